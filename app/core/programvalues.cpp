@@ -1,0 +1,34 @@
+#include "app/core/programvalues.h"
+
+#include "app/core/runtimeerror.h"
+
+#include <QDir>
+
+namespace tovel {
+
+ProgramValues &programValues()
+{
+    static ProgramValues values;
+    return values;
+}
+
+int &ProgramValues::selector(const QString &pageKey)
+{
+    const QString key = pageKey.trimmed().toUpper();
+    if (key == QLatin1String("NOF"))
+        return FLAG_NOF;
+    if (key == QLatin1String("HORAS"))
+        return FLAG_HORAS;
+    if (key == QLatin1String("FRANJA"))
+        return FLAG_FRANJA;
+    if (key == QLatin1String("ROTATIVO"))
+        return FLAG_ROTATIVO;
+    throw RunTimeError(QStringLiteral("Selector de página no definido: FLAG_%1").arg(key));
+}
+
+QString documentPath(const QString &directory, const QString &fileName)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(directory).absoluteFilePath(fileName)));
+}
+
+} // namespace tovel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/core/grazingmodel.h"
+
+#include <QString>
+
+namespace tovel {
+
+// The values the whole program shares for the run: the grazing model, the
+// output mode of reports, the document paths, the page selectors and the
+// value a cell held when its edit started.
+struct ProgramValues
+{
+    int PARAM1 = 0; // number of command-line arguments: not 0 sends reports to the preview
+    QString ARCHIVO_PDF;
+    QString ARCHIVO_PDF2;
+    double VALOR_CAMBIOS = 0;
+    int FLAG_NOF = 1;
+    int FLAG_HORAS = 1;
+    int FLAG_FRANJA = 1;
+    int FLAG_ROTATIVO = 1;
+    GrazingModel model;
+
+    // The page selector of a page key ("NOF", "HORAS", "FRANJA", "ROTATIVO").
+    int &selector(const QString &pageKey);
+};
+
+ProgramValues &programValues();
+
+inline constexpr const char *DATE_FORMAT = "dd/MM/yyyy";
+inline constexpr const char *ARTICLES_FILE = "TOVEL_Articulos.pdf";
+inline constexpr const char *EXAMPLES_FILE = "TOVEL_Ejemplos.pdf";
+
+// A document beside the program: the directory joined with the file name, in
+// the platform's own path form.
+QString documentPath(const QString &directory, const QString &fileName);
+
+} // namespace tovel

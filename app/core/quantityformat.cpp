@@ -1,0 +1,109 @@
+#include "app/core/quantityformat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace tovel {
+
+namespace {
+
+// Rounds |value| to two decimals, halves away from zero, working on the
+// decimal digits of the value's 15-significant-digit form so that binary
+// noise (2.345 is stored as 2.34499999...) does not decide the rounding.
+// Returns the magnitude in hundredths as a decimal digit string.
+std::string hundredths(double magnitude)
+{
+    if (!(magnitude > 0) || !std::isfinite(magnitude))
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude); // d.dddddddddddddde+XX
+    std::string digits;
+    digits += buf[0];
+    digits.append(buf + 2, 14);
+    const int exponent = std::atoi(buf + 17);
+    // digits represent d.ddd * 10^exponent; keep the ones down to 10^-2.
+    const int keep = exponent + 3;
+    if (keep <= 0) {
+        // The first digit stands at 10^-3 or below: only 10^-3 can round up.
+        return (keep == 0 && digits[0] >= '5') ? "1" : "0";
+    }
+    std::string kept;
+    if (keep >= static_cast<int>(digits.size())) {
+        kept = digits + std::string(keep - digits.size(), '0');
+    } else {
+        kept = digits.substr(0, keep);
+        if (digits[keep] >= '5') {
+            int i = static_cast<int>(kept.size()) - 1;
+            while (i >= 0 && kept[i] == '9') {
+                kept[i] = '0';
+                --i;
+            }
+            if (i < 0)
+                kept.insert(kept.begin(), '1');
+            else
+                ++kept[i];
+        }
+    }
+    const auto first = kept.find_first_not_of('0');
+    return first == std::string::npos ? "0" : kept.substr(first);
+}
+
+// The rounded value as text with exactly two decimals, or an empty string if
+// it is zero-free of digits; sign handled by the caller.
+std::string twoDecimals(const std::string &h)
+{
+    std::string padded = h.size() < 3 ? std::string(3 - h.size(), '0') + h : h;
+    return padded.substr(0, padded.size() - 2) + "." + padded.substr(padded.size() - 2);
+}
+
+bool isZero(const std::string &h) { return h == "0"; }
+
+} // namespace
+
+QString formatQuantity(double value)
+{
+    // An infinity is as far out of range as a number can be.
+    if (std::isinf(value))
+        return QStringLiteral("*****.**");
+    const std::string h = hundredths(std::fabs(value));
+    const bool negative = value < 0 && !isZero(h);
+    const std::string text = twoDecimals(h);
+    // Five integer digits, or four and a minus sign.
+    const std::size_t integerDigits = text.size() - 3;
+    if (integerDigits > 5 || (negative && integerDigits > 4))
+        return QStringLiteral("*****.**");
+    return QString::fromStdString((negative ? "-" : "") + text);
+}
+
+QString formatFixed(double value, int width)
+{
+    if (std::isinf(value))
+        return QString(width, QLatin1Char('*'));
+    const std::string h = hundredths(std::fabs(value));
+    const bool negative = value < 0 && !isZero(h);
+    const std::string text = (negative ? "-" : "") + twoDecimals(h);
+    if (static_cast<int>(text.size()) > width)
+        return QString(width, QLatin1Char('*'));
+    return QString::fromStdString(text).rightJustified(width, QLatin1Char(' '));
+}
+
+double parseQuantity(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const bool negate = trimmed.startsWith(QLatin1Char('('))
+                        || trimmed.endsWith(QLatin1String("DB"), Qt::CaseInsensitive);
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-'))
+            kept += c;
+    }
+    // QString::toDouble always reads the C locale, whatever the user's one is.
+    bool ok = false;
+    double result = kept.toDouble(&ok);
+    if (!ok || !std::isfinite(result))
+        return 0;
+    return negate ? -result : result;
+}
+
+} // namespace tovel

@@ -1,0 +1,69 @@
+#include "app/gui/fatalerror.h"
+
+#include "app/core/programvalues.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace tovel {
+
+namespace {
+
+FatalExit &fatalExit()
+{
+    static FatalExit exitFunction = [](int code) { std::exit(code); };
+    return exitFunction;
+}
+
+bool showingError = false;
+
+} // namespace
+
+void setFatalExit(FatalExit exit)
+{
+    fatalExit() = std::move(exit);
+}
+
+bool appendErrorLog(const QString &directory, const QString &message)
+{
+    QFile log(QDir(directory).filePath(QString::fromLatin1(ERROR_LOG_FILE)));
+    const bool isNew = !log.exists() || log.size() == 0;
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    QByteArray entry;
+    if (isNew) {
+        entry += "<html><head><meta charset=\"utf-8\"><title>TOVEL - Errores</title></head>\n"
+                 "<body>\n<h1>TOVEL - Registro de errores</h1>\n";
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    entry += "<p><b>Fecha:</b> " + now.toString(QString::fromLatin1(DATE_FORMAT)).toUtf8()
+             + " <b>Hora:</b> " + now.toString(QStringLiteral("HH:mm:ss")).toUtf8() + "<br>\n"
+             + message.toHtmlEscaped().toUtf8() + "</p>\n";
+    return log.write(entry) == entry.size();
+}
+
+void fatalError(const QString &message)
+{
+    // An error raised while the error box is open (a timer, a repaint) must
+    // not stack a second box; the first one ends the program.
+    if (!showingError) {
+        showingError = true;
+        appendErrorLog(QDir::currentPath(), message);
+        if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Program Error"), message,
+                            QMessageBox::Ok);
+            box.exec();
+        }
+        showingError = false;
+    }
+    fatalExit()(1);
+    // The exit function must not return; if a replacement does, stop anyway.
+    std::abort();
+}
+
+} // namespace tovel

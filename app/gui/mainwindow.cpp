@@ -1,0 +1,113 @@
+#include "app/gui/mainwindow.h"
+
+#include "app/core/programvalues.h"
+#include "app/gui/labels.h"
+#include "app/gui/pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+
+namespace tovel {
+
+namespace {
+
+constexpr int windowWidth = 795;
+constexpr int windowHeight = 595;
+constexpr int clockWidth = 70;
+
+QLabel *statusItem(QStatusBar *bar, const QString &name, const QString &text, int width)
+{
+    auto *item = new QLabel(text, bar);
+    item->setObjectName(name);
+    item->setFixedWidth(width);
+    item->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return item;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QDate &startDate)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Ventana_1"));
+    setWindowTitle(QStringLiteral("Marvesta"));
+    setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
+    setFixedSize(windowWidth, windowHeight);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    setCentralWidget(central);
+
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName(QStringLiteral("Tab_1"));
+    m_tabs->setGeometry(10, 10, 775, 520);
+    m_tabs->setDocumentMode(false);
+    m_tabs->tabBar()->setFont(toolkitFont(10));
+    m_tabs->tabBar()->setExpanding(false);
+    m_tabs->setUsesScrollButtons(false);
+
+    buildStatusBar(startDate);
+}
+
+void MainWindow::buildStatusBar(const QDate &startDate)
+{
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFont(toolkitFont(9));
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: 0px; }"));
+
+    const QString dateFormat = QString::fromLatin1(DATE_FORMAT);
+    // The date item is wider when the year is written with four digits.
+    const bool longYear = dateFormat.startsWith(QLatin1String("yyyy"), Qt::CaseInsensitive)
+                          || dateFormat.endsWith(QLatin1String("yyyy"), Qt::CaseInsensitive);
+    const int dateWidth = longYear ? 90 : 70;
+
+    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem1"), QStringLiteral(" TOVEL - Marvesta"),
+                              windowWidth - dateWidth - clockWidth));
+    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem2"), startDate.toString(dateFormat),
+                              dateWidth));
+    m_clock = statusItem(bar, QStringLiteral("StatusItem3"), QString(), clockWidth);
+    m_clock->setToolTip(QStringLiteral("Clock"));
+    bar->addWidget(m_clock);
+    updateClock();
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("StatusTimer"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
+    m_clockTimer->start();
+}
+
+void MainWindow::updateClock()
+{
+    m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_initialised) {
+        m_initialised = true;
+        emit initialised();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Nothing is kept between runs: closing asks nothing and ends the program.
+    event->accept();
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+} // namespace tovel

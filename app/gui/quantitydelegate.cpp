@@ -1,0 +1,145 @@
+#include "app/gui/quantitydelegate.h"
+
+#include "app/core/quantityformat.h"
+#include "app/gui/toolkit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace tovel {
+
+QValidator::State QuantityValidator::validate(QString &input, int &pos) const
+{
+    Q_UNUSED(pos);
+    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]{0,5}(\\.[0-9]{0,2})?$"));
+    return pattern.match(input).hasMatch() ? Acceptable : Invalid;
+}
+
+void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.isValid())
+        option->palette.setColor(QPalette::HighlightedText, foreground.value<QColor>());
+    option->palette.setColor(QPalette::Highlight, QColor(190, 210, 240));
+}
+
+QuantityDelegate::QuantityDelegate(EditStart editStart, Acceptance acceptance, QObject *parent)
+    : SheetDelegate(parent), m_editStart(std::move(editStart)),
+      m_acceptance(std::move(acceptance))
+{
+}
+
+double QuantityDelegate::candidateOf(const QString &text)
+{
+    return parseQuantity(text);
+}
+
+QWidget *QuantityDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("QuantityEditor"));
+    editor->setFont(option.font);
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->setValidator(new QuantityValidator(editor));
+    editor->setFrame(false);
+    if (m_editStart)
+        m_editStart(index.data(Qt::EditRole).toDouble());
+    return editor;
+}
+
+void QuantityDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *line = static_cast<QLineEdit *>(editor);
+    // Only fill the editor as it opens; later model updates must not overwrite
+    // what the user is typing.
+    if (line->property("tovelFilled").toBool())
+        return;
+    line->setProperty("tovelFilled", true);
+    line->setText(formatQuantity(index.data(Qt::EditRole).toDouble()));
+    line->selectAll();
+}
+
+void QuantityDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
+{
+    const auto *line = static_cast<QLineEdit *>(editor);
+    model->setData(index, candidateOf(line->text()), Qt::EditRole);
+}
+
+QuantityDelegate::Confirmation QuantityDelegate::confirm(QWidget *editor, bool warnWhenRefused)
+{
+    const auto *line = static_cast<QLineEdit *>(editor);
+    const double candidate = candidateOf(line->text());
+    // The acceptance rule may run a change action that shows boxes or
+    // rebuilds things; the editor may not survive it.
+    QPointer<QWidget> guard(editor);
+    const bool accepted = !m_acceptance || m_acceptance(candidate);
+    if (!guard)
+        return accepted ? Confirmation::Accepted : Confirmation::Refused;
+    if (!accepted) {
+        if (warnWhenRefused) {
+            m_warning = true;
+            MSGINVALIDENTRY();
+            m_warning = false;
+            if (guard)
+                guard->setFocus(Qt::OtherFocusReason);
+        }
+        return Confirmation::Refused;
+    }
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return Confirmation::Accepted;
+}
+
+void QuantityDelegate::abandon(QWidget *editor)
+{
+    emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool QuantityDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QLineEdit *>(object);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(object, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            confirm(editor, true);
+            return true;
+        case Qt::Key_Escape:
+            abandon(editor);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Moving on with Tab confirms like Enter.
+            confirm(editor, true);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto *focus = static_cast<QFocusEvent *>(event);
+        // Our own warning box, another window or a popup taking the focus
+        // leaves the edit open.
+        if (m_warning || focus->reason() == Qt::ActiveWindowFocusReason
+            || focus->reason() == Qt::PopupFocusReason || QApplication::activeModalWidget())
+            return false;
+        if (confirm(editor, false) == Confirmation::Refused)
+            abandon(editor);
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace tovel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <functional>
+
+namespace tovel {
+
+// What the quantity editor lets the user type: up to five integer digits and
+// two decimals, a minus sign only as the first character, and "." as the
+// decimal point whatever the user's locale.
+class QuantityValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
+
+// Draws a sheet cell: a selected cell keeps the colour its colour rule gives
+// on a pale highlight, so a quantity stays green, blue, grey or red.
+class SheetDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+// The in-cell numeric editor of a quantity column. Enter or F2 confirms, and
+// the confirmation goes through an acceptance rule first: a refused value
+// brings the invalid-entry warning and the editor stays open with the typed
+// text. Escape abandons the edit. Leaving the editor for another control
+// confirms an acceptable value and abandons any other.
+class QuantityDelegate : public SheetDelegate
+{
+    Q_OBJECT
+public:
+    // Called with the cell's quantity as the editor opens.
+    using EditStart = std::function<void(double quantity)>;
+    // Called with the candidate value; false refuses it.
+    using Acceptance = std::function<bool(double candidate)>;
+
+    QuantityDelegate(EditStart editStart, Acceptance acceptance, QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+
+    static double candidateOf(const QString &text);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    enum class Confirmation { Accepted, Refused };
+    Confirmation confirm(QWidget *editor, bool warnWhenRefused);
+    void abandon(QWidget *editor);
+
+    EditStart m_editStart;
+    Acceptance m_acceptance;
+    bool m_warning = false;
+};
+
+} // namespace tovel

@@ -1,0 +1,86 @@
+#include "app/gui/startup.h"
+
+#include "app/core/programvalues.h"
+#include "app/gui/aboutpage.h"
+#include "app/gui/mainwindow.h"
+#include "app/gui/procedures.h"
+#include "app/gui/tabpage.h"
+#include "app/gui/terminationsignal.h"
+#include "app/gui/toolkit.h"
+#include "app/gui/tovelapplication.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/gui/calculations.h"
+#include "calc/gui/calculatorpage.h"
+#include "calc/gui/modeswitch.h"
+#include "viewer/gui/documentviewers.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTranslator>
+
+namespace tovel {
+
+void prepareApplication(QApplication &app, int argumentCount)
+{
+    programValues().PARAM1 = argumentCount;
+
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    QApplication::setApplicationName(QStringLiteral("TOVEL"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+}
+
+MainWindow *buildMainWindow()
+{
+    ProgramValues &values = programValues();
+    // The documents are looked for where the program was started, whatever
+    // the working directory becomes later.
+    const QString startDirectory = QDir::currentPath();
+    values.ARCHIVO_PDF = documentPath(startDirectory, QString::fromLatin1(ARTICLES_FILE));
+    values.ARCHIVO_PDF2 = documentPath(startDirectory, QString::fromLatin1(EXAMPLES_FILE));
+    values.VALOR_CAMBIOS = 0;
+
+    registerCalculationProcedures();
+    registerActivateProcedures();
+
+    auto *window = new MainWindow(QDate::currentDate());
+    QTabWidget *tabs = window->tabs();
+    buildAboutPage(tabs);
+    for (const CalculatorPageInfo &page : calculatorPages()) {
+        if (isProcedureDefined(calculationMode(page.modes[0]).calculateProcedure()))
+            buildCalculatorPage(tabs, page);
+        else
+            new TabPage(tabs, page.caption); // filled in by the rotational calculator
+    }
+    tabs->setCurrentIndex(0);
+
+    QObject::connect(window, &MainWindow::initialised, window, [] {
+        ABRIR_PDF(false);
+        ABRIR_PDF2(false);
+    });
+    DOMETHOD(QStringLiteral("Ventana_1"), QStringLiteral("Center"));
+    return window;
+}
+
+int MAIN(int argc, char **argv)
+{
+    TovelApplication app(argc, argv);
+    prepareApplication(app, argc - 1);
+    MainWindow *window = buildMainWindow();
+    closeOnTerminationSignal(window);
+    window->show();
+    window->activateWindow();
+    const int code = app.exec();
+    delete window;
+    return code;
+}
+
+} // namespace tovel

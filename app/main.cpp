@@ -1,0 +1,6 @@
+#include "app/gui/startup.h"
+
+int main(int argc, char **argv)
+{
+    return tovel::MAIN(argc, argv);
+}

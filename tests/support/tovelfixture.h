@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/gui/mainwindow.h"
+
+#include <QString>
+#include <QVariant>
+
+// The program's main window, started once per test program as the program
+// starts it (without arguments) and shown.
+tovel::MainWindow *startTovel();
+
+// Shorthands over the toolkit for Ventana_1.
+QVariant cellOf(const QString &sheet, int row);
+QString shownCell(const QString &sheet, int row); // the quantity as the sheet shows it
+template <typename T> T *control(const QString &name);
+
+#include "app/gui/toolkit.h"
+
+template <typename T> T *control(const QString &name)
+{
+    return qobject_cast<T *>(tovel::findControl(QStringLiteral("Ventana_1"), name));
+}
