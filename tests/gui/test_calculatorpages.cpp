@@ -1,0 +1,338 @@
+// The calculator pages as a user drives them: mode buttons, loading and
+// clearing examples, CALCULAR, the print buttons' state, and the worked
+// examples' results.
+
+#include "modalanswers.h"
+#include "tovelfixture.h"
+
+#include "app/core/exampledata.h"
+#include "app/core/programvalues.h"
+#include "app/gui/sheetview.h"
+#include "app/gui/toolkit.h"
+#include "calc/core/calculationmodes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tovel;
+
+namespace {
+
+const QString window = QStringLiteral("Ventana_1");
+
+QPushButton *button(const QString &name)
+{
+    return control<QPushButton>(name);
+}
+
+const CalculatorPageInfo &pageOf(const CalculationMode &mode)
+{
+    for (const CalculatorPageInfo &page : calculatorPages()) {
+        if (page.key == mode.pageKey)
+            return page;
+    }
+    qFatal("no page for %s", qPrintable(mode.key));
+}
+
+// Brings the mode's page to the front and selects the mode with its button.
+void showMode(const CalculationMode &mode)
+{
+    control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex((mode.number + 1) / 2);
+    QPushButton *modeButton = button(mode.modeButton());
+    if (modeButton->isEnabled())
+        modeButton->click();
+}
+
+// Clicks a page button and answers the boxes it opens.
+QList<ModalAnswers::Box> clickAnswering(QPushButton *target, QList<QMessageBox::StandardButton> answers)
+{
+    ModalAnswers boxes(answers);
+    target->click();
+    return boxes.boxes();
+}
+
+QStringList shownColumn(const QString &sheet)
+{
+    QStringList shown;
+    const int rows = GETPROPERTY(window, sheet, QStringLiteral("ItemCount")).toInt();
+    for (int row = 1; row <= rows; ++row)
+        shown << shownCell(sheet, row);
+    return shown;
+}
+
+void setInputs(const CalculationMode &mode, const QList<double> &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), i + 1, 2, values[i]);
+}
+
+QList<double> exampleValues(int number)
+{
+    const auto &values = example(number).values;
+    return QList<double>(values.begin(), values.end());
+}
+
+QStringList computed(const CalculationMode &mode)
+{
+    const auto boxes = clickAnswering(button(pageOf(mode).button(QStringLiteral("CALCULAR"))), {});
+    for (const auto &box : boxes)
+        qInfo("box: %s", qPrintable(box.text));
+    return shownColumn(mode.resultSheet());
+}
+
+} // namespace
+
+class TestCalculatorPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTovel(); }
+
+    void startsInFirstMode_data();
+    void startsInFirstMode();
+    void workedExamples_data();
+    void workedExamples();
+    void edgeCases_data();
+    void edgeCases();
+    void zeroInputsWarnOnce();
+    void cancelChangesNothing();
+    void clearingTouchesOneMode();
+    void switchingKeepsEachMode();
+    void resultsDependOnlyOnOwnSheet();
+    void showExampleWithoutDocument();
+};
+
+void TestCalculatorPages::startsInFirstMode_data()
+{
+    QTest::addColumn<int>("first");
+    for (const CalculatorPageInfo &page : calculatorPages()) {
+        if (calculationMode(page.modes[0]).formulas)
+            QTest::newRow(qPrintable(page.key)) << page.modes[0];
+    }
+}
+
+void TestCalculatorPages::startsInFirstMode()
+{
+    QFETCH(int, first);
+    const CalculationMode &mode = calculationMode(first);
+    const CalculationMode &second = calculationMode(first + 1);
+    QVERIFY(!button(mode.modeButton())->isEnabled());
+    QVERIFY(button(second.modeButton())->isEnabled());
+    QCOMPARE(button(mode.modeButton())->text(), mode.buttonCaption);
+    QCOMPARE(control<QLabel>(pageOf(mode).titleLabel())->text(), mode.activeTitle);
+    QVERIFY(!button(mode.printButton())->isHidden());
+    QVERIFY(!button(mode.printButton())->isEnabled());
+    QVERIFY(button(second.printButton())->isHidden());
+    QVERIFY(!control<SheetView>(mode.inputSheet())->isHidden());
+    QVERIFY(control<SheetView>(second.inputSheet())->isHidden());
+    QVERIFY(control<SheetView>(second.resultSheet())->isHidden());
+    // Every input starts at the model's default, every result at 0.
+    for (const CalculationMode *m : {&mode, &second}) {
+        for (const QString &shown : shownColumn(m->inputSheet()) + shownColumn(m->resultSheet()))
+            QCOMPARE(shown, QStringLiteral("0.00"));
+    }
+}
+
+void TestCalculatorPages::workedExamples_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("1 forage allowance CARGA") << 1
+        << QStringList{"420.00", "9.50", "5.00", "1200.00", "12.00", "6.00"}
+        << QStringList{"5.31", "26.57"};
+    QTest::newRow("2 forage allowance PERMANENCIA") << 2
+        << QStringList{"90.00", "390.00", "4.00", "50.00", "1500.00", "3.00"}
+        << QStringList{"1.80", "59.81"};
+    QTest::newRow("3 hourly CARGA") << 3
+        << QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}
+        << QStringList{"9.50", "95.00"};
+    QTest::newRow("4 hourly SUPERFICIE") << 4
+        << QStringList{"95.00", "1.20", "2.00", "2200.00", "18.00", "60.00", "110.00"}
+        << QStringList{"0.09", "10.00"};
+    QTest::newRow("5 strip CARGA") << 5
+        << QStringList{"550.00", "4.50", "18.82", "2200.00", "15.00", "40.00", "2.00"}
+        << QStringList{"42.00", "21.00", "0.90", "40.37", "45.05", "2.15"};
+    QTest::newRow("6 strip SUPERFICIE") << 6
+        << QStringList{"250.00", "33.00", "8.00", "1400.00", "12.00", "60.00", "4.00"}
+        << QStringList{"64.00", "16.00", "1.82", "29.17", "250.00", "137.12", "8.57"};
+}
+
+void TestCalculatorPages::workedExamples()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
+    const CalculationMode &mode = calculationMode(number);
+    showMode(mode);
+
+    const auto boxes = clickAnswering(button(pageOf(mode).button(QStringLiteral("Ejemplo2"))), {QMessageBox::Ok});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Cargar Ejemplos"));
+    QCOMPARE(boxes[0].text, QStringLiteral("ATENCION!\nAl cargar el ejemplo se perderán los datos ya ingresados"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes[0].buttons, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+    QCOMPARE(shownColumn(mode.inputSheet()), inputs);
+    QCOMPARE(shownColumn(mode.resultSheet()), QStringList(results.size(), QStringLiteral("0.00")));
+    QVERIFY(!button(mode.printButton())->isEnabled());
+
+    QCOMPARE(computed(mode), results);
+    QVERIFY(button(mode.printButton())->isEnabled());
+    QVERIFY(!button(mode.printButton())->isHidden());
+}
+
+void TestCalculatorPages::edgeCases_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("growth above demand") << 2 << 6 << 30.0 << QStringList{"1.80", "-781.25"};
+    QTest::newRow("strip CARGA, stay 0") << 5 << 7 << 0.0
+        << QStringList{"40.00", "1.00", "18.82", "0.00", "0.00", "2.22"};
+    QTest::newRow("strip SUPERFICIE, stay 0") << 6 << 7 << 0.0
+        << QStringList{"60.00", "1.00", "0.00", "0.00", "250.00", "0.00", "8.84"};
+}
+
+void TestCalculatorPages::edgeCases()
+{
+    QFETCH(int, number);
+    QFETCH(int, row);
+    QFETCH(double, value);
+    QFETCH(QStringList, results);
+    const CalculationMode &mode = calculationMode(number);
+    showMode(mode);
+    setInputs(mode, exampleValues(number));
+    SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), row, 2, value);
+    QCOMPARE(computed(mode), results);
+}
+
+void TestCalculatorPages::zeroInputsWarnOnce()
+{
+    for (int number : {1, 4, 5, 6}) {
+        const CalculationMode &mode = calculationMode(number);
+        showMode(mode);
+        setInputs(mode, QList<double>(static_cast<int>(mode.inputRows.size()), 0.0));
+        ModalAnswers answers;
+        button(pageOf(mode).button(QStringLiteral("CALCULAR")))->click();
+        QCOMPARE(answers.boxes().size(), 1);
+        QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Ingreso de datos"));
+        // All results 0, but for the number of strips: 0 / 0 gives 0, plus 1.
+        const QStringList shown = shownColumn(mode.resultSheet());
+        for (int i = 0; i < shown.size(); ++i) {
+            const bool strips = mode.resultRows[i].variable == QLatin1String("NRO_PARCELA");
+            QCOMPARE(shown[i], strips ? QStringLiteral("1.00") : QStringLiteral("0.00"));
+        }
+        // A completed calculation, zeros and all, can be printed.
+        QVERIFY(button(mode.printButton())->isEnabled());
+    }
+}
+
+void TestCalculatorPages::cancelChangesNothing()
+{
+    const CalculationMode &mode = calculationMode(3);
+    showMode(mode);
+    setInputs(mode, exampleValues(3));
+    const QStringList results = computed(mode);
+    const QStringList inputs = shownColumn(mode.inputSheet());
+    const CalculatorPageInfo &page = pageOf(mode);
+    for (const QString &role : {QStringLiteral("Borrar"), QStringLiteral("Ejemplo2")}) {
+        const auto boxes = clickAnswering(button(page.button(role)), {QMessageBox::Cancel});
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(shownColumn(mode.inputSheet()), inputs);
+        QCOMPARE(shownColumn(mode.resultSheet()), results);
+        QVERIFY(button(mode.printButton())->isEnabled());
+    }
+}
+
+void TestCalculatorPages::clearingTouchesOneMode()
+{
+    const CalculationMode &carga = calculationMode(3);
+    const CalculationMode &superficie = calculationMode(4);
+    showMode(carga);
+    setInputs(carga, exampleValues(3));
+    showMode(superficie);
+    setInputs(superficie, exampleValues(4));
+    const QStringList results = computed(superficie);
+    QVERIFY(results != QStringList(2, QStringLiteral("0.00")));
+
+    const auto boxes = clickAnswering(button(QStringLiteral("Boton_HORAS_Borrar")), {QMessageBox::Ok});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Cerar datos"));
+    QCOMPARE(boxes[0].text, QStringLiteral("ATENCION!\n¿Está seguro que desea borrar los datos?"));
+    QCOMPARE(shownColumn(superficie.inputSheet()), QStringList(7, QStringLiteral("0.00")));
+    QCOMPARE(shownColumn(superficie.resultSheet()), QStringList(2, QStringLiteral("0.00")));
+    QVERIFY(!button(superficie.printButton())->isEnabled());
+    QCOMPARE(shownColumn(carga.inputSheet()),
+             (QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}));
+    QCOMPARE(button(QStringLiteral("Boton_HORAS_Borrar"))->toolTip(), QStringLiteral("Cerar datos"));
+}
+
+void TestCalculatorPages::switchingKeepsEachMode()
+{
+    const CalculationMode &first = calculationMode(5);
+    const CalculationMode &second = calculationMode(6);
+    showMode(first);
+    setInputs(first, exampleValues(5));
+    const QStringList firstResults = computed(first);
+    setInputs(second, exampleValues(6));
+    SETPROPERTY(window, second.printButton(), QStringLiteral("Enabled"), false);
+
+    button(second.modeButton())->click();
+    QCOMPARE(programValues().FLAG_FRANJA, 2);
+    QCOMPARE(control<QLabel>(QStringLiteral("Label_FRANJA"))->text(), second.activeTitle);
+    QVERIFY(button(first.modeButton())->isEnabled());
+    QVERIFY(!button(second.modeButton())->isEnabled());
+    QVERIFY(button(first.printButton())->isHidden());
+    QVERIFY(!button(second.printButton())->isHidden());
+    QVERIFY(!button(second.printButton())->isEnabled()); // not calculated yet
+    QVERIFY(control<SheetView>(first.inputSheet())->isHidden());
+    QVERIFY(!control<SheetView>(second.resultSheet())->isHidden());
+    QCOMPARE(startTovel()->focusWidget(), control<SheetView>(second.inputSheet()));
+
+    button(first.modeButton())->click();
+    QCOMPARE(programValues().FLAG_FRANJA, 1);
+    QCOMPARE(control<QLabel>(QStringLiteral("Label_FRANJA"))->text(), first.activeTitle);
+    QVERIFY(button(first.printButton())->isEnabled());
+    QCOMPARE(shownColumn(first.resultSheet()), firstResults);
+    QCOMPARE(shownColumn(first.inputSheet()),
+             (QStringList{"550.00", "4.50", "18.82", "2200.00", "15.00", "40.00", "2.00"}));
+    // Hidden by the switch, it stays hidden when the user leaves the page and returns.
+    control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex(0);
+    control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex(3);
+    QVERIFY(!control<SheetView>(second.inputSheet())->isVisible());
+    QVERIFY(control<SheetView>(first.inputSheet())->isVisible());
+}
+
+void TestCalculatorPages::resultsDependOnlyOnOwnSheet()
+{
+    const CalculationMode &carga = calculationMode(1);
+    const CalculationMode &permanencia = calculationMode(2);
+    showMode(carga);
+    setInputs(carga, {420, 9.5, 10, 1200, 12, 6});
+    const QStringList before = computed(carga);
+    showMode(permanencia);
+    setInputs(permanencia, {90, 390, 4, 20, 1500, 3});
+    computed(permanencia);
+    showMode(carga);
+    QCOMPARE(computed(carga), before);
+}
+
+void TestCalculatorPages::showExampleWithoutDocument()
+{
+    // The tests run where no document lies beside the program.
+    QVERIFY(!QFileInfo::exists(programValues().ARCHIVO_PDF2));
+    const CalculationMode &mode = calculationMode(4);
+    showMode(mode);
+    const auto boxes = clickAnswering(button(QStringLiteral("Boton_HORAS_Ejemplo1")), {});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Ejemplos de Aplicación"));
+    QCOMPARE(boxes[0].text, QStringLiteral("No se encontró el archivo: ") + programValues().ARCHIVO_PDF2);
+}
+
+QTEST_MAIN(TestCalculatorPages)
+#include "test_calculatorpages.moc"

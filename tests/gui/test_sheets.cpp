@@ -1,0 +1,409 @@
+// Parameter sheets: the quantity display form and colours, the in-cell
+// editor and its acceptance rule, and the copies between sheets and the model.
+
+#include "modalanswers.h"
+#include "tovelfixture.h"
+
+#include "app/core/programvalues.h"
+#include "app/gui/procedures.h"
+#include "app/gui/sheets.h"
+#include "app/gui/sheetview.h"
+#include "app/gui/toolkit.h"
+#include "calc/core/calculationmodes.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tovel;
+
+namespace {
+
+const QString window = QStringLiteral("Ventana_1");
+
+// A sheet of our own on the main window, so the toolkit can address it.
+const RowList probeRows = {
+    {QStringLiteral("Peso"), QStringLiteral("PV"), QStringLiteral("Kg")},
+    {QStringLiteral("Disponibilidad"), QStringLiteral("MSi "), QStringLiteral("Kg MS/Ha")},
+    {QStringLiteral("Superficie"), QStringLiteral("sup_potrero"), QStringLiteral("Ha")},
+};
+
+QColor quantityColour(const QString &sheet, int row)
+{
+    return control<SheetView>(sheet)->sheet()->index(row - 1, 1).data(Qt::ForegroundRole).value<QColor>();
+}
+
+QLineEdit *editorOf(SheetView *view)
+{
+    // A closed editor may linger until it is deleted; the open one is visible.
+    const auto editors = view->findChildren<QLineEdit *>(QStringLiteral("QuantityEditor"));
+    for (QLineEdit *editor : editors) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+// Opens the editor of a quantity cell as the user does: current cell, Enter.
+QLineEdit *openEditor(SheetView *view, int row)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->sheet()->index(row - 1, 1));
+    QTest::keyClick(view, Qt::Key_Return);
+    return editorOf(view);
+}
+
+void showMode(int number)
+{
+    const CalculationMode &mode = calculationMode(number);
+    auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+    tabs->setCurrentIndex((number + 1) / 2);
+    if (auto *button = control<QPushButton>(mode.modeButton()); button && button->isEnabled())
+        button->click();
+}
+
+} // namespace
+
+class TestSheets : public QObject
+{
+    Q_OBJECT
+
+private:
+    SheetView *m_probe = nullptr;
+    QStringList m_calls;      // change actions run by the probe sheet
+    QList<double> m_seenCell; // the probe cell's value as each action ran
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void display_data();
+    void display();
+    void inputColours();
+    void resultColours();
+    void overflowReadsBackAsZero();
+
+    void negativeEntryIsRefused();
+    void sameValueRunsNoChangeAction();
+    void changedValueRunsActionBeforeWrite();
+    void changedValueResetsResults();
+    void escapeAbandons();
+    void editorLimits_data();
+    void editorLimits();
+    void onlyQuantitiesAreEditable();
+
+    void copiesFollowTheRowList();
+    void zeroWarningOncePerCheck();
+};
+
+void TestSheets::initTestCase()
+{
+    MainWindow *main = startTovel();
+    auto *page = new QWidget(main->centralWidget());
+    page->setObjectName(QStringLiteral("probePage"));
+    page->setGeometry(0, 0, 600, 560);
+    page->show();
+    registerProcedure(QStringLiteral("Probe_Change"), [this](bool argument) {
+        m_calls << (argument ? QStringLiteral("true") : QStringLiteral("false"));
+        m_seenCell << GETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1, 2).toDouble();
+    });
+    programValues().model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    programValues().model.PV = 10;
+    DEFINIR_GRID_INPUT(page, QStringLiteral("Grid_Probe"), probeRows, {280, 120, 120},
+                       QStringLiteral("probe_change (.F.)"), 2);
+    DEFINIR_GRID_OUTPUT(page, QStringLiteral("Grid_Probe_RESULTADO"), probeRows, {280, 120, 120});
+    m_probe = control<SheetView>(QStringLiteral("Grid_Probe"));
+    QVERIFY(m_probe);
+}
+
+void TestSheets::init()
+{
+    m_calls.clear();
+    m_seenCell.clear();
+    // Our sheet on top and shown; every cell set from the program.
+    m_probe->parentWidget()->raise();
+    m_probe->show();
+    SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1, 2, 10.0);
+    SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 2, 2, 0.0);
+    SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 3, 2, 1.0);
+}
+
+void TestSheets::display_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("readBack");
+    QTest::newRow("whole") << 410.0 << "410.00" << 410.0;
+    QTest::newRow("one decimal") << 9.5 << "9.50" << 9.5;
+    QTest::newRow("rounded up") << 2.345678 << "2.35" << 2.35;
+    QTest::newRow("half up") << 2.125 << "2.13" << 2.13;
+    QTest::newRow("negative") << -12.5 << "-12.50" << -12.5;
+    QTest::newRow("largest") << 99999.99 << "99999.99" << 99999.99;
+    QTest::newRow("too large") << 100000.0 << "*****.**" << 0.0;
+    QTest::newRow("too negative") << -10000.0 << "*****.**" << 0.0;
+}
+
+void TestSheets::display()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QFETCH(double, readBack);
+    const QString sheet = QStringLiteral("Grid_Probe_RESULTADO");
+    SETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 2, value);
+    QCOMPARE(shownCell(sheet, 2), shown);
+    QCOMPARE(cellOf(sheet, 2).toDouble(), readBack);
+    // Descriptions and units stay as they were.
+    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 1).toString(), QStringLiteral("Disponibilidad"));
+    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 3).toString(), QStringLiteral("Kg MS/Ha"));
+}
+
+void TestSheets::inputColours()
+{
+    const QColor grey(127, 127, 127);
+    // A page's first mode shows positive inputs in green, its second in blue.
+    const QString first = calculationMode(1).inputSheet();
+    const QString second = calculationMode(2).inputSheet();
+    SETPROPERTY(window, first, QStringLiteral("Cell"), 1, 2, 1.0);
+    SETPROPERTY(window, second, QStringLiteral("Cell"), 1, 2, 1.0);
+    QCOMPARE(quantityColour(first, 1), QColor(0, 150, 0));
+    QCOMPARE(quantityColour(second, 1), QColor(0, 0, 230));
+    SETPROPERTY(window, first, QStringLiteral("Cell"), 1, 2, 0.0);
+    SETPROPERTY(window, second, QStringLiteral("Cell"), 1, 2, 0.0);
+    QCOMPARE(quantityColour(first, 1), grey);
+    QCOMPARE(quantityColour(second, 1), grey);
+    // Descriptions and units are black, every cell on light grey.
+    auto *sheet = control<SheetView>(first)->sheet();
+    QCOMPARE(sheet->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(sheet->index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(sheet->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(222, 222, 222));
+}
+
+void TestSheets::resultColours()
+{
+    const QString sheet = QStringLiteral("Grid_Probe_RESULTADO");
+    for (double value : {0.0, -3.0, 7.0}) {
+        SETPROPERTY(window, sheet, QStringLiteral("Cell"), 1, 2, value);
+        QCOMPARE(quantityColour(sheet, 1), QColor(255, 0, 0));
+    }
+}
+
+void TestSheets::overflowReadsBackAsZero()
+{
+    // Copying a too-large result back out of the sheet gives 0, as printing will.
+    const QString sheet = QStringLiteral("Grid_Probe_RESULTADO");
+    SETPROPERTY(window, sheet, QStringLiteral("Cell"), 1, 2, 123456.0);
+    GRID_TO_VAR(sheet, probeRows);
+    QCOMPARE(programValues().model.PV, 0.0);
+}
+
+void TestSheets::negativeEntryIsRefused()
+{
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    QCOMPARE(programValues().VALOR_CAMBIOS, 10.0);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("-5"));
+    ModalAnswers answers;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(answers.boxes().size(), 1);
+    QCOMPARE(answers.boxes()[0].text, QStringLiteral("Entrada no válida"));
+    QCOMPARE(answers.boxes()[0].title, QString());
+    QCOMPARE(answers.boxes()[0].icon, QMessageBox::Warning);
+    // The editor stays open with the typed text; nothing else happened.
+    QCOMPARE(editorOf(m_probe), editor);
+    QCOMPARE(editor->text(), QStringLiteral("-5"));
+    QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 10.0);
+    QVERIFY(m_calls.isEmpty());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editorOf(m_probe));
+}
+
+void TestSheets::sameValueRunsNoChangeAction()
+{
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("10.00"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("10"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editorOf(m_probe));
+    QVERIFY(m_calls.isEmpty());
+    QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 10.0);
+}
+
+void TestSheets::changedValueRunsActionBeforeWrite()
+{
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shownCell(QStringLiteral("Grid_Probe"), 1), QStringLiteral("12.00"));
+    // The action ran once, in its reset form, while the cell still held 10.
+    QCOMPARE(m_calls, QStringList{QStringLiteral("false")});
+    QCOMPARE(m_seenCell, QList<double>{10.0});
+    // Blue: this sheet stands as a page's second mode.
+    QCOMPARE(quantityColour(QStringLiteral("Grid_Probe"), 1), QColor(0, 0, 230));
+    // Confirming 0 is accepted, and the quantity turns grey.
+    editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("0"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 0.0);
+    QCOMPARE(quantityColour(QStringLiteral("Grid_Probe"), 1), QColor(127, 127, 127));
+}
+
+void TestSheets::changedValueResetsResults()
+{
+    // A computed mode: editing one input from 10 to 12 zeroes its results and
+    // disables its print button; the other mode of the page is untouched.
+    const CalculationMode &mode = calculationMode(1);
+    const CalculationMode &other = calculationMode(2);
+    showMode(1);
+    const QList<double> inputs = {10, 9.5, 5, 1200, 12, 6};
+    for (int i = 0; i < inputs.size(); ++i)
+        SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), i + 1, 2, inputs[i]);
+    for (int i = 0; i < 6; ++i)
+        SETPROPERTY(window, other.inputSheet(), QStringLiteral("Cell"), i + 1, 2, 1.0);
+    runProcedureText(QStringLiteral("CALCULAR_NOF_CARGA (.T.)"));
+    runProcedureText(QStringLiteral("CALCULAR_NOF_PERMANENCIA (.T.)"));
+    const QString otherResult = shownCell(other.resultSheet(), 1);
+    QVERIFY(cellOf(mode.resultSheet(), 1).toDouble() != 0);
+    auto *print = control<QPushButton>(mode.printButton());
+    QVERIFY(print->isEnabled());
+
+    auto *view = control<SheetView>(mode.inputSheet());
+    QLineEdit *editor = openEditor(view, 1);
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shownCell(mode.inputSheet(), 1), QStringLiteral("12.00"));
+    QCOMPARE(shownCell(mode.resultSheet(), 1), QStringLiteral("0.00"));
+    QCOMPARE(shownCell(mode.resultSheet(), 2), QStringLiteral("0.00"));
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(shownCell(other.resultSheet(), 1), otherResult);
+    QVERIFY(control<QPushButton>(other.printButton())->isEnabled());
+}
+
+void TestSheets::escapeAbandons()
+{
+    programValues().VALOR_CAMBIOS = -1;
+    QLineEdit *editor = openEditor(m_probe, 3);
+    QVERIFY(editor);
+    QCOMPARE(programValues().VALOR_CAMBIOS, 1.0);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("77"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editorOf(m_probe));
+    QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 3).toDouble(), 1.0);
+    QVERIFY(m_calls.isEmpty());
+    // The value taken at the edit start is kept until the next edit starts.
+    QCOMPARE(programValues().VALOR_CAMBIOS, 1.0);
+    editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    QCOMPARE(programValues().VALOR_CAMBIOS, 10.0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editorOf(m_probe));
+}
+
+void TestSheets::editorLimits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("six integer digits") << "123456" << "12345";
+    QTest::newRow("three decimals") << "1.234" << "1.23";
+    QTest::newRow("minus inside") << "5-3" << "53";
+    QTest::newRow("letters") << "4a2" << "42";
+    QTest::newRow("comma") << "7,5" << "75";
+    QTest::newRow("leading minus") << "-8.5" << "-8.5";
+}
+
+void TestSheets::editorLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, typed);
+    QCOMPARE(editor->text(), kept);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editorOf(m_probe));
+}
+
+void TestSheets::onlyQuantitiesAreEditable()
+{
+    for (int column : {0, 2}) {
+        const QModelIndex index = m_probe->sheet()->index(0, column);
+        m_probe->setCurrentIndex(index);
+        const QPoint centre = m_probe->visualRect(index).center();
+        QTest::mouseDClick(m_probe->viewport(), Qt::LeftButton, {}, centre);
+        QTest::keyClick(m_probe, Qt::Key_Return);
+        QVERIFY2(!editorOf(m_probe), qPrintable(QStringLiteral("column %1 opened an editor").arg(column + 1)));
+    }
+    auto *result = control<SheetView>(QStringLiteral("Grid_Probe_RESULTADO"));
+    result->show();
+    result->setCurrentIndex(result->sheet()->index(0, 1));
+    QTest::keyClick(result, Qt::Key_Return);
+    QTest::keyClick(result, Qt::Key_F2);
+    QVERIFY(!result->findChild<QLineEdit *>());
+}
+
+void TestSheets::copiesFollowTheRowList()
+{
+    const QString result = QStringLiteral("Grid_Probe_RESULTADO");
+    DOMETHOD(window, result, QStringLiteral("AddItem"),
+             QVariantList{QStringLiteral("Extra"), 55.0, QStringLiteral("Días")});
+    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("ItemCount")).toInt(), 4);
+
+    GrazingModel &model = programValues().model;
+    model.PV = 1.5;
+    model.MSI = 2.345678;
+    model.SUP_POTRERO = 3;
+    VAR_TO_GRID(result, probeRows);
+    QCOMPARE(shownCell(result, 2), QStringLiteral("2.35"));
+    QCOMPARE(model.MSI, 2.345678); // the model keeps full precision
+    QCOMPARE(cellOf(result, 4).toDouble(), 55.0); // beyond the list: untouched
+
+    // Sheet to model goes through the shown form, and the row "MSi " reaches MSI.
+    GRID_TO_VAR(result, probeRows);
+    QCOMPARE(model.PV, 1.5);
+    QCOMPARE(model.MSI, 2.35);
+
+    CERAR_GRID(result);
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(cellOf(result, row).toDouble(), 0.0);
+    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("Cell"), 4, 1).toString(), QStringLiteral("Extra"));
+    DOMETHOD(window, result, QStringLiteral("DeleteAllItems"));
+    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("ItemCount")).toInt(), 0);
+    for (const SheetRow &row : probeRows)
+        DOMETHOD(window, result, QStringLiteral("AddItem"), QVariantList{row.description, 0.0, row.unit});
+}
+
+void TestSheets::zeroWarningOncePerCheck()
+{
+    {
+        // Rows 1 and 2 are 0: one box only.
+        SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1, 2, 0.0);
+        ModalAnswers answers;
+        CHECK_DATOS_VACIOS_GRID(QStringLiteral("Grid_Probe"));
+        QCOMPARE(answers.boxes().size(), 1);
+        QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Ingreso de datos"));
+        QCOMPARE(answers.boxes()[0].text,
+                 QStringLiteral("ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO"));
+        QCOMPARE(answers.boxes()[0].icon, QMessageBox::Information);
+    }
+    {
+        for (int row = 1; row <= 3; ++row)
+            SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), row, 2, 0.01);
+        ModalAnswers answers;
+        CHECK_DATOS_VACIOS_GRID(QStringLiteral("Grid_Probe"));
+        QVERIFY(answers.boxes().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestSheets)
+#include "test_sheets.moc"
