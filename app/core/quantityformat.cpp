@@ -92,10 +92,11 @@ double parseQuantity(const QString &text)
 {
     const QString trimmed = text.trimmed();
     const bool negate = trimmed.startsWith(QLatin1Char('('))
-                        || trimmed.endsWith(QLatin1String("DB"), Qt::CaseInsensitive);
+                        || trimmed.endsWith(QLatin1String("DB"));
     QString kept;
     for (const QChar c : text) {
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-'))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
+            || c == QLatin1Char('-'))
             kept += c;
     }
     // QString::toDouble always reads the C locale, whatever the user's one is.

@@ -1,6 +1,8 @@
 #include "app/gui/startup.h"
 
 #include "app/core/programvalues.h"
+#include "app/core/runtimeerror.h"
+#include "app/gui/fatalerror.h"
 #include "app/gui/aboutpage.h"
 #include "app/gui/mainwindow.h"
 #include "app/gui/procedures.h"
@@ -20,6 +22,8 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace tovel {
 
@@ -70,11 +74,41 @@ MainWindow *buildMainWindow()
     return window;
 }
 
+namespace {
+
+// Qt aborts with a terse message when there is no display to connect to; say
+// plainly what is wrong instead.
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
 int MAIN(int argc, char **argv)
 {
+    if (!displayAvailable()) {
+        std::fputs("TOVEL necesita una pantalla gráfica y no se encontró ninguna (DISPLAY no está "
+                   "definida).\nTOVEL needs a graphical display and found none (DISPLAY is not "
+                   "set).\n",
+                   stderr);
+        return 1;
+    }
     TovelApplication app(argc, argv);
     prepareApplication(app, argc - 1);
-    MainWindow *window = buildMainWindow();
+    MainWindow *window = nullptr;
+    try {
+        window = buildMainWindow();
+    } catch (const RunTimeError &error) {
+        fatalError(error.message());
+    } catch (const std::exception &error) {
+        fatalError(QString::fromLocal8Bit(error.what()));
+    }
     closeOnTerminationSignal(window);
     window->show();
     window->activateWindow();
