@@ -57,6 +57,8 @@ void fatalError(const QString &message)
         if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
             QMessageBox box(QMessageBox::Critical, QStringLiteral("Program Error"), message,
                             QMessageBox::Ok);
+            // Messages quote names as given; show them as written, never as markup.
+            box.setTextFormat(Qt::PlainText);
             box.exec();
         }
         showingError = false;

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 namespace tovel {
 
@@ -41,7 +42,10 @@ MainWindow::MainWindow(const QDate &startDate)
     setObjectName(QStringLiteral("Ventana_1"));
     setWindowTitle(QStringLiteral("Marvesta"));
     setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
-    setFixedSize(windowWidth, windowHeight);
+    // The window's size is its outer size, frame included; the frame is
+    // known once the platform window exists.
+    create();
+    fitOuterSize();
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
@@ -91,6 +95,20 @@ void MainWindow::buildStatusBar(const QDate &startDate)
 void MainWindow::updateClock()
 {
     m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void MainWindow::fitOuterSize()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedSize(windowWidth - frame.left() - frame.right(),
+                 windowHeight - frame.top() - frame.bottom());
+}
+
+// Some platforms tell the frame only once the window is placed on screen.
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitOuterSize();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

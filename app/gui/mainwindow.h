@@ -25,11 +25,13 @@ signals:
     void initialised();
 
 protected:
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildStatusBar(const QDate &startDate);
+    void fitOuterSize();
 
     QTabWidget *m_tabs;
     QLabel *m_clock = nullptr;
