@@ -68,7 +68,7 @@ void MainWindow::buildStatusBar(const QDate &startDate)
     bar->setSizeGripEnabled(false);
     bar->setFont(toolkitFont(9));
     bar->setContentsMargins(0, 0, 0, 0);
-    bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: 0px; }"));
+
 
     const QString dateFormat = QString::fromLatin1(DATE_FORMAT);
     // The date item is wider when the year is written with four digits.

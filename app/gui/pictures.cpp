@@ -52,21 +52,30 @@ QPixmap picture(const QString &name)
 
 QIcon pictureIcon(const QString &name)
 {
+    // Several buttons share a picture: decode each file once. The doubled
+    // drawing is only worth decoding on a high-density screen.
+    static QHash<QString, QIcon> icons;
+    const QString key = name.trimmed().toLower();
+    if (const auto it = icons.constFind(key); it != icons.constEnd())
+        return it.value();
     QIcon icon;
-    const QString path = pathOf(name);
-    if (path.isEmpty())
-        return icon;
-    icon.addFile(path);
-    const QString doubled = pathOf(name + QStringLiteral("@2x"));
-    if (!doubled.isEmpty())
-        icon.addFile(doubled);
+    const QString path = pathOf(key);
+    if (!path.isEmpty()) {
+        icon.addFile(path);
+        const QString doubled = pathOf(key + QStringLiteral("@2x"));
+        if (!doubled.isEmpty() && qApp && qApp->devicePixelRatio() > 1.0)
+            icon.addFile(doubled);
+    }
+    icons.insert(key, icon);
     return icon;
 }
 
 QIcon windowIcon(const QString &name)
 {
     QIcon icon = pictureIcon(name);
-    for (const char *size : {"_16", "_48", "_256"}) {
+    // The sizes title bars and task switchers ask for; larger ones scale
+    // down well from 48.
+    for (const char *size : {"_16", "_48"}) {
         const QString path = pathOf(name + QLatin1String(size));
         if (!path.isEmpty())
             icon.addFile(path);

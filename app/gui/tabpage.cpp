@@ -26,7 +26,7 @@ void TabPage::showEvent(QShowEvent *event)
 
 void TabPage::placeCanvas()
 {
-    const QPoint offset = isAncestorOf(m_tabs) ? QPoint() : mapTo(m_tabs, QPoint(0, 0));
+    const QPoint offset = mapTo(m_tabs, QPoint(0, 0));
     m_canvas->setGeometry(QRect(-offset, m_tabs->size()));
 }
 

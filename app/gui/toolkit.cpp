@@ -219,6 +219,7 @@ void MSGINFO(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Information, title, withLineBreaks(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgInfo"));
+    box.setTextFormat(Qt::PlainText); // a path or name must never be read as markup
     box.exec();
 }
 
@@ -227,6 +228,7 @@ bool MSGOKCANCEL(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Question, title, withLineBreaks(text),
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgOkCancel"));
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
