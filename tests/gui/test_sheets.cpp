@@ -89,6 +89,7 @@ private slots:
     void changedValueRunsActionBeforeWrite();
     void changedValueResetsResults();
     void escapeAbandons();
+    void leavingTheEditorConfirms();
     void editorLimits_data();
     void editorLimits();
     void onlyQuantitiesAreEditable();
@@ -100,6 +101,8 @@ private slots:
 void TestSheets::initTestCase()
 {
     MainWindow *main = startTovel();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
     auto *page = new QWidget(main->centralWidget());
     page->setObjectName(QStringLiteral("probePage"));
     page->setGeometry(0, 0, 600, 560);
@@ -307,6 +310,39 @@ void TestSheets::escapeAbandons()
     QCOMPARE(programValues().VALOR_CAMBIOS, 10.0);
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!editorOf(m_probe));
+}
+
+void TestSheets::leavingTheEditorConfirms()
+{
+    // Clicking elsewhere (CALCULAR, say) keeps what was typed, through the
+    // same acceptance rule; an unacceptable entry is dropped instead.
+    QWidget *elsewhere = control<QWidget>(QStringLiteral("Grid_Probe_RESULTADO"));
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    elsewhere->show();
+    // Focus moves only within the active window.
+    startTovel()->activateWindow();
+    QTRY_VERIFY(startTovel()->isActiveWindow());
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 12.0);
+    QCOMPARE(m_calls, QStringList{QStringLiteral("false")});
+    QTRY_VERIFY(!editorOf(m_probe));
+
+    editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("-3"));
+    ModalAnswers answers;
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!editorOf(m_probe));
+    QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 12.0);
+    QCOMPARE(m_calls.size(), 1);
+    QVERIFY(answers.boxes().isEmpty());
 }
 
 void TestSheets::editorLimits_data()
