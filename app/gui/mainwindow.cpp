@@ -69,7 +69,6 @@ void MainWindow::buildStatusBar(const QDate &startDate)
     bar->setFont(toolkitFont(9));
     bar->setContentsMargins(0, 0, 0, 0);
 
-
     const QString dateFormat = QString::fromLatin1(DATE_FORMAT);
     // The date item is wider when the year is written with four digits.
     const bool longYear = dateFormat.startsWith(QLatin1String("yyyy"), Qt::CaseInsensitive)
