@@ -200,8 +200,8 @@ Row measure(PaintCounter &counter, QWidget *painted, int repetitions,
             ++paintedCount;
     }
     counter.watch(nullptr);
-    return {QString(), QString(), QString(), median(times), percentile(times, 0.9), paintedCount,
-            repetitions};
+    return {QString(),    QString(),  QString(), median(times), percentile(times, 0.9),
+            paintedCount, repetitions};
 }
 
 template <typename T> T *controlOf(const QString &name)
@@ -228,7 +228,8 @@ void writeExample(const tovel::Example &data, double factor)
 {
     const QString sheet = QStringLiteral("Grid_") + data.key;
     for (int i = 0; i < static_cast<int>(data.values.size()); ++i)
-        tovel::SETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2, data.values[i] * factor);
+        tovel::SETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2,
+                           data.values[i] * factor);
 }
 
 void run(const QString &procedureText)
@@ -273,13 +274,14 @@ int main(int argc, char **argv)
         QThread::msleep(1);
     }
     if (!mainWindow->windowHandle() || !mainWindow->windowHandle()->isExposed())
-        std::fprintf(stderr, "bench_calculations: the main window was not exposed; timings go on\n");
+        std::fprintf(stderr,
+                     "bench_calculations: the main window was not exposed; timings go on\n");
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
 
     PaintCounter counter;
     app.installEventFilter(&counter);
-    BoxAnswerer guard(50, true); // any box nobody expected
+    BoxAnswerer guard(50, true);  // any box nobody expected
     BoxAnswerer answer(1, false); // the example's confirmation box
     guard.start();
 
@@ -324,7 +326,9 @@ int main(int argc, char **argv)
                     },
                     [&] { run(compute); }),
                 QStringLiteral("CALCULAR"));
-            if (tovel::GETPROPERTY(window, mode.resultSheet(), QStringLiteral("Cell"), 1, 2).toDouble() == 0)
+            if (tovel::GETPROPERTY(window, mode.resultSheet(), QStringLiteral("Cell"), 1, 2)
+                    .toDouble()
+                == 0)
                 ++unexpectedResults;
 
             // Loading the example over other figures with results shown.
@@ -332,24 +336,22 @@ int main(int argc, char **argv)
                 writeExample(data, 1.5);
                 run(compute);
             };
-            add(measure(
-                    counter, inputSheet, repetitions, otherFiguresWithResults,
-                    [&] {
-                        writeExample(data, 1.0);
-                        run(reset);
-                    }),
+            add(measure(counter, inputSheet, repetitions, otherFiguresWithResults,
+                        [&] {
+                            writeExample(data, 1.0);
+                            run(reset);
+                        }),
                 QStringLiteral("load example"));
-            add(measure(
-                    counter, inputSheet, repetitions, otherFiguresWithResults,
-                    [&] {
-                        expectingBox = true;
-                        boxPaints = 0;
-                        answer.start();
-                        tovel::CARGAR_EJEMPLO(modeNumber);
-                        answer.stop();
-                        expectingBox = false;
-                        ++expectedBoxes;
-                    }),
+            add(measure(counter, inputSheet, repetitions, otherFiguresWithResults,
+                        [&] {
+                            expectingBox = true;
+                            boxPaints = 0;
+                            answer.start();
+                            tovel::CARGAR_EJEMPLO(modeNumber);
+                            answer.stop();
+                            expectingBox = false;
+                            ++expectedBoxes;
+                        }),
                 QStringLiteral("load example + box"));
         }
 
@@ -375,8 +377,8 @@ int main(int argc, char **argv)
     guard.stop();
 
     std::printf("Calculator pages: time from the action to its repaint\n");
-    std::printf("Qt platform: %s; %d repetitions each after %d not counted\n\n", qPrintable(platform),
-                repetitions, warmUpRepetitions);
+    std::printf("Qt platform: %s; %d repetitions each after %d not counted\n\n",
+                qPrintable(platform), repetitions, warmUpRepetitions);
     std::printf("%-24s %-20s %-20s %10s %10s %10s %9s\n", "page", "mode", "operation", "median ms",
                 "p90 ms", "target ms", "painted");
     for (const Row &r : rows) {
@@ -384,11 +386,12 @@ int main(int argc, char **argv)
                     qPrintable(r.mode), qPrintable(r.operation), r.medianMs, r.p90Ms, frameMs,
                     r.painted, r.repetitions);
     }
-    std::printf("\n\"load example + box\" includes showing the confirmation box, painted, and\n"
-                "answering it with Ok from a timer polling every 1 ms; \"load example\" is the same\n"
-                "without the box (the example written into the input sheet, the results reset).\n"
-                "\"painted\": repetitions in which the watched sheet or page was repainted within\n"
-                "the timing (result sheet for CALCULAR, input sheet for loading, page for switching).\n");
+    std::printf(
+        "\n\"load example + box\" includes showing the confirmation box, painted, and\n"
+        "answering it with Ok from a timer polling every 1 ms; \"load example\" is the same\n"
+        "without the box (the example written into the input sheet, the results reset).\n"
+        "\"painted\": repetitions in which the watched sheet or page was repainted within\n"
+        "the timing (result sheet for CALCULAR, input sheet for loading, page for switching).\n");
     if (guard.answered() > 0)
         std::printf("\nnote: %d unexpected message box(es) appeared and were answered with Ok\n",
                     guard.answered());

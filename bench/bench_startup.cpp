@@ -75,9 +75,9 @@ std::string readWhole(int fd)
 struct Run
 {
     bool ok = false;
-    double paintMs = 0;  // spawn to first Paint event
-    double frameMs = 0;  // spawn to first frame painted
-    double totalMs = 0;  // spawn to the child's exit (not reported in the table)
+    double paintMs = 0; // spawn to first Paint event
+    double frameMs = 0; // spawn to first frame painted
+    double totalMs = 0; // spawn to the child's exit (not reported in the table)
     long maxRssKiB = 0;
     std::string problem;
 };
@@ -160,7 +160,8 @@ Run runChild(const std::string &program)
         frame = std::atoll(f + 6);
 
     if (timedOut) {
-        run.problem = program + " did not end within " + std::to_string(childTimeoutMs / 1000) + " s";
+        run.problem =
+            program + " did not end within " + std::to_string(childTimeoutMs / 1000) + " s";
     } else if (paint == 0 || frame == 0) {
         run.problem = program + " reported no first paint";
         if (WIFEXITED(status))
@@ -221,7 +222,8 @@ int main(int argc, char **argv)
     if (argc > 1) {
         runs = std::atoi(argv[1]);
         if (runs < 2) {
-            std::fprintf(stderr, "usage: %s [runs]   (runs >= 2, default 15; the first is a warm-up)\n",
+            std::fprintf(stderr,
+                         "usage: %s [runs]   (runs >= 2, default 15; the first is a warm-up)\n",
                          argv[0]);
             return 2;
         }
@@ -234,7 +236,8 @@ int main(int argc, char **argv)
     };
     for (const Series &s : series) {
         if (access(s.program.c_str(), X_OK) != 0) {
-            std::fprintf(stderr, "bench_startup: %s not found next to this program\n", s.program.c_str());
+            std::fprintf(stderr, "bench_startup: %s not found next to this program\n",
+                         s.program.c_str());
             return 2;
         }
     }
@@ -267,10 +270,13 @@ int main(int argc, char **argv)
         std::printf("%-17s %14.1f %11.1f %15.1f %12.1f %14.1f\n", s.label, median(s.paint),
                     minimum(s.paint), median(s.frame), minimum(s.frame), median(s.rssMiB));
     }
-    const double paintRatio = median(series[1].paint) > 0 ? median(series[0].paint) / median(series[1].paint) : 0;
-    const double frameRatio = median(series[1].frame) > 0 ? median(series[0].frame) / median(series[1].frame) : 0;
-    std::printf("%-17s %13.2fx %11s %14.2fx %12s %13.2fx\n", "ratio of medians", paintRatio, "",
-                frameRatio, "", median(series[1].rssMiB) > 0 ? median(series[0].rssMiB) / median(series[1].rssMiB) : 0);
+    const double paintRatio =
+        median(series[1].paint) > 0 ? median(series[0].paint) / median(series[1].paint) : 0;
+    const double frameRatio =
+        median(series[1].frame) > 0 ? median(series[0].frame) / median(series[1].frame) : 0;
+    std::printf(
+        "%-17s %13.2fx %11s %14.2fx %12s %13.2fx\n", "ratio of medians", paintRatio, "", frameRatio,
+        "", median(series[1].rssMiB) > 0 ? median(series[0].rssMiB) / median(series[1].rssMiB) : 0);
     std::printf("\ntarget: TOVEL within 2.00x the empty window's time to first paint\n");
     std::printf("first paint: spawn to the first paint event of the window or a widget in it;\n"
                 "frame painted: spawn to the end of the event that painted that first frame.\n");

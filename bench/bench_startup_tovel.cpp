@@ -11,9 +11,8 @@
 int main(int argc, char **argv)
 {
     tovel::TovelApplication app(argc, argv);
-    bench::FirstPaintProbe probe([](const QWidget *window) {
-        return window->objectName() == QLatin1String("Ventana_1");
-    });
+    bench::FirstPaintProbe probe(
+        [](const QWidget *window) { return window->objectName() == QLatin1String("Ventana_1"); });
     app.installEventFilter(&probe);
 
     tovel::prepareApplication(app, argc - 1);

@@ -36,8 +36,7 @@ public:
     // `isTarget` tells whether a top-level widget is the window being watched.
     explicit FirstPaintProbe(std::function<bool(const QWidget *)> isTarget)
         : m_isTarget(std::move(isTarget))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -8,7 +8,10 @@ struct Rgb
     int red;
     int green;
     int blue;
-    bool operator==(const Rgb &o) const { return red == o.red && green == o.green && blue == o.blue; }
+    bool operator==(const Rgb &o) const
+    {
+        return red == o.red && green == o.green && blue == o.blue;
+    }
 };
 
 inline constexpr Rgb GRIS_CLARO{222, 222, 222};
@@ -17,9 +20,18 @@ inline constexpr Rgb GREY_NOT_POSITIVE{127, 127, 127};
 inline constexpr Rgb COLOR_INPUT[2] = {{0, 150, 0}, {0, 0, 230}};
 
 // Colour rules of the sheets, asked again for every cell at every refresh.
-inline Rgb BCOLOR_GRID() { return GRIS_CLARO; }
-inline Rgb FCOLOR_GRID() { return {0, 0, 0}; }
-inline Rgb COLOR_RESULTADO() { return {255, 0, 0}; }
+inline Rgb BCOLOR_GRID()
+{
+    return GRIS_CLARO;
+}
+inline Rgb FCOLOR_GRID()
+{
+    return {0, 0, 0};
+}
+inline Rgb COLOR_RESULTADO()
+{
+    return {255, 0, 0};
+}
 
 // The quantity colour of an input sheet (and of a paddock editor's editable
 // columns): grey for 0 or less, else the colour of the mode's page position.

@@ -57,7 +57,10 @@ std::string twoDecimals(const std::string &h)
     return padded.substr(0, padded.size() - 2) + "." + padded.substr(padded.size() - 2);
 }
 
-bool isZero(const std::string &h) { return h == "0"; }
+bool isZero(const std::string &h)
+{
+    return h == "0";
+}
 
 } // namespace
 
@@ -91,8 +94,8 @@ QString formatFixed(double value, int width)
 double parseQuantity(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    const bool negate = trimmed.startsWith(QLatin1Char('('))
-                        || trimmed.endsWith(QLatin1String("DB"));
+    const bool negate =
+        trimmed.startsWith(QLatin1Char('(')) || trimmed.endsWith(QLatin1String("DB"));
     QString kept;
     for (const QChar c : text) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')

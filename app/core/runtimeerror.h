@@ -14,8 +14,7 @@ class RunTimeError : public std::runtime_error
 public:
     explicit RunTimeError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
     QString message() const { return m_message; }
 
 private:

@@ -71,9 +71,9 @@ TabPage *buildAboutPage(QTabWidget *tabs)
                                    "Partes I, II y III. Rev. Vet. Norvania 12(3): 5-48, 2006."),
                     toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
 
-    QPushButton *pdfButton = pictureButton(canvas, QStringLiteral("Boton_PDF"),
-                                           QStringLiteral("Ver Artículos"), QStringLiteral("PDF"),
-                                           QRect(at(380), QSize(150, 50)));
+    QPushButton *pdfButton =
+        pictureButton(canvas, QStringLiteral("Boton_PDF"), QStringLiteral("Ver Artículos"),
+                      QStringLiteral("PDF"), QRect(at(380), QSize(150, 50)));
     QObject::connect(pdfButton, &QPushButton::clicked, pdfButton, [] { ABRIR_PDF(true); });
 
     picturePlace(canvas, QStringLiteral("imagen_kolda"), QStringLiteral("kolda"),

@@ -11,9 +11,10 @@ void CARGAR_EJEMPLO(int number, bool load)
 {
     PLAYASTERISK();
     const bool confirmed =
-        load ? MSGOKCANCEL(QStringLiteral("ATENCION!\r\nAl cargar el ejemplo se perderán los datos ya "
-                                          "ingresados"),
-                           QStringLiteral("TOVEL - Cargar Ejemplos"))
+        load ? MSGOKCANCEL(
+            QStringLiteral("ATENCION!\r\nAl cargar el ejemplo se perderán los datos ya "
+                           "ingresados"),
+            QStringLiteral("TOVEL - Cargar Ejemplos"))
              : MSGOKCANCEL(QStringLiteral("ATENCION!\r\n¿Está seguro que desea borrar los datos?"),
                            QStringLiteral("TOVEL - Cerar datos"));
     if (!confirmed)

@@ -18,6 +18,7 @@ QLabel *createAutoLabel(QWidget *parent, const QString &name, const QString &tex
 void makeAutoLabel(QLabel *label, const QString &name, const QFont &font, QPoint position);
 void setLabelText(QLabel *label, const QString &text);
 
-QFont toolkitFont(int pointSize, bool bold = false, const QString &family = QStringLiteral("Arial"));
+QFont toolkitFont(int pointSize, bool bold = false,
+                  const QString &family = QStringLiteral("Arial"));
 
 } // namespace tovel

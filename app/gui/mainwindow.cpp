@@ -75,10 +75,11 @@ void MainWindow::buildStatusBar(const QDate &startDate)
                           || dateFormat.endsWith(QLatin1String("yyyy"), Qt::CaseInsensitive);
     const int dateWidth = longYear ? 90 : 70;
 
-    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem1"), QStringLiteral(" TOVEL - Marvesta"),
+    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem1"),
+                              QStringLiteral(" TOVEL - Marvesta"),
                               windowWidth - dateWidth - clockWidth));
-    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem2"), startDate.toString(dateFormat),
-                              dateWidth));
+    bar->addWidget(
+        statusItem(bar, QStringLiteral("StatusItem2"), startDate.toString(dateFormat), dateWidth));
     m_clock = statusItem(bar, QStringLiteral("StatusItem3"), QString(), clockWidth);
     m_clock->setToolTip(QStringLiteral("Clock"));
     bar->addWidget(m_clock);

@@ -29,10 +29,8 @@ void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
 }
 
 QuantityDelegate::QuantityDelegate(EditStart editStart, Acceptance acceptance, QObject *parent)
-    : SheetDelegate(parent), m_editStart(std::move(editStart)),
-      m_acceptance(std::move(acceptance))
-{
-}
+    : SheetDelegate(parent), m_editStart(std::move(editStart)), m_acceptance(std::move(acceptance))
+{}
 
 double QuantityDelegate::candidateOf(const QString &text)
 {

@@ -22,8 +22,7 @@ QColor toColor(Rgb c)
 
 SheetModel::SheetModel(Kind kind, int pagePosition, QObject *parent)
     : QAbstractTableModel(parent), m_kind(kind), m_pagePosition(pagePosition)
-{
-}
+{}
 
 int SheetModel::rowCount(const QModelIndex &parent) const
 {

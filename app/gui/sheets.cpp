@@ -32,8 +32,8 @@ void writeVariable(const QString &name, double value)
     }
 }
 
-SheetView *createSheet(QWidget *page, const QString &name, SheetModel::Kind kind,
-                       int pagePosition, const std::array<int, 3> &columnWidths, int row)
+SheetView *createSheet(QWidget *page, const QString &name, SheetModel::Kind kind, int pagePosition,
+                       const std::array<int, 3> &columnWidths, int row)
 {
     auto *view = new SheetView(kind, pagePosition, columnWidths, page);
     view->setObjectName(name);
@@ -47,7 +47,8 @@ void DEFINIR_GRID_INPUT(QWidget *page, const QString &name, const RowList &rows,
                         const std::array<int, 3> &columnWidths, const QString &changeAction,
                         int pagePosition)
 {
-    SheetView *view = createSheet(page, name, SheetModel::Kind::Input, pagePosition, columnWidths, 80);
+    SheetView *view =
+        createSheet(page, name, SheetModel::Kind::Input, pagePosition, columnWidths, 80);
     for (const SheetRow &row : rows)
         view->sheet()->appendRow(row.description, readVariable(row.variable), row.unit);
     view->setQuantityDelegate(new QuantityDelegate(
@@ -68,13 +69,15 @@ void DEFINIR_GRID_OUTPUT(QWidget *page, const QString &name, const RowList &rows
 void GRID_TO_VAR(const QString &sheet, const RowList &rows)
 {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        writeVariable(rows[i].variable, GETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2).toDouble());
+        writeVariable(rows[i].variable,
+                      GETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2).toDouble());
 }
 
 void VAR_TO_GRID(const QString &sheet, const RowList &rows)
 {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        SETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2, readVariable(rows[i].variable));
+        SETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2,
+                    readVariable(rows[i].variable));
 }
 
 void CERAR_GRID(const QString &sheet)

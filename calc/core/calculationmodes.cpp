@@ -18,26 +18,43 @@ const QString dias = QStringLiteral("Días");
 const QString animales = QStringLiteral("Animales");
 const QString animalesHa = QStringLiteral("Animales/Ha");
 
-const SheetRow pesoVivo{QStringLiteral("Peso vivo promedio de los animales"), QStringLiteral("PV"), kg};
+const SheetRow pesoVivo{QStringLiteral("Peso vivo promedio de los animales"), QStringLiteral("PV"),
+                        kg};
 const SheetRow nof{QStringLiteral("Nivel de oferta forrajera (NOF)"), QStringLiteral("NOF"), pctPv};
-const SheetRow supPotrero{QStringLiteral("Superficie total del potrero"), QStringLiteral("sup_potrero"), ha};
-const SheetRow disponibilidad{QStringLiteral("Disponibilidad de la pastura"), QStringLiteral("MSi"), kgMsHa};
-const SheetRow crecimiento{QStringLiteral("Crecimiento de la pastura"), QStringLiteral("CRECIMIENTO"), kgMsHaDia};
-const SheetRow nroAnimales{QStringLiteral("Número total de animales"), QStringLiteral("NRO_ANIM"), animales};
-const SheetRow consumoHora{QStringLiteral("Consumo por hora"), QStringLiteral("MS_hora"), QStringLiteral("Kg MS/anim/hora")};
-const SheetRow horas{QStringLiteral("Horas de pastoreo"), QStringLiteral("NRO_HORAS"), QStringLiteral("Horas/día")};
-const SheetRow utilizacion{QStringLiteral("Utilización de la pastura"), QStringLiteral("UTILIZACION"), QStringLiteral("%")};
-const SheetRow duracion{QStringLiteral("Duración del pastoreo por horas"), QStringLiteral("DIAS_PERIODO"), dias};
+const SheetRow supPotrero{QStringLiteral("Superficie total del potrero"),
+                          QStringLiteral("sup_potrero"), ha};
+const SheetRow disponibilidad{QStringLiteral("Disponibilidad de la pastura"), QStringLiteral("MSi"),
+                              kgMsHa};
+const SheetRow crecimiento{QStringLiteral("Crecimiento de la pastura"),
+                           QStringLiteral("CRECIMIENTO"), kgMsHaDia};
+const SheetRow nroAnimales{QStringLiteral("Número total de animales"), QStringLiteral("NRO_ANIM"),
+                           animales};
+const SheetRow consumoHora{QStringLiteral("Consumo por hora"), QStringLiteral("MS_hora"),
+                           QStringLiteral("Kg MS/anim/hora")};
+const SheetRow horas{QStringLiteral("Horas de pastoreo"), QStringLiteral("NRO_HORAS"),
+                     QStringLiteral("Horas/día")};
+const SheetRow utilizacion{QStringLiteral("Utilización de la pastura"),
+                           QStringLiteral("UTILIZACION"), QStringLiteral("%")};
+const SheetRow duracion{QStringLiteral("Duración del pastoreo por horas"),
+                        QStringLiteral("DIAS_PERIODO"), dias};
 const SheetRow descanso{QStringLiteral("Descanso de la pastura"), QStringLiteral("DESCANSO"), dias};
-const SheetRow permanenciaFranja{QStringLiteral("Permanencia en cada franja"), QStringLiteral("PERMANENCIA"), dias};
-const SheetRow cargaInst{QStringLiteral("Carga instantánea"), QStringLiteral("CARGA_INST"), animalesHa};
+const SheetRow permanenciaFranja{QStringLiteral("Permanencia en cada franja"),
+                                 QStringLiteral("PERMANENCIA"), dias};
+const SheetRow cargaInst{QStringLiteral("Carga instantánea"), QStringLiteral("CARGA_INST"),
+                         animalesHa};
 const SheetRow largoRotacion{QStringLiteral("Largo de la rotación"), QStringLiteral("LR"), dias};
-const SheetRow nroFranjas{QStringLiteral("Número de franjas"), QStringLiteral("NRO_PARCELA"), QStringLiteral("Franjas")};
-const SheetRow supFranja{QStringLiteral("Superficie de la franja"), QStringLiteral("SUP_PARCELA"), ha};
-const SheetRow cargaInstFranja{QStringLiteral("Carga instantánea (franja)"), QStringLiteral("CARGA_INST"), animalesHa};
-const SheetRow cargaGlobal{QStringLiteral("Carga global (potrero)"), QStringLiteral("CARGA_GLOBAL"), animalesHa};
-const SheetRow nroParcelas{QStringLiteral("Número total de parcelas"), QStringLiteral("NRO_POTREROS"), QStringLiteral("Parcelas")};
-const SheetRow descansoPromedio{QStringLiteral("Descanso promedio de la pastura"), QStringLiteral("DESCANSO"), dias};
+const SheetRow nroFranjas{QStringLiteral("Número de franjas"), QStringLiteral("NRO_PARCELA"),
+                          QStringLiteral("Franjas")};
+const SheetRow supFranja{QStringLiteral("Superficie de la franja"), QStringLiteral("SUP_PARCELA"),
+                         ha};
+const SheetRow cargaInstFranja{QStringLiteral("Carga instantánea (franja)"),
+                               QStringLiteral("CARGA_INST"), animalesHa};
+const SheetRow cargaGlobal{QStringLiteral("Carga global (potrero)"), QStringLiteral("CARGA_GLOBAL"),
+                           animalesHa};
+const SheetRow nroParcelas{QStringLiteral("Número total de parcelas"),
+                           QStringLiteral("NRO_POTREROS"), QStringLiteral("Parcelas")};
+const SheetRow descansoPromedio{QStringLiteral("Descanso promedio de la pastura"),
+                                QStringLiteral("DESCANSO"), dias};
 
 const RowList rotationalResults = {
     {QStringLiteral("Superficie total de las parcelas"), QStringLiteral("SUP_POTRERO"), ha},
@@ -52,65 +69,128 @@ std::vector<CalculationMode> buildModes()
 {
     const std::array<int, 3> standard{280, 120, 120};
     const std::array<int, 3> hourly{280, 120, 145};
-    const QString rotIgual = QStringLiteral(
-        "PASTOREO ROTATIVO: disponibilidad forrajera IGUAL en todas las parcelas");
+    const QString rotIgual =
+        QStringLiteral("PASTOREO ROTATIVO: disponibilidad forrajera IGUAL en todas las parcelas");
     const QString rotDiferente = QStringLiteral(
         "PASTOREO ROTATIVO: disponibilidad forrajera DIFERENTE en todas las parcelas");
     return {
-        {1, QStringLiteral("NOF_CARGA"), QStringLiteral("NOF"), 1, QStringLiteral("CARGA"),
+        {1,
+         QStringLiteral("NOF_CARGA"),
+         QStringLiteral("NOF"),
+         1,
+         QStringLiteral("CARGA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la CARGA"),
-         QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la CARGA"), standard,
-         {pesoVivo, nof, supPotrero, disponibilidad, crecimiento,
+         QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la CARGA"),
+         standard,
+         {pesoVivo,
+          nof,
+          supPotrero,
+          disponibilidad,
+          crecimiento,
           {QStringLiteral("Tiempo de pastoreo"), QStringLiteral("PERMANENCIA"), dias}},
-         {cargaInst, {QStringLiteral("Animales por potrero"), QStringLiteral("ANIM_PARCELA"), animales}},
+         {cargaInst,
+          {QStringLiteral("Animales por potrero"), QStringLiteral("ANIM_PARCELA"), animales}},
          &computeForageAllowanceCarga},
-        {2, QStringLiteral("NOF_PERMANENCIA"), QStringLiteral("NOF"), 2, QStringLiteral("PERMANENCIA"),
+        {2,
+         QStringLiteral("NOF_PERMANENCIA"),
+         QStringLiteral("NOF"),
+         2,
+         QStringLiteral("PERMANENCIA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la PERMANENCIA"),
-         QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la PERMANENCIA"), standard,
+         QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la PERMANENCIA"),
+         standard,
          {nroAnimales, pesoVivo, nof, supPotrero, disponibilidad, crecimiento},
          {cargaInst, {QStringLiteral("Tiempo de pastoreo"), QStringLiteral("PERMANENCIA"), dias}},
          &computeForageAllowancePermanencia},
-        {3, QStringLiteral("HORAS_CARGA"), QStringLiteral("HORAS"), 1, QStringLiteral("CARGA"),
+        {3,
+         QStringLiteral("HORAS_CARGA"),
+         QStringLiteral("HORAS"),
+         1,
+         QStringLiteral("CARGA"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la CARGA"),
-         QStringLiteral("PASTOREO POR HORAS: determinación de la CARGA"), hourly,
+         QStringLiteral("PASTOREO POR HORAS: determinación de la CARGA"),
+         hourly,
          {consumoHora, horas, supPotrero, disponibilidad, crecimiento, utilizacion, duracion},
-         {{QStringLiteral("Carga"), QStringLiteral("ANIM_HA_PERIODO"), QStringLiteral("Anim/Ha/período")},
+         {{QStringLiteral("Carga"), QStringLiteral("ANIM_HA_PERIODO"),
+           QStringLiteral("Anim/Ha/período")},
           {QStringLiteral("Animales por potrero"), QStringLiteral("NRO_ANIM"), animales}},
          &computeHourlyCarga},
-        {4, QStringLiteral("HORAS_SUPERFICIE"), QStringLiteral("HORAS"), 2, QStringLiteral("SUPERFICIE"),
+        {4,
+         QStringLiteral("HORAS_SUPERFICIE"),
+         QStringLiteral("HORAS"),
+         2,
+         QStringLiteral("SUPERFICIE"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la SUPERFICIE"),
-         QStringLiteral("PASTOREO POR HORAS: determinación de la SUPERFICIE"), hourly,
+         QStringLiteral("PASTOREO POR HORAS: determinación de la SUPERFICIE"),
+         hourly,
          {nroAnimales, consumoHora, horas, disponibilidad, crecimiento, utilizacion, duracion},
-         {{QStringLiteral("Superficie diaria"), QStringLiteral("AREA_DIA"), QStringLiteral("Ha/día")},
-          {QStringLiteral("Superficie total"), QStringLiteral("SUP_POTRERO"), QStringLiteral("Ha/período")}},
+         {{QStringLiteral("Superficie diaria"), QStringLiteral("AREA_DIA"),
+           QStringLiteral("Ha/día")},
+          {QStringLiteral("Superficie total"), QStringLiteral("SUP_POTRERO"),
+           QStringLiteral("Ha/período")}},
          &computeHourlySuperficie},
-        {5, QStringLiteral("FRANJA_CARGA"), QStringLiteral("FRANJA"), 1, QStringLiteral("CARGA"),
+        {5,
+         QStringLiteral("FRANJA_CARGA"),
+         QStringLiteral("FRANJA"),
+         1,
+         QStringLiteral("CARGA"),
          QStringLiteral("PASTOREO EN FRANJAS: determinación de la CARGA"),
-         QStringLiteral("PASTOREO EN FRANJAS: determinación de la CARGA"), standard,
+         QStringLiteral("PASTOREO EN FRANJAS: determinación de la CARGA"),
+         standard,
          {pesoVivo, nof, supPotrero, disponibilidad, crecimiento, descanso, permanenciaFranja},
-         {largoRotacion, nroFranjas, supFranja,
+         {largoRotacion,
+          nroFranjas,
+          supFranja,
           {QStringLiteral("Animales por franja"), QStringLiteral("ANIM_PARCELA"), animales},
-          cargaInstFranja, cargaGlobal},
+          cargaInstFranja,
+          cargaGlobal},
          &computeStripCarga},
-        {6, QStringLiteral("FRANJA_SUPERFICIE"), QStringLiteral("FRANJA"), 2, QStringLiteral("SUPERFICIE"),
+        {6,
+         QStringLiteral("FRANJA_SUPERFICIE"),
+         QStringLiteral("FRANJA"),
+         2,
+         QStringLiteral("SUPERFICIE"),
          // The page title has always read "FRANJA" here; the report says "FRANJAS".
          QStringLiteral("PASTOREO EN FRANJA: determinación de la SUPERFICIE"),
-         QStringLiteral("PASTOREO EN FRANJAS: determinación de la SUPERFICIE"), standard,
-         {nroAnimales, pesoVivo, nof,
+         QStringLiteral("PASTOREO EN FRANJAS: determinación de la SUPERFICIE"),
+         standard,
+         {nroAnimales,
+          pesoVivo,
+          nof,
           {QStringLiteral("Disponibilidad de la pastura"), QStringLiteral("MSi "), kgMsHa},
-          crecimiento, descanso, permanenciaFranja},
-         {largoRotacion, nroFranjas, supFranja, supPotrero,
+          crecimiento,
+          descanso,
+          permanenciaFranja},
+         {largoRotacion,
+          nroFranjas,
+          supFranja,
+          supPotrero,
           {QStringLiteral("Animales por franja"), QStringLiteral("NRO_ANIM"), animales},
-          cargaInstFranja, cargaGlobal},
+          cargaInstFranja,
+          cargaGlobal},
          &computeStripSuperficie},
-        {7, QStringLiteral("ROTATIVO_IGUAL"), QStringLiteral("ROTATIVO"), 1, QStringLiteral("IGUAL"),
-         rotIgual, rotIgual, standard,
+        {7,
+         QStringLiteral("ROTATIVO_IGUAL"),
+         QStringLiteral("ROTATIVO"),
+         1,
+         QStringLiteral("IGUAL"),
+         rotIgual,
+         rotIgual,
+         standard,
          {pesoVivo, nof, nroParcelas, disponibilidad, crecimiento, descansoPromedio},
-         rotationalResults, nullptr},
-        {8, QStringLiteral("ROTATIVO_DIFERENTE"), QStringLiteral("ROTATIVO"), 2, QStringLiteral("DIFERENTE"),
-         rotDiferente, rotDiferente, standard,
+         rotationalResults,
+         nullptr},
+        {8,
+         QStringLiteral("ROTATIVO_DIFERENTE"),
+         QStringLiteral("ROTATIVO"),
+         2,
+         QStringLiteral("DIFERENTE"),
+         rotDiferente,
+         rotDiferente,
+         standard,
          {pesoVivo, nof, nroParcelas, descansoPromedio},
-         rotationalResults, nullptr},
+         rotationalResults,
+         nullptr},
     };
 }
 
@@ -141,14 +221,26 @@ const CalculationMode *findCalculationMode(const QString &key)
 const std::vector<CalculatorPageInfo> &calculatorPages()
 {
     static const std::vector<CalculatorPageInfo> pages = {
-        {QStringLiteral("Nivel Oferta Forrajera"), QStringLiteral("NOF"), QStringLiteral("FLAG_NOF"),
-         QStringLiteral("NIVEL DE OFERTA FORRAJERA"), {1, 2}},
-        {QStringLiteral("Pastoreo por Horas"), QStringLiteral("HORAS"), QStringLiteral("FLAG_HORAS"),
-         QStringLiteral("PASTOREO POR HORAS"), {3, 4}},
-        {QStringLiteral("Pastoreo en Franjas"), QStringLiteral("FRANJA"), QStringLiteral("FLAG_FRANJA"),
-         QStringLiteral("PASTOREO EN FRANJAS"), {5, 6}},
-        {QStringLiteral("Pastoreo Rotativo"), QStringLiteral("ROTATIVO"), QStringLiteral("FLAG_ROTATIVO"),
-         QStringLiteral("PASTOREO ROTATIVO"), {7, 8}},
+        {QStringLiteral("Nivel Oferta Forrajera"),
+         QStringLiteral("NOF"),
+         QStringLiteral("FLAG_NOF"),
+         QStringLiteral("NIVEL DE OFERTA FORRAJERA"),
+         {1, 2}},
+        {QStringLiteral("Pastoreo por Horas"),
+         QStringLiteral("HORAS"),
+         QStringLiteral("FLAG_HORAS"),
+         QStringLiteral("PASTOREO POR HORAS"),
+         {3, 4}},
+        {QStringLiteral("Pastoreo en Franjas"),
+         QStringLiteral("FRANJA"),
+         QStringLiteral("FLAG_FRANJA"),
+         QStringLiteral("PASTOREO EN FRANJAS"),
+         {5, 6}},
+        {QStringLiteral("Pastoreo Rotativo"),
+         QStringLiteral("ROTATIVO"),
+         QStringLiteral("FLAG_ROTATIVO"),
+         QStringLiteral("PASTOREO ROTATIVO"),
+         {7, 8}},
     };
     return pages;
 }

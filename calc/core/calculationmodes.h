@@ -16,12 +16,12 @@ class GrazingModel;
 struct CalculationMode
 {
     int number;
-    QString key;             // "NOF_CARGA"
-    QString pageKey;         // "NOF"
-    int position;            // 1 or 2: the mode's place on its page
-    QString buttonCaption;   // "CARGA"
-    QString activeTitle;     // the page title while the mode is shown
-    QString reportTitle;     // the title of its printed report
+    QString key;           // "NOF_CARGA"
+    QString pageKey;       // "NOF"
+    int position;          // 1 or 2: the mode's place on its page
+    QString buttonCaption; // "CARGA"
+    QString activeTitle;   // the page title while the mode is shown
+    QString reportTitle;   // the title of its printed report
     std::array<int, 3> columnWidths;
     RowList inputRows;
     RowList resultRows;
@@ -46,10 +46,10 @@ struct CalculationMode
 // A calculator page: two modes of one grazing system.
 struct CalculatorPageInfo
 {
-    QString caption;      // tab caption
-    QString key;          // "NOF"
-    QString selector;     // "FLAG_NOF"
-    QString initialTitle; // title label text before the first mode is activated
+    QString caption;          // tab caption
+    QString key;              // "NOF"
+    QString selector;         // "FLAG_NOF"
+    QString initialTitle;     // title label text before the first mode is activated
     std::array<int, 2> modes; // mode numbers
 
     QString titleLabel() const { return QStringLiteral("Label_") + key; }

@@ -7,7 +7,8 @@ namespace tovel {
 
 void computeForageAllowanceCarga(GrazingModel &m)
 {
-    m.CARGA_INST = divide(m.MSI + m.CRECIMIENTO * m.PERMANENCIA, m.PV * m.NOF * m.PERMANENCIA) * 100;
+    m.CARGA_INST =
+        divide(m.MSI + m.CRECIMIENTO * m.PERMANENCIA, m.PV * m.NOF * m.PERMANENCIA) * 100;
     m.ANIM_PARCELA = m.CARGA_INST * m.SUP_POTRERO;
 }
 

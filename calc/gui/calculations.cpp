@@ -40,12 +40,30 @@ void calculate(const CalculationMode &mode, bool compute)
     SETPROPERTY(window, mode.printButton(), QStringLiteral("Enabled"), true);
 }
 
-void CALCULAR_NOF_CARGA(bool compute) { calculateMode(1, compute); }
-void CALCULAR_NOF_PERMANENCIA(bool compute) { calculateMode(2, compute); }
-void CALCULAR_HORAS_CARGA(bool compute) { calculateMode(3, compute); }
-void CALCULAR_HORAS_SUPERFICIE(bool compute) { calculateMode(4, compute); }
-void CALCULAR_FRANJA_CARGA(bool compute) { calculateMode(5, compute); }
-void CALCULAR_FRANJA_SUPERFICIE(bool compute) { calculateMode(6, compute); }
+void CALCULAR_NOF_CARGA(bool compute)
+{
+    calculateMode(1, compute);
+}
+void CALCULAR_NOF_PERMANENCIA(bool compute)
+{
+    calculateMode(2, compute);
+}
+void CALCULAR_HORAS_CARGA(bool compute)
+{
+    calculateMode(3, compute);
+}
+void CALCULAR_HORAS_SUPERFICIE(bool compute)
+{
+    calculateMode(4, compute);
+}
+void CALCULAR_FRANJA_CARGA(bool compute)
+{
+    calculateMode(5, compute);
+}
+void CALCULAR_FRANJA_SUPERFICIE(bool compute)
+{
+    calculateMode(6, compute);
+}
 
 void registerCalculationProcedures()
 {

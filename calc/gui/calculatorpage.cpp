@@ -62,8 +62,10 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
 
     for (const CalculationMode *mode : {&first, &second}) {
         const QRect place = mode->position == 1 ? layout.mode1 : layout.mode2;
-        const QString picture = mode->position == 1 ? QStringLiteral("bola1") : QStringLiteral("bola2");
-        QPushButton *button = pictureButton(canvas, mode->modeButton(), mode->buttonCaption, picture, place);
+        const QString picture =
+            mode->position == 1 ? QStringLiteral("bola1") : QStringLiteral("bola2");
+        QPushButton *button =
+            pictureButton(canvas, mode->modeButton(), mode->buttonCaption, picture, place);
         const int position = mode->position;
         const QString activate = mode->activateProcedure();
         onClick(button, [pageInfo, position, activate] {
@@ -72,15 +74,21 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
         });
     }
 
-    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo1")), QStringLiteral("Ver\r\nEjemplo"),
-                          QStringLiteral("Ejemplo1"), layout.showExample),
+    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo1")),
+                          QStringLiteral("Ver\r\nEjemplo"), QStringLiteral("Ejemplo1"),
+                          layout.showExample),
             [pageInfo] { ABRIR_PDF2(true, selectedMode(pageInfo).number); });
-    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo2")), QStringLiteral("Cargar\r\nEjemplo"),
-                          QStringLiteral("Ejemplo2"), layout.loadExample),
+    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo2")),
+                          QStringLiteral("Cargar\r\nEjemplo"), QStringLiteral("Ejemplo2"),
+                          layout.loadExample),
             [pageInfo] { CARGAR_EJEMPLO(selectedMode(pageInfo).number); });
-    onClick(pictureButton(canvas, info.button(QStringLiteral("CALCULAR")), QStringLiteral("CALCULAR"),
-                          QStringLiteral("calcular2"), layout.calculate),
-            [pageInfo] { runProcedureText(selectedMode(pageInfo).calculateProcedure() + QStringLiteral(" (.T.)")); });
+    onClick(pictureButton(canvas, info.button(QStringLiteral("CALCULAR")),
+                          QStringLiteral("CALCULAR"), QStringLiteral("calcular2"),
+                          layout.calculate),
+            [pageInfo] {
+                runProcedureText(selectedMode(pageInfo).calculateProcedure()
+                                 + QStringLiteral(" (.T.)"));
+            });
 
     for (const CalculationMode *mode : {&first, &second}) {
         QPushButton *print = pictureButton(canvas, mode->printButton(), QStringLiteral("IMPRIMIR"),

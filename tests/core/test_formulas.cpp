@@ -37,11 +37,18 @@ QStringList calculate(GrazingModel &m, const CalculationMode &mode, const Values
 // modes would produce, as if other modes had run with odd data.
 void pollute(GrazingModel &m)
 {
-    const char *names[] = {"PV", "NOF", "MS_HORA", "NRO_HORAS", "UTILIZACION", "DIAS_PERIODO",
-                           "MSI", "CRECIMIENTO", "DESCANSO", "PERMANENCIA", "SUP_POTRERO",
-                           "NRO_POTREROS", "NRO_ANIM", "CARGA_INST", "CARGA_GLOBAL",
-                           "ANIM_PARCELA", "MSI_PROM", "CRECIM_PROM", "SUP_PARCELA", "LR",
-                           "AREA_DIA", "ANIM_HA_PERIODO", "NRO_PARCELA"};
+    const char *names[] = {"PV",           "NOF",
+                           "MS_HORA",      "NRO_HORAS",
+                           "UTILIZACION",  "DIAS_PERIODO",
+                           "MSI",          "CRECIMIENTO",
+                           "DESCANSO",     "PERMANENCIA",
+                           "SUP_POTRERO",  "NRO_POTREROS",
+                           "NRO_ANIM",     "CARGA_INST",
+                           "CARGA_GLOBAL", "ANIM_PARCELA",
+                           "MSI_PROM",     "CRECIM_PROM",
+                           "SUP_PARCELA",  "LR",
+                           "AREA_DIA",     "ANIM_HA_PERIODO",
+                           "NRO_PARCELA"};
     double v = 3333.33;
     for (const char *name : names) {
         m.setValue(QLatin1String(name), v);

@@ -228,9 +228,9 @@ void TestGrazingModel::rowListsNameModelVariables()
         if (input) {
             // Input rows write only program-wide variables: the reset reaches them.
             m.RESTABLECER_VALORES_ORIGINALES_MODELO();
-            const bool paddockCount = row.variable.trimmed().compare(
-                                          QLatin1String("NRO_POTREROS"), Qt::CaseInsensitive)
-                                      == 0;
+            const bool paddockCount =
+                row.variable.trimmed().compare(QLatin1String("NRO_POTREROS"), Qt::CaseInsensitive)
+                == 0;
             QCOMPARE(m.value(row.variable), paddockCount ? 1.0 : 0.0);
         }
     }

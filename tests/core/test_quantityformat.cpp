@@ -77,8 +77,8 @@ void TestQuantityFormat::display_data()
     QTest::newRow("negative half a hundredth") << -0.005 << QStringLiteral("-0.01");
     QTest::newRow("1e-300") << 1e-300 << QStringLiteral("0.00");
     QTest::newRow("-1e-300") << -1e-300 << QStringLiteral("0.00");
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min()
-                                        << QStringLiteral("0.00");
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << QStringLiteral("0.00");
 
     // Five integer digits, or four after a minus sign.
     QTest::newRow("largest that fits") << 99999.99 << QStringLiteral("99999.99");

@@ -47,7 +47,8 @@ void showMode(const CalculationMode &mode)
 }
 
 // Clicks a page button and answers the boxes it opens.
-QList<ModalAnswers::Box> clickAnswering(QPushButton *target, QList<QMessageBox::StandardButton> answers)
+QList<ModalAnswers::Box> clickAnswering(QPushButton *target,
+                                        QList<QMessageBox::StandardButton> answers)
 {
     ModalAnswers boxes(answers);
     target->click();
@@ -142,23 +143,23 @@ void TestCalculatorPages::workedExamples_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("1 forage allowance CARGA") << 1
-        << QStringList{"420.00", "9.50", "5.00", "1200.00", "12.00", "6.00"}
+    QTest::newRow("1 forage allowance CARGA")
+        << 1 << QStringList{"420.00", "9.50", "5.00", "1200.00", "12.00", "6.00"}
         << QStringList{"5.31", "26.57"};
-    QTest::newRow("2 forage allowance PERMANENCIA") << 2
-        << QStringList{"90.00", "390.00", "4.00", "50.00", "1500.00", "3.00"}
+    QTest::newRow("2 forage allowance PERMANENCIA")
+        << 2 << QStringList{"90.00", "390.00", "4.00", "50.00", "1500.00", "3.00"}
         << QStringList{"1.80", "59.81"};
-    QTest::newRow("3 hourly CARGA") << 3
-        << QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}
+    QTest::newRow("3 hourly CARGA")
+        << 3 << QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}
         << QStringList{"9.50", "95.00"};
-    QTest::newRow("4 hourly SUPERFICIE") << 4
-        << QStringList{"95.00", "1.20", "2.00", "2200.00", "18.00", "60.00", "110.00"}
+    QTest::newRow("4 hourly SUPERFICIE")
+        << 4 << QStringList{"95.00", "1.20", "2.00", "2200.00", "18.00", "60.00", "110.00"}
         << QStringList{"0.09", "10.00"};
-    QTest::newRow("5 strip CARGA") << 5
-        << QStringList{"550.00", "4.50", "18.82", "2200.00", "15.00", "40.00", "2.00"}
+    QTest::newRow("5 strip CARGA")
+        << 5 << QStringList{"550.00", "4.50", "18.82", "2200.00", "15.00", "40.00", "2.00"}
         << QStringList{"42.00", "21.00", "0.90", "40.37", "45.05", "2.15"};
-    QTest::newRow("6 strip SUPERFICIE") << 6
-        << QStringList{"250.00", "33.00", "8.00", "1400.00", "12.00", "60.00", "4.00"}
+    QTest::newRow("6 strip SUPERFICIE")
+        << 6 << QStringList{"250.00", "33.00", "8.00", "1400.00", "12.00", "60.00", "4.00"}
         << QStringList{"64.00", "16.00", "1.82", "29.17", "250.00", "137.12", "8.57"};
 }
 
@@ -170,12 +171,15 @@ void TestCalculatorPages::workedExamples()
     const CalculationMode &mode = calculationMode(number);
     showMode(mode);
 
-    const auto boxes = clickAnswering(button(pageOf(mode).button(QStringLiteral("Ejemplo2"))), {QMessageBox::Ok});
+    const auto boxes =
+        clickAnswering(button(pageOf(mode).button(QStringLiteral("Ejemplo2"))), {QMessageBox::Ok});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Cargar Ejemplos"));
-    QCOMPARE(boxes[0].text, QStringLiteral("ATENCION!\nAl cargar el ejemplo se perderán los datos ya ingresados"));
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("ATENCION!\nAl cargar el ejemplo se perderán los datos ya ingresados"));
     QCOMPARE(boxes[0].icon, QMessageBox::Question);
-    QCOMPARE(boxes[0].buttons, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+    QCOMPARE(boxes[0].buttons,
+             (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
     QCOMPARE(shownColumn(mode.inputSheet()), inputs);
     QCOMPARE(shownColumn(mode.resultSheet()), QStringList(results.size(), QStringLiteral("0.00")));
     QVERIFY(!button(mode.printButton())->isEnabled());
@@ -192,10 +196,10 @@ void TestCalculatorPages::edgeCases_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("growth above demand") << 2 << 6 << 30.0 << QStringList{"1.80", "-781.25"};
-    QTest::newRow("strip CARGA, stay 0") << 5 << 7 << 0.0
-        << QStringList{"40.00", "1.00", "18.82", "0.00", "0.00", "2.22"};
-    QTest::newRow("strip SUPERFICIE, stay 0") << 6 << 7 << 0.0
-        << QStringList{"60.00", "1.00", "0.00", "0.00", "250.00", "0.00", "8.84"};
+    QTest::newRow("strip CARGA, stay 0")
+        << 5 << 7 << 0.0 << QStringList{"40.00", "1.00", "18.82", "0.00", "0.00", "2.22"};
+    QTest::newRow("strip SUPERFICIE, stay 0")
+        << 6 << 7 << 0.0 << QStringList{"60.00", "1.00", "0.00", "0.00", "250.00", "0.00", "8.84"};
 }
 
 void TestCalculatorPages::edgeCases()
@@ -260,7 +264,8 @@ void TestCalculatorPages::clearingTouchesOneMode()
     const QStringList results = computed(superficie);
     QVERIFY(results != QStringList(2, QStringLiteral("0.00")));
 
-    const auto boxes = clickAnswering(button(QStringLiteral("Boton_HORAS_Borrar")), {QMessageBox::Ok});
+    const auto boxes =
+        clickAnswering(button(QStringLiteral("Boton_HORAS_Borrar")), {QMessageBox::Ok});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Cerar datos"));
     QCOMPARE(boxes[0].text, QStringLiteral("ATENCION!\n¿Está seguro que desea borrar los datos?"));
@@ -269,7 +274,8 @@ void TestCalculatorPages::clearingTouchesOneMode()
     QVERIFY(!button(superficie.printButton())->isEnabled());
     QCOMPARE(shownColumn(carga.inputSheet()),
              (QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}));
-    QCOMPARE(button(QStringLiteral("Boton_HORAS_Borrar"))->toolTip(), QStringLiteral("Cerar datos"));
+    QCOMPARE(button(QStringLiteral("Boton_HORAS_Borrar"))->toolTip(),
+             QStringLiteral("Cerar datos"));
 }
 
 void TestCalculatorPages::switchingKeepsEachMode()
@@ -331,7 +337,8 @@ void TestCalculatorPages::showExampleWithoutDocument()
     const auto boxes = clickAnswering(button(QStringLiteral("Boton_HORAS_Ejemplo1")), {});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Ejemplos de Aplicación"));
-    QCOMPARE(boxes[0].text, QStringLiteral("No se encontró el archivo: ") + programValues().ARCHIVO_PDF2);
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("No se encontró el archivo: ") + programValues().ARCHIVO_PDF2);
 }
 
 QTEST_MAIN(TestCalculatorPages)

@@ -186,10 +186,12 @@ void MainWindowTest::statusBarItems_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("name") << "StatusItem1" << "^ TOVEL - Marvesta$" << 635 << "";
-    QTest::newRow("date") << "StatusItem2" << "^\\d\\d/\\d\\d/\\d\\d\\d\\d$" << 90 << "";
-    QTest::newRow("clock") << "StatusItem3" << "^([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d$" << 70
-                           << "Clock";
+    QTest::newRow("name") << "StatusItem1"
+                          << "^ TOVEL - Marvesta$" << 635 << "";
+    QTest::newRow("date") << "StatusItem2"
+                          << "^\\d\\d/\\d\\d/\\d\\d\\d\\d$" << 90 << "";
+    QTest::newRow("clock") << "StatusItem3"
+                           << "^([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d$" << 70 << "Clock";
 }
 
 void MainWindowTest::statusBarItems()
@@ -403,8 +405,10 @@ void MainWindowTest::linkLabelsOpenTheirAddress_data()
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<bool>("web");
 
-    QTest::newRow("mail") << "Label_5" << "mailto" << false;
-    QTest::newRow("web") << "Label_6" << "http" << true;
+    QTest::newRow("mail") << "Label_5"
+                          << "mailto" << false;
+    QTest::newRow("web") << "Label_6"
+                         << "http" << true;
 }
 
 void MainWindowTest::linkLabelsOpenTheirAddress()
@@ -491,10 +495,14 @@ void MainWindowTest::calculatorPagesStartInFirstMode_data()
     QTest::addColumn<QString>("firstMode");
     QTest::addColumn<QString>("secondMode");
 
-    QTest::newRow("Nivel Oferta Forrajera") << 1 << "NOF_CARGA" << "NOF_PERMANENCIA";
-    QTest::newRow("Pastoreo por Horas") << 2 << "HORAS_CARGA" << "HORAS_SUPERFICIE";
-    QTest::newRow("Pastoreo en Franjas") << 3 << "FRANJA_CARGA" << "FRANJA_SUPERFICIE";
-    QTest::newRow("Pastoreo Rotativo") << 4 << "ROTATIVO_IGUAL" << "ROTATIVO_DIFERENTE";
+    QTest::newRow("Nivel Oferta Forrajera") << 1 << "NOF_CARGA"
+                                            << "NOF_PERMANENCIA";
+    QTest::newRow("Pastoreo por Horas") << 2 << "HORAS_CARGA"
+                                        << "HORAS_SUPERFICIE";
+    QTest::newRow("Pastoreo en Franjas") << 3 << "FRANJA_CARGA"
+                                         << "FRANJA_SUPERFICIE";
+    QTest::newRow("Pastoreo Rotativo") << 4 << "ROTATIVO_IGUAL"
+                                       << "ROTATIVO_DIFERENTE";
 }
 
 void MainWindowTest::calculatorPagesStartInFirstMode()

@@ -31,7 +31,11 @@ const RowList probeRows = {
 
 QColor quantityColour(const QString &sheet, int row)
 {
-    return control<SheetView>(sheet)->sheet()->index(row - 1, 1).data(Qt::ForegroundRole).value<QColor>();
+    return control<SheetView>(sheet)
+        ->sheet()
+        ->index(row - 1, 1)
+        .data(Qt::ForegroundRole)
+        .value<QColor>();
 }
 
 QLineEdit *editorOf(SheetView *view)
@@ -109,7 +113,9 @@ void TestSheets::initTestCase()
     page->show();
     registerProcedure(QStringLiteral("Probe_Change"), [this](bool argument) {
         m_calls << (argument ? QStringLiteral("true") : QStringLiteral("false"));
-        m_seenCell << GETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1, 2).toDouble();
+        m_seenCell << GETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1,
+                                  2)
+                          .toDouble();
     });
     programValues().model.RESTABLECER_VALORES_ORIGINALES_MODELO();
     programValues().model.PV = 10;
@@ -157,8 +163,10 @@ void TestSheets::display()
     QCOMPARE(shownCell(sheet, 2), shown);
     QCOMPARE(cellOf(sheet, 2).toDouble(), readBack);
     // Descriptions and units stay as they were.
-    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 1).toString(), QStringLiteral("Disponibilidad"));
-    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 3).toString(), QStringLiteral("Kg MS/Ha"));
+    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 1).toString(),
+             QStringLiteral("Disponibilidad"));
+    QCOMPARE(GETPROPERTY(window, sheet, QStringLiteral("Cell"), 2, 3).toString(),
+             QStringLiteral("Kg MS/Ha"));
 }
 
 void TestSheets::inputColours()
@@ -349,12 +357,18 @@ void TestSheets::editorLimits_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("six integer digits") << "123456" << "12345";
-    QTest::newRow("three decimals") << "1.234" << "1.23";
-    QTest::newRow("minus inside") << "5-3" << "53";
-    QTest::newRow("letters") << "4a2" << "42";
-    QTest::newRow("comma") << "7,5" << "75";
-    QTest::newRow("leading minus") << "-8.5" << "-8.5";
+    QTest::newRow("six integer digits") << "123456"
+                                        << "12345";
+    QTest::newRow("three decimals") << "1.234"
+                                    << "1.23";
+    QTest::newRow("minus inside") << "5-3"
+                                  << "53";
+    QTest::newRow("letters") << "4a2"
+                             << "42";
+    QTest::newRow("comma") << "7,5"
+                           << "75";
+    QTest::newRow("leading minus") << "-8.5"
+                                   << "-8.5";
 }
 
 void TestSheets::editorLimits()
@@ -378,7 +392,8 @@ void TestSheets::onlyQuantitiesAreEditable()
         const QPoint centre = m_probe->visualRect(index).center();
         QTest::mouseDClick(m_probe->viewport(), Qt::LeftButton, {}, centre);
         QTest::keyClick(m_probe, Qt::Key_Return);
-        QVERIFY2(!editorOf(m_probe), qPrintable(QStringLiteral("column %1 opened an editor").arg(column + 1)));
+        QVERIFY2(!editorOf(m_probe),
+                 qPrintable(QStringLiteral("column %1 opened an editor").arg(column + 1)));
     }
     auto *result = control<SheetView>(QStringLiteral("Grid_Probe_RESULTADO"));
     result->show();
@@ -401,7 +416,7 @@ void TestSheets::copiesFollowTheRowList()
     model.SUP_POTRERO = 3;
     VAR_TO_GRID(result, probeRows);
     QCOMPARE(shownCell(result, 2), QStringLiteral("2.35"));
-    QCOMPARE(model.MSI, 2.345678); // the model keeps full precision
+    QCOMPARE(model.MSI, 2.345678);                // the model keeps full precision
     QCOMPARE(cellOf(result, 4).toDouble(), 55.0); // beyond the list: untouched
 
     // Sheet to model goes through the shown form, and the row "MSi " reaches MSI.
@@ -412,11 +427,13 @@ void TestSheets::copiesFollowTheRowList()
     CERAR_GRID(result);
     for (int row = 1; row <= 4; ++row)
         QCOMPARE(cellOf(result, row).toDouble(), 0.0);
-    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("Cell"), 4, 1).toString(), QStringLiteral("Extra"));
+    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("Cell"), 4, 1).toString(),
+             QStringLiteral("Extra"));
     DOMETHOD(window, result, QStringLiteral("DeleteAllItems"));
     QCOMPARE(GETPROPERTY(window, result, QStringLiteral("ItemCount")).toInt(), 0);
     for (const SheetRow &row : probeRows)
-        DOMETHOD(window, result, QStringLiteral("AddItem"), QVariantList{row.description, 0.0, row.unit});
+        DOMETHOD(window, result, QStringLiteral("AddItem"),
+                 QVariantList{row.description, 0.0, row.unit});
 }
 
 void TestSheets::zeroWarningOncePerCheck()
@@ -428,8 +445,10 @@ void TestSheets::zeroWarningOncePerCheck()
         CHECK_DATOS_VACIOS_GRID(QStringLiteral("Grid_Probe"));
         QCOMPARE(answers.boxes().size(), 1);
         QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Ingreso de datos"));
-        QCOMPARE(answers.boxes()[0].text,
-                 QStringLiteral("ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO"));
+        QCOMPARE(
+            answers.boxes()[0].text,
+            QStringLiteral(
+                "ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO"));
         QCOMPARE(answers.boxes()[0].icon, QMessageBox::Information);
     }
     {

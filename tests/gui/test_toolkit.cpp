@@ -177,10 +177,9 @@ void ToolkitTest::initTestCase()
     m_window = new QWidget;
     m_window->setObjectName(testWindow);
     m_window->resize(400, 300);
-    m_autoLabel = createAutoLabel(m_window, QStringLiteral("Label_Prueba"),
-                                  QStringLiteral("Inicio"),
-                                  toolkitFont(14, false, QStringLiteral("Times New Roman")),
-                                  QPoint(10, 10));
+    m_autoLabel =
+        createAutoLabel(m_window, QStringLiteral("Label_Prueba"), QStringLiteral("Inicio"),
+                        toolkitFont(14, false, QStringLiteral("Times New Roman")), QPoint(10, 10));
     m_fixedLabel = new QLabel(QStringLiteral("Fijo"), m_window);
     m_fixedLabel->setObjectName(QStringLiteral("Label_Fijo"));
     m_fixedLabel->setGeometry(10, 50, 100, 20);
@@ -232,14 +231,34 @@ void ToolkitTest::lookupsIgnoreCase_data()
     QTest::addColumn<QString>("mainWindow");
     QTest::addColumn<QString>("windowProperty");
 
-    QTest::newRow("as defined") << "Ventana_Prueba" << "Label_Prueba" << "Edit_A" << "Value"
-                                << "SetFocus" << "Ventana_1" << "Width";
-    QTest::newRow("lower case") << "ventana_prueba" << "label_prueba" << "edit_a" << "value"
-                                << "setfocus" << "ventana_1" << "width";
-    QTest::newRow("upper case") << "VENTANA_PRUEBA" << "LABEL_PRUEBA" << "EDIT_A" << "VALUE"
-                                << "SETFOCUS" << "VENTANA_1" << "WIDTH";
-    QTest::newRow("mixed") << "vEnTaNa_PrUeBa" << "LaBeL_pRuEbA" << "eDiT_a" << "vAlUe"
-                           << "sEtFoCuS" << "vEnTaNa_1" << "wIdTh";
+    QTest::newRow("as defined") << "Ventana_Prueba"
+                                << "Label_Prueba"
+                                << "Edit_A"
+                                << "Value"
+                                << "SetFocus"
+                                << "Ventana_1"
+                                << "Width";
+    QTest::newRow("lower case") << "ventana_prueba"
+                                << "label_prueba"
+                                << "edit_a"
+                                << "value"
+                                << "setfocus"
+                                << "ventana_1"
+                                << "width";
+    QTest::newRow("upper case") << "VENTANA_PRUEBA"
+                                << "LABEL_PRUEBA"
+                                << "EDIT_A"
+                                << "VALUE"
+                                << "SETFOCUS"
+                                << "VENTANA_1"
+                                << "WIDTH";
+    QTest::newRow("mixed") << "vEnTaNa_PrUeBa"
+                           << "LaBeL_pRuEbA"
+                           << "eDiT_a"
+                           << "vAlUe"
+                           << "sEtFoCuS"
+                           << "vEnTaNa_1"
+                           << "wIdTh";
 }
 
 void ToolkitTest::lookupsIgnoreCase()
@@ -271,18 +290,30 @@ void ToolkitTest::definedWindowsAndControls_data()
     QTest::addColumn<QString>("control"); // empty: the window itself
     QTest::addColumn<bool>("defined");
 
-    QTest::newRow("main window") << "Ventana_1" << "" << true;
-    QTest::newRow("main window, lower case") << "ventana_1" << "" << true;
-    QTest::newRow("own window") << "VENTANA_PRUEBA" << "" << true;
-    QTest::newRow("hidden owned window") << "Ventana_Hija" << "" << true;
-    QTest::newRow("no such window") << "Ventana_Nula" << "" << false;
-    QTest::newRow("tab control") << "Ventana_1" << "tab_1" << true;
-    QTest::newRow("control") << "ventana_prueba" << "EDIT_B" << true;
-    QTest::newRow("no such control") << "Ventana_Prueba" << "Edit_Nulo" << false;
-    QTest::newRow("control of another window") << "Ventana_1" << "Edit_A" << false;
-    QTest::newRow("control of an owned window") << "Ventana_Prueba" << "Edit_Hija" << false;
-    QTest::newRow("control in owned window") << "Ventana_Hija" << "Edit_Hija" << true;
-    QTest::newRow("control of no such window") << "Ventana_Nula" << "Edit_A" << false;
+    QTest::newRow("main window") << "Ventana_1"
+                                 << "" << true;
+    QTest::newRow("main window, lower case") << "ventana_1"
+                                             << "" << true;
+    QTest::newRow("own window") << "VENTANA_PRUEBA"
+                                << "" << true;
+    QTest::newRow("hidden owned window") << "Ventana_Hija"
+                                         << "" << true;
+    QTest::newRow("no such window") << "Ventana_Nula"
+                                    << "" << false;
+    QTest::newRow("tab control") << "Ventana_1"
+                                 << "tab_1" << true;
+    QTest::newRow("control") << "ventana_prueba"
+                             << "EDIT_B" << true;
+    QTest::newRow("no such control") << "Ventana_Prueba"
+                                     << "Edit_Nulo" << false;
+    QTest::newRow("control of another window") << "Ventana_1"
+                                               << "Edit_A" << false;
+    QTest::newRow("control of an owned window") << "Ventana_Prueba"
+                                                << "Edit_Hija" << false;
+    QTest::newRow("control in owned window") << "Ventana_Hija"
+                                             << "Edit_Hija" << true;
+    QTest::newRow("control of no such window") << "Ventana_Nula"
+                                               << "Edit_A" << false;
 }
 
 void ToolkitTest::definedWindowsAndControls()
@@ -469,21 +500,25 @@ void ToolkitTest::fatalErrors_data()
 
     const QString noWindow =
         QStringLiteral("Window: Ventana_Nula is not defined. Program terminated");
-    QTest::newRow("property of undefined window")
-        << Failing::WindowProperty << "Ventana_Nula" << "" << noWindow;
-    QTest::newRow("method of undefined window")
-        << Failing::WindowMethod << "Ventana_Nula" << "" << noWindow;
+    QTest::newRow("property of undefined window") << Failing::WindowProperty << "Ventana_Nula"
+                                                  << "" << noWindow;
+    QTest::newRow("method of undefined window") << Failing::WindowMethod << "Ventana_Nula"
+                                                << "" << noWindow;
     QTest::newRow("set property of undefined control")
-        << Failing::ControlSetProperty << "Ventana_Prueba" << "Nada<b>&\""
+        << Failing::ControlSetProperty << "Ventana_Prueba"
+        << "Nada<b>&\""
         << "Control: Nada<b>&\" Of Ventana_Prueba Not defined. Program Terminated";
     QTest::newRow("get property of undefined control")
-        << Failing::ControlGetProperty << "Ventana_1" << "Grid_NULO"
+        << Failing::ControlGetProperty << "Ventana_1"
+        << "Grid_NULO"
         << "Control: Grid_NULO Of Ventana_1 Not defined. Program Terminated";
     QTest::newRow("method of undefined control")
-        << Failing::ControlMethod << "Ventana_Prueba" << "Edit_Hija"
+        << Failing::ControlMethod << "Ventana_Prueba"
+        << "Edit_Hija"
         << "Control: Edit_Hija Of Ventana_Prueba Not defined. Program Terminated";
-    QTest::newRow("unknown procedure")
-        << Failing::UnknownProcedure << "" << "CALCULAR_INEXISTENTE" << "";
+    QTest::newRow("unknown procedure") << Failing::UnknownProcedure << ""
+                                       << "CALCULAR_INEXISTENTE"
+                                       << "";
 }
 
 void ToolkitTest::fatalErrors()

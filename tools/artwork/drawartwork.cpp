@@ -78,8 +78,7 @@ void vRule(QPainter &p, int col, qreal y0, qreal y1, const QColor &c)
     p.drawLine(QPointF(col + 0.5, y0), QPointF(col + 0.5, y1));
 }
 
-bool writePicture(const QString &path, int width, int height, int scale,
-                  const Painting &paint)
+bool writePicture(const QString &path, int width, int height, int scale, const Painting &paint)
 {
     QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -321,7 +320,7 @@ void paintEditar(QPainter &p)
     const QPointF end(29.5, 4.5);
     const qreal length = std::hypot(end.x() - tip.x(), end.y() - tip.y());
     const qreal angle = std::atan2(end.y() - tip.y(), end.x() - tip.x()) * 180.0 / M_PI;
-    const qreal h = 2.6;  // half the pencil's thickness
+    const qreal h = 2.6; // half the pencil's thickness
     p.save();
     p.translate(tip);
     p.rotate(angle);
@@ -879,11 +878,11 @@ void paintKolda(QPainter &p)
 // even units, so they land on whole pixels at 16, 32, 48, 64 and 256 pixels;
 // outlines are always a whole number of device pixels wide.
 
-struct IconGrid {
+struct IconGrid
+{
     explicit IconGrid(int size)
         : k(size / 32.0), line(size <= 48 ? 1.0 : std::round(size / 40.0)), size(size)
-    {
-    }
+    {}
     // Outline pen `line` device pixels wide, whatever the scale.
     QPen pen(const QColor &c) const
     {
@@ -1065,7 +1064,7 @@ void paintIcono2(QPainter &p, int size)
     p.drawPath(vein);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -1080,7 +1079,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    struct Picture {
+    struct Picture
+    {
         const char *name;
         int width;
         int height;
@@ -1109,8 +1109,8 @@ int main(int argc, char **argv)
         const QString name = QString::fromLatin1(pic.name);
         ok &= writePicture(dir.filePath(name + QStringLiteral(".png")), pic.width, pic.height, 1,
                            pic.paint);
-        ok &= writePicture(dir.filePath(name + QStringLiteral("@2x.png")), pic.width, pic.height,
-                           2, pic.paint);
+        ok &= writePicture(dir.filePath(name + QStringLiteral("@2x.png")), pic.width, pic.height, 2,
+                           pic.paint);
     }
 
     // The window icons, each size drawn at its own resolution: 32 pixels is
