@@ -112,7 +112,8 @@ bool QuantityDelegate::eventFilter(QObject *object, QEvent *event)
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_F2:
-            confirm(editor, true);
+            if (confirm(editor, true) == Confirmation::Accepted)
+                emit confirmedFromKeyboard();
             return true;
         case Qt::Key_Escape:
             abandon(editor);

@@ -54,6 +54,11 @@ public:
 
     static double candidateOf(const QString &text);
 
+signals:
+    // An entry was accepted with Enter or F2: the sheet moves on to the next
+    // row, ready for the next figure.
+    void confirmedFromKeyboard();
+
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 

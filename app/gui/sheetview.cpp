@@ -33,6 +33,8 @@ SheetView::SheetView(SheetModel::Kind kind, int pagePosition,
     setTextElideMode(Qt::ElideNone);
     setItemDelegate(new SheetDelegate(this));
     setCornerButtonEnabled(false);
+    // Arrows move between cells; Tab moves on to the page's buttons.
+    setTabKeyNavigation(false);
 
     const Rgb grey = GRIS_CLARO;
     QPalette p = palette();
@@ -55,6 +57,12 @@ void SheetView::setQuantityDelegate(QuantityDelegate *delegate)
 {
     delegate->setParent(this);
     setItemDelegateForColumn(1, delegate);
+    connect(delegate, &QuantityDelegate::confirmedFromKeyboard, this, [this] {
+        const QModelIndex current = currentIndex();
+        const QModelIndex below = current.sibling(current.row() + 1, current.column());
+        if (below.isValid())
+            setCurrentIndex(below);
+    });
 }
 
 QVariant SheetView::cell(int row, int column) const

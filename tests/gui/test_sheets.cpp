@@ -241,6 +241,8 @@ void TestSheets::sameValueRunsNoChangeAction()
     QTRY_VERIFY(!editorOf(m_probe));
     QVERIFY(m_calls.isEmpty());
     QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 10.0);
+    // Enter moved on to the next row's quantity, ready for the next figure.
+    QCOMPARE(m_probe->currentIndex(), m_probe->sheet()->index(1, 1));
 }
 
 void TestSheets::changedValueRunsActionBeforeWrite()
