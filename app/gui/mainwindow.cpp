@@ -3,6 +3,7 @@
 #include "app/core/programvalues.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "app/gui/toolkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -109,6 +110,21 @@ void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     fitOuterSize();
+}
+
+// With a window manager the frame is often known only when the window is
+// first activated; the window then takes its outer size and is centred again,
+// before the user could have moved it.
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || m_framed || !isActiveWindow())
+        return;
+    m_framed = true;
+    if (frameGeometry().size() != QSize(windowWidth, windowHeight)) {
+        fitOuterSize();
+        DOMETHOD(objectName(), QStringLiteral("Center"));
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)

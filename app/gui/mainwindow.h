@@ -26,6 +26,7 @@ signals:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -37,6 +38,7 @@ private:
     QLabel *m_clock = nullptr;
     QTimer *m_clockTimer = nullptr;
     bool m_initialised = false;
+    bool m_framed = false;
 };
 
 } // namespace tovel
