@@ -99,8 +99,12 @@ int MAIN(int argc, char **argv)
                    stderr);
         return 1;
     }
-    TovelApplication app(argc, argv);
-    prepareApplication(app, argc - 1);
+    // Only the number of arguments matters (any argument sends reports to the
+    // preview); what they say is ignored, so Qt is not shown them either.
+    const int argumentCount = argc - 1;
+    int toolkitArgc = 1;
+    TovelApplication app(toolkitArgc, argv);
+    prepareApplication(app, argumentCount);
     MainWindow *window = nullptr;
     try {
         window = buildMainWindow();

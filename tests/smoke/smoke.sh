@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would (under a virtual X display), waits
 # for its main window to come up, asks it to end as a desktop session would,
-# and expects it to close with exit code 0 and no logged error.
+# and expects it to close with exit code 0 and no logged error. It is started
+# once without arguments and once with arguments whose content must be ignored
+# (Qt would otherwise act on "-platform" and fail to start).
 set -uo pipefail
 binary="$1"
 workdir="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
 cd "$workdir"
 
 display=":$((100 + RANDOM % 800))"
@@ -14,32 +17,38 @@ xvfb=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$binary" >"$workdir/out" 2>"$workdir/err" &
-pid=$!
-up=0
-for _ in $(seq 100); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Marvesta"'; then up=1; break; fi
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ "$up" -ne 1 ]; then
-  echo "the main window never came up" >&2
-  cat "$workdir/err" >&2
-  kill -9 "$pid" 2>/dev/null
-  exit 1
-fi
-sleep 0.5
-kill -TERM "$pid"
-wait "$pid"
-code=$?
-if [ "$code" -ne 0 ]; then
-  echo "tovel ended with exit code $code" >&2
-  cat "$workdir/err" >&2
-  exit 1
-fi
-if [ -e ErrorLog.Htm ]; then
-  echo "an error was logged:" >&2
-  cat ErrorLog.Htm >&2
-  exit 1
-fi
-echo "smoke test passed: window came up and closed with exit code 0"
+run_once() {
+  rm -f ErrorLog.Htm
+  "$binary" "$@" >"$workdir/out" 2>"$workdir/err" &
+  local pid=$! up=0 code
+  for _ in $(seq 100); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Marvesta"'; then up=1; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "$up" -ne 1 ]; then
+    echo "arguments [$*]: the main window never came up" >&2
+    cat "$workdir/err" >&2
+    kill -9 "$pid" 2>/dev/null
+    return 1
+  fi
+  sleep 0.5
+  kill -TERM "$pid"
+  wait "$pid"
+  code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "arguments [$*]: tovel ended with exit code $code" >&2
+    cat "$workdir/err" >&2
+    return 1
+  fi
+  if [ -e ErrorLog.Htm ]; then
+    echo "arguments [$*]: an error was logged:" >&2
+    cat ErrorLog.Htm >&2
+    return 1
+  fi
+  echo "arguments [$*]: window came up and closed with exit code 0"
+}
+
+run_once || exit 1
+run_once -platform nonexistent preview || exit 1
+echo "smoke test passed"
