@@ -48,7 +48,6 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
     QWidget *canvas = page->canvas();
     programValues().selector(info.key) = 1;
     const Layout layout;
-    const CalculatorPageInfo pageInfo = info;
     const CalculationMode &first = calculationMode(info.modes[0]);
     const CalculationMode &second = calculationMode(info.modes[1]);
 
@@ -58,7 +57,7 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
     QPushButton *clear = pictureButton(canvas, info.button(QStringLiteral("Borrar")), QString(),
                                        QStringLiteral("borrar"), layout.clear);
     clear->setToolTip(QStringLiteral("Cerar datos"));
-    onClick(clear, [pageInfo] { CARGAR_EJEMPLO(selectedMode(pageInfo).number, false); });
+    onClick(clear, [info] { CARGAR_EJEMPLO(selectedMode(info).number, false); });
 
     for (const CalculationMode *mode : {&first, &second}) {
         const QRect place = mode->position == 1 ? layout.mode1 : layout.mode2;
@@ -68,8 +67,8 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
             pictureButton(canvas, mode->modeButton(), mode->buttonCaption, picture, place);
         const int position = mode->position;
         const QString activate = mode->activateProcedure();
-        onClick(button, [pageInfo, position, activate] {
-            programValues().selector(pageInfo.key) = position;
+        onClick(button, [info, position, activate] {
+            programValues().selector(info.key) = position;
             runProcedureText(activate);
         });
     }
@@ -77,18 +76,17 @@ TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
     onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo1")),
                           QStringLiteral("Ver\r\nEjemplo"), QStringLiteral("Ejemplo1"),
                           layout.showExample),
-            [pageInfo] { ABRIR_PDF2(true, selectedMode(pageInfo).number); });
+            [info] { ABRIR_PDF2(true, selectedMode(info).number); });
     onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo2")),
                           QStringLiteral("Cargar\r\nEjemplo"), QStringLiteral("Ejemplo2"),
                           layout.loadExample),
-            [pageInfo] { CARGAR_EJEMPLO(selectedMode(pageInfo).number); });
-    onClick(pictureButton(canvas, info.button(QStringLiteral("CALCULAR")),
-                          QStringLiteral("CALCULAR"), QStringLiteral("calcular2"),
-                          layout.calculate),
-            [pageInfo] {
-                runProcedureText(selectedMode(pageInfo).calculateProcedure()
-                                 + QStringLiteral(" (.T.)"));
-            });
+            [info] { CARGAR_EJEMPLO(selectedMode(info).number); });
+    onClick(
+        pictureButton(canvas, info.button(QStringLiteral("CALCULAR")), QStringLiteral("CALCULAR"),
+                      QStringLiteral("calcular2"), layout.calculate),
+        [info] {
+            runProcedureText(selectedMode(info).calculateProcedure() + QStringLiteral(" (.T.)"));
+        });
 
     for (const CalculationMode *mode : {&first, &second}) {
         QPushButton *print = pictureButton(canvas, mode->printButton(), QStringLiteral("IMPRIMIR"),
