@@ -117,7 +117,6 @@ QVariant GETPROPERTY(const QString &window, const QString &control, const QStrin
         return c->isEnabled();
     if (sameName(property, QStringLiteral("Visible")))
         return !c->isHidden(); // as last set: a control on another tab page stays "visible"
-
     if (sameName(property, QStringLiteral("Value"))) {
         if (auto *label = qobject_cast<QLabel *>(c))
             return label->text();
