@@ -12,11 +12,6 @@ namespace {
 
 const QString window = QString::fromLatin1(MAIN_WINDOW);
 
-void calculateMode(int number, bool compute)
-{
-    calculate(calculationMode(number), compute);
-}
-
 } // namespace
 
 void calculate(const CalculationMode &mode, bool compute)
@@ -40,39 +35,14 @@ void calculate(const CalculationMode &mode, bool compute)
     SETPROPERTY(window, mode.printButton(), QStringLiteral("Enabled"), true);
 }
 
-void CALCULAR_NOF_CARGA(bool compute)
-{
-    calculateMode(1, compute);
-}
-void CALCULAR_NOF_PERMANENCIA(bool compute)
-{
-    calculateMode(2, compute);
-}
-void CALCULAR_HORAS_CARGA(bool compute)
-{
-    calculateMode(3, compute);
-}
-void CALCULAR_HORAS_SUPERFICIE(bool compute)
-{
-    calculateMode(4, compute);
-}
-void CALCULAR_FRANJA_CARGA(bool compute)
-{
-    calculateMode(5, compute);
-}
-void CALCULAR_FRANJA_SUPERFICIE(bool compute)
-{
-    calculateMode(6, compute);
-}
-
 void registerCalculationProcedures()
 {
-    registerProcedure(QStringLiteral("CALCULAR_NOF_CARGA"), &CALCULAR_NOF_CARGA);
-    registerProcedure(QStringLiteral("CALCULAR_NOF_PERMANENCIA"), &CALCULAR_NOF_PERMANENCIA);
-    registerProcedure(QStringLiteral("CALCULAR_HORAS_CARGA"), &CALCULAR_HORAS_CARGA);
-    registerProcedure(QStringLiteral("CALCULAR_HORAS_SUPERFICIE"), &CALCULAR_HORAS_SUPERFICIE);
-    registerProcedure(QStringLiteral("CALCULAR_FRANJA_CARGA"), &CALCULAR_FRANJA_CARGA);
-    registerProcedure(QStringLiteral("CALCULAR_FRANJA_SUPERFICIE"), &CALCULAR_FRANJA_SUPERFICIE);
+    for (const CalculationMode &mode : calculationModes()) {
+        if (mode.formulas) {
+            registerProcedure(mode.calculateProcedure(),
+                              [&mode](bool compute) { calculate(mode, compute); });
+        }
+    }
 }
 
 } // namespace tovel

@@ -36,46 +36,12 @@ void activateMode(const CalculationMode &mode)
     DOMETHOD(window, mode.inputSheet(), QStringLiteral("SetFocus"));
 }
 
-void ACTIVAR_NOF_CARGA()
-{
-    activateMode(calculationMode(1));
-}
-void ACTIVAR_NOF_PERMANENCIA()
-{
-    activateMode(calculationMode(2));
-}
-void ACTIVAR_HORAS_CARGA()
-{
-    activateMode(calculationMode(3));
-}
-void ACTIVAR_HORAS_SUPERFICIE()
-{
-    activateMode(calculationMode(4));
-}
-void ACTIVAR_FRANJA_CARGA()
-{
-    activateMode(calculationMode(5));
-}
-void ACTIVAR_FRANJA_SUPERFICIE()
-{
-    activateMode(calculationMode(6));
-}
-
 void registerActivateProcedures()
 {
-    const auto withoutArgument = [](void (*procedure)()) {
-        return [procedure](bool) { procedure(); };
-    };
-    registerProcedure(QStringLiteral("ACTIVAR_NOF_CARGA"), withoutArgument(&ACTIVAR_NOF_CARGA));
-    registerProcedure(QStringLiteral("ACTIVAR_NOF_PERMANENCIA"),
-                      withoutArgument(&ACTIVAR_NOF_PERMANENCIA));
-    registerProcedure(QStringLiteral("ACTIVAR_HORAS_CARGA"), withoutArgument(&ACTIVAR_HORAS_CARGA));
-    registerProcedure(QStringLiteral("ACTIVAR_HORAS_SUPERFICIE"),
-                      withoutArgument(&ACTIVAR_HORAS_SUPERFICIE));
-    registerProcedure(QStringLiteral("ACTIVAR_FRANJA_CARGA"),
-                      withoutArgument(&ACTIVAR_FRANJA_CARGA));
-    registerProcedure(QStringLiteral("ACTIVAR_FRANJA_SUPERFICIE"),
-                      withoutArgument(&ACTIVAR_FRANJA_SUPERFICIE));
+    for (const CalculationMode &mode : calculationModes()) {
+        if (mode.formulas)
+            registerProcedure(mode.activateProcedure(), [&mode](bool) { activateMode(mode); });
+    }
 }
 
 } // namespace tovel

@@ -10,14 +10,8 @@ struct CalculationMode;
 // page selector and the print buttons' enabled state are left alone.
 void activateMode(const CalculationMode &mode);
 
-void ACTIVAR_NOF_CARGA();
-void ACTIVAR_NOF_PERMANENCIA();
-void ACTIVAR_HORAS_CARGA();
-void ACTIVAR_HORAS_SUPERFICIE();
-void ACTIVAR_FRANJA_CARGA();
-void ACTIVAR_FRANJA_SUPERFICIE();
-
-// Makes every ACTIVAR_ procedure callable by name.
+// Makes the ACTIVAR_ procedure of every mode with formulas callable by name
+// (ACTIVAR_NOF_CARGA ... ACTIVAR_FRANJA_SUPERFICIE).
 void registerActivateProcedures();
 
 } // namespace tovel
