@@ -233,6 +233,7 @@ int main(int argc, char **argv)
     Series series[] = {
         {"TOVEL", dir + "/bench_startup_tovel", {}, {}, {}},
         {"empty Qt window", dir + "/bench_startup_empty", {}, {}, {}},
+        {"window + 1 label", dir + "/bench_startup_text", {}, {}, {}},
     };
     for (const Series &s : series) {
         if (access(s.program.c_str(), X_OK) != 0) {
@@ -277,6 +278,9 @@ int main(int argc, char **argv)
     std::printf(
         "%-17s %13.2fx %11s %14.2fx %12s %13.2fx\n", "ratio of medians", paintRatio, "", frameRatio,
         "", median(series[1].rssMiB) > 0 ? median(series[0].rssMiB) / median(series[1].rssMiB) : 0);
+    const double textRatio =
+        median(series[2].paint) > 0 ? median(series[0].paint) / median(series[2].paint) : 0;
+    std::printf("%-17s %13.2fx  (TOVEL against the window with one label)\n", "", textRatio);
     std::printf("\ntarget: TOVEL within 2.00x the empty window's time to first paint\n");
     std::printf("first paint: spawn to the first paint event of the window or a widget in it;\n"
                 "frame painted: spawn to the end of the event that painted that first frame.\n");
