@@ -57,36 +57,32 @@ std::string twoDecimals(const std::string &h)
     return padded.substr(0, padded.size() - 2) + "." + padded.substr(padded.size() - 2);
 }
 
-bool isZero(const std::string &h)
+// The value rounded to two decimals with its sign, or an empty string for an
+// infinity, which no field can hold.
+std::string signedTwoDecimals(double value)
 {
-    return h == "0";
+    if (std::isinf(value))
+        return {};
+    const std::string h = hundredths(std::fabs(value));
+    const bool negative = value < 0 && h != "0"; // never "-0.00"
+    return (negative ? "-" : "") + twoDecimals(h);
 }
 
 } // namespace
 
 QString formatQuantity(double value)
 {
-    // An infinity is as far out of range as a number can be.
-    if (std::isinf(value))
+    // Eight characters: five integer digits, or four and a minus sign.
+    const std::string text = signedTwoDecimals(value);
+    if (text.empty() || text.size() > 8)
         return QStringLiteral("*****.**");
-    const std::string h = hundredths(std::fabs(value));
-    const bool negative = value < 0 && !isZero(h);
-    const std::string text = twoDecimals(h);
-    // Five integer digits, or four and a minus sign.
-    const std::size_t integerDigits = text.size() - 3;
-    if (integerDigits > 5 || (negative && integerDigits > 4))
-        return QStringLiteral("*****.**");
-    return QString::fromStdString((negative ? "-" : "") + text);
+    return QString::fromStdString(text);
 }
 
 QString formatFixed(double value, int width)
 {
-    if (std::isinf(value))
-        return QString(width, QLatin1Char('*'));
-    const std::string h = hundredths(std::fabs(value));
-    const bool negative = value < 0 && !isZero(h);
-    const std::string text = (negative ? "-" : "") + twoDecimals(h);
-    if (static_cast<int>(text.size()) > width)
+    const std::string text = signedTwoDecimals(value);
+    if (text.empty() || static_cast<int>(text.size()) > width)
         return QString(width, QLatin1Char('*'));
     return QString::fromStdString(text).rightJustified(width, QLatin1Char(' '));
 }

@@ -23,7 +23,7 @@ void CARGAR_EJEMPLO(int number, bool load)
     const Example &data = example(number);
     const QString sheet = QStringLiteral("Grid_") + data.key;
     for (int i = 0; i < static_cast<int>(data.values.size()); ++i) {
-        SETPROPERTY(QString::fromLatin1(MAIN_WINDOW), sheet, QStringLiteral("Cell"), i + 1, 2,
+        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2,
                     load ? data.values[i] : 0.0);
     }
     runProcedureText(QStringLiteral("CALCULAR_") + data.key + QStringLiteral(" (.F.)"));

@@ -12,8 +12,6 @@ namespace tovel {
 
 namespace {
 
-const QString window = QString::fromLatin1(MAIN_WINDOW);
-
 double readVariable(const QString &name)
 {
     try {
@@ -70,27 +68,28 @@ void GRID_TO_VAR(const QString &sheet, const RowList &rows)
 {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         writeVariable(rows[i].variable,
-                      GETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2).toDouble());
+                      GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2).toDouble());
 }
 
 void VAR_TO_GRID(const QString &sheet, const RowList &rows)
 {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        SETPROPERTY(window, sheet, QStringLiteral("Cell"), i + 1, 2,
+        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2,
                     readVariable(rows[i].variable));
 }
 
 void CERAR_GRID(const QString &sheet)
 {
     // The row count is read again before every row.
-    for (int i = 1; i <= GETPROPERTY(window, sheet, QStringLiteral("ItemCount")).toInt(); ++i)
-        SETPROPERTY(window, sheet, QStringLiteral("Cell"), i, 2, 0.0);
+    for (int i = 1; i <= GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("ItemCount")).toInt(); ++i)
+        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i, 2, 0.0);
 }
 
 void CHECK_DATOS_VACIOS_GRID(const QString &sheet)
 {
-    for (int i = 1; i <= GETPROPERTY(window, sheet, QStringLiteral("ItemCount")).toInt(); ++i) {
-        if (GETPROPERTY(window, sheet, QStringLiteral("Cell"), i, 2).toDouble() == 0) {
+    for (int i = 1; i <= GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("ItemCount")).toInt();
+         ++i) {
+        if (GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i, 2).toDouble() == 0) {
             MSGINFO(QStringLiteral("ADVERTENCIA!\r\nExisten datos en la planilla de entrada con "
                                    "VALORES igual a CERO"),
                     QStringLiteral("TOVEL - Ingreso de datos"));

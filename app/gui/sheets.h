@@ -13,7 +13,7 @@ class QWidget;
 // name; a row list binds row i of a sheet to a model variable.
 namespace tovel {
 
-inline constexpr const char *MAIN_WINDOW = "Ventana_1";
+inline const QString MAIN_WINDOW = QStringLiteral("Ventana_1");
 
 // Creates an input sheet on `page` (hidden), its quantities taken from the
 // model variables its rows name. A confirmed edit that changes a quantity

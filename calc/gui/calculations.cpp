@@ -8,31 +8,25 @@
 
 namespace tovel {
 
-namespace {
-
-const QString window = QString::fromLatin1(MAIN_WINDOW);
-
-} // namespace
-
 void calculate(const CalculationMode &mode, bool compute)
 {
     const QString input = mode.inputSheet();
     const QString result = mode.resultSheet();
     if (!compute) {
         // A change action can come before the sheets exist.
-        if (!ISCONTROLDEFINED(input, window) || !ISCONTROLDEFINED(result, window))
+        if (!ISCONTROLDEFINED(input, MAIN_WINDOW) || !ISCONTROLDEFINED(result, MAIN_WINDOW))
             return;
-        SETPROPERTY(window, mode.printButton(), QStringLiteral("Enabled"), false);
+        SETPROPERTY(MAIN_WINDOW, mode.printButton(), QStringLiteral("Enabled"), false);
         CERAR_GRID(result);
-        DOMETHOD(window, result, QStringLiteral("Refresh"));
+        DOMETHOD(MAIN_WINDOW, result, QStringLiteral("Refresh"));
         return;
     }
     CHECK_DATOS_VACIOS_GRID(input);
     GRID_TO_VAR(input, mode.inputRows);
     mode.formulas(programValues().model);
     VAR_TO_GRID(result, mode.resultRows);
-    DOMETHOD(window, result, QStringLiteral("Refresh"));
-    SETPROPERTY(window, mode.printButton(), QStringLiteral("Enabled"), true);
+    DOMETHOD(MAIN_WINDOW, result, QStringLiteral("Refresh"));
+    SETPROPERTY(MAIN_WINDOW, mode.printButton(), QStringLiteral("Enabled"), true);
 }
 
 void registerCalculationProcedures()

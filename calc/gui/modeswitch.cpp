@@ -9,8 +9,6 @@ namespace tovel {
 
 namespace {
 
-const QString window = QString::fromLatin1(MAIN_WINDOW);
-
 const CalculationMode &otherModeOnPage(const CalculationMode &mode)
 {
     return calculationMode(mode.position == 1 ? mode.number + 1 : mode.number - 1);
@@ -23,17 +21,17 @@ void activateMode(const CalculationMode &mode)
     const CalculationMode &other = otherModeOnPage(mode);
     const QString visible = QStringLiteral("Visible");
     const QString enabled = QStringLiteral("Enabled");
-    SETPROPERTY(window, other.inputSheet(), visible, false);
-    SETPROPERTY(window, other.resultSheet(), visible, false);
-    SETPROPERTY(window, mode.modeButton(), enabled, false);
-    SETPROPERTY(window, other.modeButton(), enabled, true);
-    SETPROPERTY(window, mode.printButton(), visible, true);
-    SETPROPERTY(window, other.printButton(), visible, false);
-    SETPROPERTY(window, QStringLiteral("Label_") + mode.pageKey, QStringLiteral("Value"),
+    SETPROPERTY(MAIN_WINDOW, other.inputSheet(), visible, false);
+    SETPROPERTY(MAIN_WINDOW, other.resultSheet(), visible, false);
+    SETPROPERTY(MAIN_WINDOW, mode.modeButton(), enabled, false);
+    SETPROPERTY(MAIN_WINDOW, other.modeButton(), enabled, true);
+    SETPROPERTY(MAIN_WINDOW, mode.printButton(), visible, true);
+    SETPROPERTY(MAIN_WINDOW, other.printButton(), visible, false);
+    SETPROPERTY(MAIN_WINDOW, QStringLiteral("Label_") + mode.pageKey, QStringLiteral("Value"),
                 mode.activeTitle);
-    SETPROPERTY(window, mode.inputSheet(), visible, true);
-    SETPROPERTY(window, mode.resultSheet(), visible, true);
-    DOMETHOD(window, mode.inputSheet(), QStringLiteral("SetFocus"));
+    SETPROPERTY(MAIN_WINDOW, mode.inputSheet(), visible, true);
+    SETPROPERTY(MAIN_WINDOW, mode.resultSheet(), visible, true);
+    DOMETHOD(MAIN_WINDOW, mode.inputSheet(), QStringLiteral("SetFocus"));
 }
 
 void registerActivateProcedures()
