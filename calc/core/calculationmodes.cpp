@@ -3,6 +3,7 @@
 #include "app/core/runtimeerror.h"
 #include "calc/core/forageallowance.h"
 #include "calc/core/hourlygrazing.h"
+#include "calc/core/rotationalgrazing.h"
 #include "calc/core/stripgrazing.h"
 
 namespace tovel {
@@ -90,7 +91,7 @@ std::vector<CalculationMode> buildModes()
           {QStringLiteral("Tiempo de pastoreo"), QStringLiteral("PERMANENCIA"), dias}},
          {cargaInst,
           {QStringLiteral("Animales por potrero"), QStringLiteral("ANIM_PARCELA"), animales}},
-         &computeForageAllowanceCarga},
+         &formulasOnly<&computeForageAllowanceCarga>},
         {2,
          QStringLiteral("NOF_PERMANENCIA"),
          QStringLiteral("NOF"),
@@ -101,7 +102,7 @@ std::vector<CalculationMode> buildModes()
          standard,
          {nroAnimales, pesoVivo, nof, supPotrero, disponibilidad, crecimiento},
          {cargaInst, {QStringLiteral("Tiempo de pastoreo"), QStringLiteral("PERMANENCIA"), dias}},
-         &computeForageAllowancePermanencia},
+         &formulasOnly<&computeForageAllowancePermanencia>},
         {3,
          QStringLiteral("HORAS_CARGA"),
          QStringLiteral("HORAS"),
@@ -114,7 +115,7 @@ std::vector<CalculationMode> buildModes()
          {{QStringLiteral("Carga"), QStringLiteral("ANIM_HA_PERIODO"),
            QStringLiteral("Anim/Ha/período")},
           {QStringLiteral("Animales por potrero"), QStringLiteral("NRO_ANIM"), animales}},
-         &computeHourlyCarga},
+         &formulasOnly<&computeHourlyCarga>},
         {4,
          QStringLiteral("HORAS_SUPERFICIE"),
          QStringLiteral("HORAS"),
@@ -128,7 +129,7 @@ std::vector<CalculationMode> buildModes()
            QStringLiteral("Ha/día")},
           {QStringLiteral("Superficie total"), QStringLiteral("SUP_POTRERO"),
            QStringLiteral("Ha/período")}},
-         &computeHourlySuperficie},
+         &formulasOnly<&computeHourlySuperficie>},
         {5,
          QStringLiteral("FRANJA_CARGA"),
          QStringLiteral("FRANJA"),
@@ -144,7 +145,7 @@ std::vector<CalculationMode> buildModes()
           {QStringLiteral("Animales por franja"), QStringLiteral("ANIM_PARCELA"), animales},
           cargaInstFranja,
           cargaGlobal},
-         &computeStripCarga},
+         &formulasOnly<&computeStripCarga>},
         {6,
          QStringLiteral("FRANJA_SUPERFICIE"),
          QStringLiteral("FRANJA"),
@@ -168,7 +169,7 @@ std::vector<CalculationMode> buildModes()
           {QStringLiteral("Animales por franja"), QStringLiteral("NRO_ANIM"), animales},
           cargaInstFranja,
           cargaGlobal},
-         &computeStripSuperficie},
+         &formulasOnly<&computeStripSuperficie>},
         {7,
          QStringLiteral("ROTATIVO_IGUAL"),
          QStringLiteral("ROTATIVO"),
@@ -179,7 +180,7 @@ std::vector<CalculationMode> buildModes()
          standard,
          {pesoVivo, nof, nroParcelas, disponibilidad, crecimiento, descansoPromedio},
          rotationalResults,
-         nullptr},
+         &ROTATIVO_CALCULAR_DATOS},
         {8,
          QStringLiteral("ROTATIVO_DIFERENTE"),
          QStringLiteral("ROTATIVO"),
@@ -190,7 +191,7 @@ std::vector<CalculationMode> buildModes()
          standard,
          {pesoVivo, nof, nroParcelas, descansoPromedio},
          rotationalResults,
-         nullptr},
+         &ROTATIVO_CALCULAR_DATOS},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/sheetrow.h"
+#include "calc/core/computation.h"
 
 #include <QString>
 
@@ -25,9 +26,9 @@ struct CalculationMode
     std::array<int, 3> columnWidths;
     RowList inputRows;
     RowList resultRows;
-    // The mode's formulas over the model; null for the rotational modes,
-    // which compute over a paddock table.
-    void (*formulas)(GrazingModel &);
+    // The mode's formulas over the model (and its paddock table).
+    Computation computation;
+    bool usesPaddocks() const { return pageKey == QLatin1String("ROTATIVO"); }
 
     QString inputSheet() const { return QStringLiteral("Grid_") + key; }
     QString resultSheet() const { return inputSheet() + QStringLiteral("_RESULTADO"); }

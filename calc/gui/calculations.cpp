@@ -23,7 +23,7 @@ void calculate(const CalculationMode &mode, bool compute)
     }
     CHECK_DATOS_VACIOS_GRID(input);
     GRID_TO_VAR(input, mode.inputRows);
-    mode.formulas(programValues().model);
+    mode.computation(programValues().model, {});
     VAR_TO_GRID(result, mode.resultRows);
     DOMETHOD(MAIN_WINDOW, result, QStringLiteral("Refresh"));
     SETPROPERTY(MAIN_WINDOW, mode.printButton(), QStringLiteral("Enabled"), true);
@@ -32,7 +32,7 @@ void calculate(const CalculationMode &mode, bool compute)
 void registerCalculationProcedures()
 {
     for (const CalculationMode &mode : calculationModes()) {
-        if (mode.formulas) {
+        if (!mode.usesPaddocks()) {
             registerProcedure(mode.calculateProcedure(),
                               [&mode](bool compute) { calculate(mode, compute); });
         }

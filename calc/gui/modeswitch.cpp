@@ -37,7 +37,7 @@ void activateMode(const CalculationMode &mode)
 void registerActivateProcedures()
 {
     for (const CalculationMode &mode : calculationModes()) {
-        if (mode.formulas)
+        if (!mode.usesPaddocks())
             registerProcedure(mode.activateProcedure(), [&mode](bool) { activateMode(mode); });
     }
 }

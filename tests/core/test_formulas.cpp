@@ -21,7 +21,7 @@ QStringList calculate(GrazingModel &m, const CalculationMode &mode, const Values
 {
     for (std::size_t i = 0; i < mode.inputRows.size(); ++i)
         m.setValue(mode.inputRows[i].variable, inputs.at(i));
-    mode.formulas(m);
+    mode.computation(m, {});
 
     QStringList shown;
     for (const SheetRow &row : mode.resultRows) {
@@ -110,7 +110,7 @@ void TestFormulas::examples()
     QFETCH(QStringList, results);
 
     const CalculationMode &m = calculationMode(mode);
-    QVERIFY(m.formulas);
+    QVERIFY(!m.usesPaddocks());
 
     GrazingModel model;
     model.RESTABLECER_VALORES_ORIGINALES_MODELO();
@@ -208,7 +208,7 @@ void TestFormulas::examplesFitTheirModes()
     for (double v : e.values)
         QCOMPARE(shownQuantity(v), v);
 
-    if (!mode.formulas) {
+    if (mode.usesPaddocks()) {
         // The rotational examples carry as many paddocks as their paddock
         // count. In the equal-availability one every paddock takes the
         // sheet's availability and growth; in the other each has its own.

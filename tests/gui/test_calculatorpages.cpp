@@ -111,7 +111,7 @@ void TestCalculatorPages::startsInFirstMode_data()
 {
     QTest::addColumn<int>("first");
     for (const CalculatorPageInfo &page : calculatorPages()) {
-        if (calculationMode(page.modes[0]).formulas)
+        if (!calculationMode(page.modes[0]).usesPaddocks())
             QTest::newRow(qPrintable(page.key)) << page.modes[0];
     }
 }

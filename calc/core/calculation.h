@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calc/core/paddocktable.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tovel {
+
+struct CalculationMode;
+class GrazingModel;
+
+// A message box a calculation raises; it only informs, the calculation goes on.
+struct CalculationWarning
+{
+    QString text;  // lines broken with "\r\n"
+    QString title;
+};
+
+// The zero-input warning, raised once when any input quantity is 0.
+CalculationWarning zeroInputWarning();
+// The rotational zero-data warning, raised once when some paddock has an area,
+// availability or growth of 0.
+CalculationWarning zeroPaddockDataWarning();
+
+// One row of a result sheet: the fixed rows name their model variable, the
+// per-paddock stay rows of the rotational modes have none.
+struct ResultLine
+{
+    QString description;
+    QString variable; // empty for a stay row
+    QString unit;
+    double value = 0;
+    QString shown;    // the sheet's display form of value
+};
+
+// Everything one calculation of a mode produces.
+struct CalculationResult
+{
+    std::vector<double> inputs;             // the inputs as a sheet reads them back
+    std::vector<ResultLine> results;        // fixed rows, then one stay row per paddock
+    std::vector<CalculationWarning> warnings; // in the order they are shown
+};
+
+// The compute mode of a calculation, from the quantities the input sheet
+// holds (one per input row; missing ones count as 0) and, for the rotational
+// modes, the paddock table of the mode (already sized):
+//  1. every input goes through the display form, as a sheet cell shows it
+//     and reads it back;
+//  2. the zero-input warning when any of them is 0;
+//  3. the inputs are copied into the model by the rows' variable names;
+//  4. the mode's computation runs (the rotational one may add its warning);
+//  5. the result rows are read from the model by name, then the stays.
+// Only the model changes; the table is read.
+CalculationResult computeMode(const CalculationMode &mode, GrazingModel &model,
+                              const std::vector<double> &sheetInputs,
+                              const PaddockTable &paddocks = {});
+
+// The description of a paddock's stay row: "Permanencia PARCELA" followed by
+// its position in four characters.
+QString stayDescription(int position);
+
+} // namespace tovel
