@@ -33,6 +33,7 @@
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/pagetable.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -241,7 +242,7 @@ void run(const QString &procedureText)
 // already shown (its button is then disabled).
 void showMode(const tovel::CalculationMode &mode)
 {
-    auto *button = controlOf<QPushButton>(mode.modeButton());
+    auto *button = controlOf<QPushButton>(modeButtonName(mode));
     if (button->isEnabled())
         button->click();
     QApplication::processEvents();
@@ -305,10 +306,10 @@ int main(int argc, char **argv)
             const tovel::CalculationMode &mode = tovel::calculationMode(modeNumber);
             const tovel::Example &data = tovel::example(modeNumber);
             showMode(mode);
-            const QString compute = mode.calculateProcedure() + QStringLiteral(" (.T.)");
-            const QString reset = mode.calculateProcedure() + QStringLiteral(" (.F.)");
-            QWidget *inputSheet = controlOf<QAbstractScrollArea>(mode.inputSheet());
-            QWidget *resultSheet = controlOf<QAbstractScrollArea>(mode.resultSheet());
+            const QString compute = calculateProcedureName(mode) + QStringLiteral(" (.T.)");
+            const QString reset = calculateProcedureName(mode) + QStringLiteral(" (.F.)");
+            QWidget *inputSheet = controlOf<QAbstractScrollArea>(inputSheetName(mode));
+            QWidget *resultSheet = controlOf<QAbstractScrollArea>(resultSheetName(mode));
             const auto add = [&](Row row, const QString &operation) {
                 row.page = info.caption;
                 row.mode = mode.buttonCaption;
@@ -326,7 +327,7 @@ int main(int argc, char **argv)
                     },
                     [&] { run(compute); }),
                 QStringLiteral("CALCULAR"));
-            if (tovel::GETPROPERTY(window, mode.resultSheet(), QStringLiteral("Cell"), 1, 2)
+            if (tovel::GETPROPERTY(window, resultSheetName(mode), QStringLiteral("Cell"), 1, 2)
                     .toDouble()
                 == 0)
                 ++unexpectedResults;
@@ -358,8 +359,8 @@ int main(int argc, char **argv)
         // Switching modes: the two mode buttons clicked in turn.
         const tovel::CalculationMode &first = tovel::calculationMode(info.modes[0]);
         const tovel::CalculationMode &second = tovel::calculationMode(info.modes[1]);
-        auto *firstButton = controlOf<QPushButton>(first.modeButton());
-        auto *secondButton = controlOf<QPushButton>(second.modeButton());
+        auto *firstButton = controlOf<QPushButton>(modeButtonName(first));
+        auto *secondButton = controlOf<QPushButton>(modeButtonName(second));
         Row row = measure(
             counter, page, repetitions, [] {},
             [&] {

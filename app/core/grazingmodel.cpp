@@ -2,117 +2,89 @@
 
 #include "app/core/runtimeerror.h"
 
-#include <array>
-#include <utility>
-
 namespace tovel {
 
 namespace {
 
-using Member = double GrazingModel::*;
+using Variable = GrazingModel::Variable;
 
-const std::array<std::pair<const char *, Member>, 23> &variables()
-{
-    static const std::array<std::pair<const char *, Member>, 23> table = {{
-        {"PV", &GrazingModel::PV},
-        {"NOF", &GrazingModel::NOF},
-        {"MS_HORA", &GrazingModel::MS_HORA},
-        {"NRO_HORAS", &GrazingModel::NRO_HORAS},
-        {"UTILIZACION", &GrazingModel::UTILIZACION},
-        {"DIAS_PERIODO", &GrazingModel::DIAS_PERIODO},
-        {"MSI", &GrazingModel::MSI},
-        {"CRECIMIENTO", &GrazingModel::CRECIMIENTO},
-        {"DESCANSO", &GrazingModel::DESCANSO},
-        {"PERMANENCIA", &GrazingModel::PERMANENCIA},
-        {"SUP_POTRERO", &GrazingModel::SUP_POTRERO},
-        {"NRO_POTREROS", &GrazingModel::NRO_POTREROS},
-        {"NRO_ANIM", &GrazingModel::NRO_ANIM},
-        {"CARGA_INST", &GrazingModel::CARGA_INST},
-        {"CARGA_GLOBAL", &GrazingModel::CARGA_GLOBAL},
-        {"ANIM_PARCELA", &GrazingModel::ANIM_PARCELA},
-        {"MSI_PROM", &GrazingModel::MSI_PROM},
-        {"CRECIM_PROM", &GrazingModel::CRECIM_PROM},
-        {"SUP_PARCELA", &GrazingModel::SUP_PARCELA},
-        {"LR", &GrazingModel::LR},
-        {"AREA_DIA", &GrazingModel::AREA_DIA},
-        {"ANIM_HA_PERIODO", &GrazingModel::ANIM_HA_PERIODO},
-        {"NRO_PARCELA", &GrazingModel::NRO_PARCELA},
-    }};
-    return table;
-}
-
-Member memberFor(const QString &name)
+const Variable *find(const QString &name)
 {
     const QString key = name.trimmed();
-    for (const auto &[varName, member] : variables()) {
-        if (key.compare(QLatin1String(varName), Qt::CaseInsensitive) == 0)
-            return member;
+    for (const Variable &v : GrazingModel::variables()) {
+        if (key.compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0)
+            return &v;
     }
     return nullptr;
 }
 
-[[noreturn]] void unknownVariable(const QString &name)
+const Variable &lookUp(const QString &name)
 {
-    throw RunTimeError(QStringLiteral("Variable no definida: %1").arg(name.trimmed()));
+    const Variable *v = find(name);
+    if (!v)
+        throw RunTimeError(QStringLiteral("Variable no definida: %1").arg(name.trimmed()));
+    return *v;
 }
 
 } // namespace
 
+const std::vector<Variable> &GrazingModel::variables()
+{
+    static const std::vector<Variable> table = {
+        {"PV", &GrazingModel::PV, 0, true},
+        {"NOF", &GrazingModel::NOF, 0, true},
+        {"MS_HORA", &GrazingModel::MS_HORA, 0, true},
+        {"NRO_HORAS", &GrazingModel::NRO_HORAS, 0, true},
+        {"UTILIZACION", &GrazingModel::UTILIZACION, 0, true},
+        {"DIAS_PERIODO", &GrazingModel::DIAS_PERIODO, 0, true},
+        {"MSI", &GrazingModel::MSI, 0, true},
+        {"CRECIMIENTO", &GrazingModel::CRECIMIENTO, 0, true},
+        {"DESCANSO", &GrazingModel::DESCANSO, 0, true},
+        {"PERMANENCIA", &GrazingModel::PERMANENCIA, 0, true},
+        {"SUP_POTRERO", &GrazingModel::SUP_POTRERO, 0, true},
+        {"NRO_POTREROS", &GrazingModel::NRO_POTREROS, 1, true},
+        {"NRO_ANIM", &GrazingModel::NRO_ANIM, 0, true},
+        {"CARGA_INST", &GrazingModel::CARGA_INST, 0, true},
+        {"CARGA_GLOBAL", &GrazingModel::CARGA_GLOBAL, 0, true},
+        {"ANIM_PARCELA", &GrazingModel::ANIM_PARCELA, 0, true},
+        {"MSI_PROM", &GrazingModel::MSI_PROM, 0, true},
+        {"CRECIM_PROM", &GrazingModel::CRECIM_PROM, 0, true},
+        {"SUP_PARCELA", &GrazingModel::SUP_PARCELA, 0, true},
+        {"LR", &GrazingModel::LR, 0, true},
+        {"AREA_DIA", &GrazingModel::AREA_DIA, 0, false},
+        {"ANIM_HA_PERIODO", &GrazingModel::ANIM_HA_PERIODO, 0, false},
+        {"NRO_PARCELA", &GrazingModel::NRO_PARCELA, 0, false},
+    };
+    return table;
+}
+
 void GrazingModel::RESTABLECER_VALORES_ORIGINALES_MODELO()
 {
-    PV = 0;
-    NOF = 0;
-    MS_HORA = 0;
-    NRO_HORAS = 0;
-    UTILIZACION = 0;
-    DIAS_PERIODO = 0;
-    MSI = 0;
-    CRECIMIENTO = 0;
-    DESCANSO = 0;
-    PERMANENCIA = 0;
-    SUP_POTRERO = 0;
-    NRO_POTREROS = 1;
-    NRO_ANIM = 0;
-    CARGA_INST = 0;
-    CARGA_GLOBAL = 0;
-    ANIM_PARCELA = 0;
-    MSI_PROM = 0;
-    CRECIM_PROM = 0;
-    SUP_PARCELA = 0;
-    LR = 0;
-}
-
-double *GrazingModel::slot(const QString &name)
-{
-    const Member m = memberFor(name);
-    return m ? &(this->*m) : nullptr;
-}
-
-const double *GrazingModel::slot(const QString &name) const
-{
-    const Member m = memberFor(name);
-    return m ? &(this->*m) : nullptr;
+    for (const Variable &v : variables()) {
+        if (v.programWide)
+            this->*v.field = v.defaultValue;
+    }
 }
 
 double GrazingModel::value(const QString &name) const
 {
-    const double *p = slot(name);
-    if (!p)
-        unknownVariable(name);
-    return *p;
+    return this->*lookUp(name).field;
 }
 
 void GrazingModel::setValue(const QString &name, double value)
 {
-    double *p = slot(name);
-    if (!p)
-        unknownVariable(name);
-    *p = value;
+    this->*lookUp(name).field = value;
 }
 
 bool GrazingModel::isVariable(const QString &name)
 {
-    return memberFor(name) != nullptr;
+    return find(name) != nullptr;
+}
+
+QString GrazingModel::canonicalName(const QString &name)
+{
+    const Variable *v = find(name);
+    return v ? QLatin1String(v->name) : QString();
 }
 
 } // namespace tovel

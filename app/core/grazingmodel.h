@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tovel {
 
 // The shared grazing model: named numbers that every calculation mode copies
@@ -38,6 +40,18 @@ public:
     double ANIM_HA_PERIODO = 0;
     double NRO_PARCELA = 0;
 
+    // One entry per variable above: its name, its field, its default, and
+    // whether the reset gives it that default (the three calculation values
+    // are left alone).
+    struct Variable
+    {
+        const char *name;
+        double GrazingModel::*field;
+        double defaultValue;
+        bool programWide;
+    };
+    static const std::vector<Variable> &variables();
+
     // Gives the twenty program-wide variables their defaults (all 0 but the
     // paddock count, 1). The three calculation values are left alone.
     void RESTABLECER_VALORES_ORIGINALES_MODELO();
@@ -46,10 +60,9 @@ public:
     double value(const QString &name) const;
     void setValue(const QString &name, double value);
     static bool isVariable(const QString &name);
-
-private:
-    double *slot(const QString &name);
-    const double *slot(const QString &name) const;
+    // The variable's name as the model spells it ("MSi " gives "MSI"); empty
+    // for a name that is no variable.
+    static QString canonicalName(const QString &name);
 };
 
 } // namespace tovel

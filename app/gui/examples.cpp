@@ -1,9 +1,9 @@
 #include "app/gui/examples.h"
 
-#include "app/core/exampledata.h"
-#include "app/gui/procedures.h"
 #include "app/gui/sheets.h"
 #include "app/gui/toolkit.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/gui/calculatorpage.h"
 
 namespace tovel {
 
@@ -20,13 +20,16 @@ void CARGAR_EJEMPLO(int number, bool load)
     if (!confirmed)
         return;
 
-    const Example &data = example(number);
-    const QString sheet = QStringLiteral("Grid_") + data.key;
-    for (int i = 0; i < static_cast<int>(data.values.size()); ++i) {
-        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2,
-                    load ? data.values[i] : 0.0);
+    const CalculationMode &mode = calculationMode(number);
+    QWidget *window = findWindow(MAIN_WINDOW);
+    const auto pages =
+        window ? window->findChildren<CalculatorPage *>() : QList<CalculatorPage *>();
+    for (CalculatorPage *page : pages) {
+        if (page->info().key == mode.pageKey) {
+            page->applyExample(mode.position, load);
+            return;
+        }
     }
-    runProcedureText(QStringLiteral("CALCULAR_") + data.key + QStringLiteral(" (.F.)"));
 }
 
 } // namespace tovel

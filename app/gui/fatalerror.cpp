@@ -1,6 +1,6 @@
 #include "app/gui/fatalerror.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 
 #include <QApplication>
 #include <QDateTime>

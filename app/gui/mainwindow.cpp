@@ -1,6 +1,6 @@
 #include "app/gui/mainwindow.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
 #include "app/gui/toolkit.h"

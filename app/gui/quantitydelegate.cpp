@@ -1,6 +1,7 @@
 #include "app/gui/quantitydelegate.h"
 
 #include "app/core/quantityformat.h"
+#include "app/core/quantityinput.h"
 #include "app/gui/toolkit.h"
 
 #include <QApplication>
@@ -8,15 +9,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QTimer>
 
 namespace tovel {
 
 QValidator::State QuantityValidator::validate(QString &input, int &pos) const
 {
     Q_UNUSED(pos);
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]{0,5}(\\.[0-9]{0,2})?$"));
-    return pattern.match(input).hasMatch() ? Acceptable : Invalid;
+    return checkQuantityText(input) == QuantityText::Acceptable ? Acceptable : Invalid;
 }
 
 void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
@@ -34,7 +34,9 @@ QuantityDelegate::QuantityDelegate(EditStart editStart, Acceptance acceptance, Q
 
 double QuantityDelegate::candidateOf(const QString &text)
 {
-    return parseQuantity(text);
+    // A text the editor could not have produced (asterisks set as the
+    // editor opened) reads as the sheet reads it.
+    return typedQuantity(text).value_or(parseQuantity(text));
 }
 
 QWidget *QuantityDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -134,8 +136,12 @@ bool QuantityDelegate::eventFilter(QObject *object, QEvent *event)
         if (m_warning || focus->reason() == Qt::ActiveWindowFocusReason
             || focus->reason() == Qt::PopupFocusReason || QApplication::activeModalWidget())
             return false;
-        if (confirm(editor, false) == Confirmation::Refused)
+        if (confirm(editor, false) == Confirmation::Refused) {
+            // A refused entry is never dropped silently: the cell keeps its
+            // value and the warning comes once the focus has moved on.
             abandon(editor);
+            QTimer::singleShot(0, this, [] { MSGINVALIDENTRY(); });
+        }
         return false;
     }
     return QStyledItemDelegate::eventFilter(object, event);

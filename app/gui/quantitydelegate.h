@@ -8,8 +8,8 @@
 namespace tovel {
 
 // What the quantity editor lets the user type: up to five integer digits and
-// two decimals, a minus sign only as the first character, and "." as the
-// decimal point whatever the user's locale.
+// two decimals, a minus sign only as the first character, and "." or "," as
+// the decimal point whatever the user's locale.
 class QuantityValidator : public QValidator
 {
     Q_OBJECT
@@ -34,7 +34,8 @@ protected:
 // the confirmation goes through an acceptance rule first: a refused value
 // brings the invalid-entry warning and the editor stays open with the typed
 // text. Escape abandons the edit. Leaving the editor for another control
-// confirms an acceptable value and abandons any other.
+// confirms an acceptable value; any other is abandoned and the warning
+// follows once the focus has moved.
 class QuantityDelegate : public SheetDelegate
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace tovel {
 
 namespace {
@@ -145,6 +147,60 @@ void SheetModel::appendRow(const QString &description, double quantity, const QS
     beginInsertRows({}, row, row);
     m_rows.push_back({description, quantity, unit});
     endInsertRows();
+}
+
+void SheetModel::setRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+std::vector<double> SheetModel::quantities() const
+{
+    std::vector<double> values;
+    values.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        values.push_back(shownQuantity(row.quantity));
+    return values;
+}
+
+void SheetModel::setQuantities(const std::vector<double> &values)
+{
+    const std::size_t n = std::min(values.size(), m_rows.size());
+    if (n == 0)
+        return;
+    for (std::size_t i = 0; i < n; ++i)
+        m_rows[i].quantity = values[i];
+    emit dataChanged(index(0, 0), index(static_cast<int>(n) - 1, columnCount() - 1));
+}
+
+void SheetModel::zeroQuantities()
+{
+    if (m_rows.empty())
+        return;
+    for (Row &row : m_rows)
+        row.quantity = 0;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void SheetModel::appendRows(const std::vector<Row> &rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+    endInsertRows();
+}
+
+void SheetModel::truncate(int count)
+{
+    if (count < 0 || count >= rowCount())
+        return;
+    beginRemoveRows({}, count, rowCount() - 1);
+    m_rows.resize(static_cast<std::size_t>(count));
+    endRemoveRows();
 }
 
 void SheetModel::clear()

@@ -35,13 +35,28 @@ public:
     void appendRow(const QString &description, double quantity, const QString &unit);
     void clear();
 
-private:
+    // Whole-sheet operations: each is one model signal whatever the number of
+    // rows, so a sheet of tens of thousands of rows fills, reads and clears
+    // at once.
     struct Row
     {
         QString description;
         double quantity;
         QString unit;
     };
+    void setRows(std::vector<Row> rows);
+    // The quantities as the sheet reads them back (display form), in row order.
+    std::vector<double> quantities() const;
+    // Writes the first values.size() quantities; rows beyond are left alone.
+    void setQuantities(const std::vector<double> &values);
+    // Sets every quantity of the sheet to 0.
+    void zeroQuantities();
+    // Appends rows after the last one.
+    void appendRows(const std::vector<Row> &rows);
+    // Drops the rows beyond the first `count`.
+    void truncate(int count);
+
+private:
     Kind m_kind;
     int m_pagePosition;
     std::vector<Row> m_rows;

@@ -1,12 +1,13 @@
 #include "app/gui/sheets.h"
 
-#include "app/core/programvalues.h"
+#include "app/core/quantityinput.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/fatalerror.h"
 #include "app/gui/procedures.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/quantitydelegate.h"
 #include "app/gui/sheetview.h"
-#include "app/gui/toolkit.h"
+#include "calc/core/calculation.h"
 
 namespace tovel {
 
@@ -16,15 +17,6 @@ double readVariable(const QString &name)
 {
     try {
         return programValues().model.value(name);
-    } catch (const RunTimeError &error) {
-        fatalError(error.message());
-    }
-}
-
-void writeVariable(const QString &name, double value)
-{
-    try {
-        programValues().model.setValue(name, value);
     } catch (const RunTimeError &error) {
         fatalError(error.message());
     }
@@ -41,66 +33,66 @@ SheetView *createSheet(QWidget *page, const QString &name, SheetModel::Kind kind
 
 } // namespace
 
-void DEFINIR_GRID_INPUT(QWidget *page, const QString &name, const RowList &rows,
-                        const std::array<int, 3> &columnWidths, const QString &changeAction,
-                        int pagePosition)
+SheetView *DEFINIR_GRID_INPUT(QWidget *page, const QString &name, const RowList &rows,
+                              const std::array<int, 3> &columnWidths, const QString &changeAction,
+                              int pagePosition)
 {
     SheetView *view =
         createSheet(page, name, SheetModel::Kind::Input, pagePosition, columnWidths, 80);
+    std::vector<SheetModel::Row> content;
+    content.reserve(rows.size());
     for (const SheetRow &row : rows)
-        view->sheet()->appendRow(row.description, readVariable(row.variable), row.unit);
+        content.push_back({row.description, readVariable(row.variable), row.unit});
+    view->sheet()->setRows(std::move(content));
     view->setQuantityDelegate(new QuantityDelegate(
         [](double quantity) { programValues().VALOR_CAMBIOS = quantity; },
         [changeAction](double candidate) { return CHECK_CAMBIOS(changeAction, candidate); }));
     if (view->sheet()->rowCount() > 0)
         view->setCurrentIndex(view->sheet()->index(0, 1));
+    return view;
 }
 
-void DEFINIR_GRID_OUTPUT(QWidget *page, const QString &name, const RowList &rows,
-                         const std::array<int, 3> &columnWidths)
+SheetView *DEFINIR_GRID_OUTPUT(QWidget *page, const QString &name, const RowList &rows,
+                               const std::array<int, 3> &columnWidths)
 {
     SheetView *view = createSheet(page, name, SheetModel::Kind::Result, 1, columnWidths, 300);
+    resetResultRows(*view, rows);
+    return view;
+}
+
+void CERAR_GRID(SheetView &sheet)
+{
+    sheet.sheet()->zeroQuantities();
+}
+
+void resetResultRows(SheetView &sheet, const RowList &rows)
+{
+    std::vector<SheetModel::Row> content;
+    content.reserve(rows.size());
     for (const SheetRow &row : rows)
-        view->sheet()->appendRow(row.description, 0, row.unit);
+        content.push_back({row.description, 0, row.unit});
+    sheet.sheet()->setRows(std::move(content));
 }
 
-void GRID_TO_VAR(const QString &sheet, const RowList &rows)
+void showResults(SheetView &sheet, const RowList &rows, const std::vector<ResultLine> &results)
 {
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        writeVariable(rows[i].variable,
-                      GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2).toDouble());
-}
+    const std::size_t fixed = std::min(rows.size(), results.size());
+    std::vector<double> values;
+    values.reserve(fixed);
+    for (std::size_t i = 0; i < fixed; ++i)
+        values.push_back(results[i].value);
+    sheet.sheet()->setQuantities(values);
 
-void VAR_TO_GRID(const QString &sheet, const RowList &rows)
-{
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i + 1, 2,
-                    readVariable(rows[i].variable));
-}
-
-void CERAR_GRID(const QString &sheet)
-{
-    // The row count is read again before every row.
-    for (int i = 1; i <= GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("ItemCount")).toInt(); ++i)
-        SETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i, 2, 0.0);
-}
-
-void CHECK_DATOS_VACIOS_GRID(const QString &sheet)
-{
-    for (int i = 1; i <= GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("ItemCount")).toInt();
-         ++i) {
-        if (GETPROPERTY(MAIN_WINDOW, sheet, QStringLiteral("Cell"), i, 2).toDouble() == 0) {
-            MSGINFO(QStringLiteral("ADVERTENCIA!\r\nExisten datos en la planilla de entrada con "
-                                   "VALORES igual a CERO"),
-                    QStringLiteral("TOVEL - Ingreso de datos"));
-            return;
-        }
-    }
+    std::vector<SheetModel::Row> extra;
+    extra.reserve(results.size() - fixed);
+    for (std::size_t i = fixed; i < results.size(); ++i)
+        extra.push_back({results[i].description, results[i].value, results[i].unit});
+    sheet.sheet()->appendRows(extra);
 }
 
 bool CHECK_CAMBIOS(const QString &changeAction, double candidate)
 {
-    if (candidate < 0)
+    if (!acceptableQuantity(candidate))
         return false;
     if (candidate != programValues().VALOR_CAMBIOS)
         runProcedureText(changeAction);

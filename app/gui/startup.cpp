@@ -1,19 +1,14 @@
 #include "app/gui/startup.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/fatalerror.h"
 #include "app/gui/aboutpage.h"
 #include "app/gui/mainwindow.h"
-#include "app/gui/procedures.h"
-#include "app/gui/tabpage.h"
 #include "app/gui/terminationsignal.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
-#include "calc/core/calculationmodes.h"
-#include "calc/gui/calculations.h"
 #include "calc/gui/calculatorpage.h"
-#include "calc/gui/modeswitch.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QDate>
@@ -52,18 +47,11 @@ MainWindow *buildMainWindow()
     values.ARCHIVO_PDF2 = documentPath(startDirectory, QString::fromLatin1(EXAMPLES_FILE));
     values.VALOR_CAMBIOS = 0;
 
-    registerCalculationProcedures();
-    registerActivateProcedures();
-
     auto *window = new MainWindow(QDate::currentDate());
     QTabWidget *tabs = window->tabs();
     buildAboutPage(tabs);
-    for (const CalculatorPageInfo &page : calculatorPages()) {
-        if (isProcedureDefined(calculationMode(page.modes[0]).calculateProcedure()))
-            buildCalculatorPage(tabs, page);
-        else
-            new TabPage(tabs, page.caption); // filled in by the rotational calculator
-    }
+    for (const CalculatorPageInfo &page : calculatorPages())
+        CalculatorPage::create(tabs, page);
     tabs->setCurrentIndex(0);
 
     QObject::connect(window, &MainWindow::initialised, window, [] {

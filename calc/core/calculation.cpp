@@ -51,8 +51,8 @@ CalculationResult computeMode(const CalculationMode &mode, GrazingModel &model,
     result.results.reserve(mode.resultRows.size() + outcome.stays.size());
     for (const SheetRow &row : mode.resultRows) {
         const double value = model.value(row.variable);
-        result.results.push_back({row.description, row.variable, row.unit, value,
-                                  formatQuantity(value)});
+        result.results.push_back(
+            {row.description, row.variable, row.unit, value, formatQuantity(value)});
     }
     for (std::size_t i = 0; i < outcome.stays.size(); ++i) {
         const double stay = outcome.stays[i];

@@ -14,7 +14,7 @@ class GrazingModel;
 // A message box a calculation raises; it only informs, the calculation goes on.
 struct CalculationWarning
 {
-    QString text;  // lines broken with "\r\n"
+    QString text; // lines broken with "\r\n"
     QString title;
 };
 
@@ -32,14 +32,14 @@ struct ResultLine
     QString variable; // empty for a stay row
     QString unit;
     double value = 0;
-    QString shown;    // the sheet's display form of value
+    QString shown; // the sheet's display form of value
 };
 
 // Everything one calculation of a mode produces.
 struct CalculationResult
 {
-    std::vector<double> inputs;             // the inputs as a sheet reads them back
-    std::vector<ResultLine> results;        // fixed rows, then one stay row per paddock
+    std::vector<double> inputs;               // the inputs as a sheet reads them back
+    std::vector<ResultLine> results;          // fixed rows, then one stay row per paddock
     std::vector<CalculationWarning> warnings; // in the order they are shown
 };
 

@@ -68,8 +68,6 @@ const RowList rotationalResults = {
 
 std::vector<CalculationMode> buildModes()
 {
-    const std::array<int, 3> standard{280, 120, 120};
-    const std::array<int, 3> hourly{280, 120, 145};
     const QString rotIgual =
         QStringLiteral("PASTOREO ROTATIVO: disponibilidad forrajera IGUAL en todas las parcelas");
     const QString rotDiferente = QStringLiteral(
@@ -82,7 +80,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("CARGA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la CARGA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la CARGA"),
-         standard,
          {pesoVivo,
           nof,
           supPotrero,
@@ -99,7 +96,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("PERMANENCIA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la PERMANENCIA"),
          QStringLiteral("NIVEL DE OFERTA FORRAJERA: determinación de la PERMANENCIA"),
-         standard,
          {nroAnimales, pesoVivo, nof, supPotrero, disponibilidad, crecimiento},
          {cargaInst, {QStringLiteral("Tiempo de pastoreo"), QStringLiteral("PERMANENCIA"), dias}},
          &formulasOnly<&computeForageAllowancePermanencia>},
@@ -110,7 +106,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("CARGA"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la CARGA"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la CARGA"),
-         hourly,
          {consumoHora, horas, supPotrero, disponibilidad, crecimiento, utilizacion, duracion},
          {{QStringLiteral("Carga"), QStringLiteral("ANIM_HA_PERIODO"),
            QStringLiteral("Anim/Ha/período")},
@@ -123,7 +118,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("SUPERFICIE"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la SUPERFICIE"),
          QStringLiteral("PASTOREO POR HORAS: determinación de la SUPERFICIE"),
-         hourly,
          {nroAnimales, consumoHora, horas, disponibilidad, crecimiento, utilizacion, duracion},
          {{QStringLiteral("Superficie diaria"), QStringLiteral("AREA_DIA"),
            QStringLiteral("Ha/día")},
@@ -137,7 +131,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("CARGA"),
          QStringLiteral("PASTOREO EN FRANJAS: determinación de la CARGA"),
          QStringLiteral("PASTOREO EN FRANJAS: determinación de la CARGA"),
-         standard,
          {pesoVivo, nof, supPotrero, disponibilidad, crecimiento, descanso, permanenciaFranja},
          {largoRotacion,
           nroFranjas,
@@ -154,7 +147,6 @@ std::vector<CalculationMode> buildModes()
          // The page title has always read "FRANJA" here; the report says "FRANJAS".
          QStringLiteral("PASTOREO EN FRANJA: determinación de la SUPERFICIE"),
          QStringLiteral("PASTOREO EN FRANJAS: determinación de la SUPERFICIE"),
-         standard,
          {nroAnimales,
           pesoVivo,
           nof,
@@ -177,7 +169,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("IGUAL"),
          rotIgual,
          rotIgual,
-         standard,
          {pesoVivo, nof, nroParcelas, disponibilidad, crecimiento, descansoPromedio},
          rotationalResults,
          &ROTATIVO_CALCULAR_DATOS},
@@ -188,7 +179,6 @@ std::vector<CalculationMode> buildModes()
          QStringLiteral("DIFERENTE"),
          rotDiferente,
          rotDiferente,
-         standard,
          {pesoVivo, nof, nroParcelas, descansoPromedio},
          rotationalResults,
          &ROTATIVO_CALCULAR_DATOS},
@@ -217,33 +207,6 @@ const CalculationMode *findCalculationMode(const QString &key)
             return &mode;
     }
     return nullptr;
-}
-
-const std::vector<CalculatorPageInfo> &calculatorPages()
-{
-    static const std::vector<CalculatorPageInfo> pages = {
-        {QStringLiteral("Nivel Oferta Forrajera"),
-         QStringLiteral("NOF"),
-         QStringLiteral("FLAG_NOF"),
-         QStringLiteral("NIVEL DE OFERTA FORRAJERA"),
-         {1, 2}},
-        {QStringLiteral("Pastoreo por Horas"),
-         QStringLiteral("HORAS"),
-         QStringLiteral("FLAG_HORAS"),
-         QStringLiteral("PASTOREO POR HORAS"),
-         {3, 4}},
-        {QStringLiteral("Pastoreo en Franjas"),
-         QStringLiteral("FRANJA"),
-         QStringLiteral("FLAG_FRANJA"),
-         QStringLiteral("PASTOREO EN FRANJAS"),
-         {5, 6}},
-        {QStringLiteral("Pastoreo Rotativo"),
-         QStringLiteral("ROTATIVO"),
-         QStringLiteral("FLAG_ROTATIVO"),
-         QStringLiteral("PASTOREO ROTATIVO"),
-         {7, 8}},
-    };
-    return pages;
 }
 
 const RowList &rowList(const QString &name)

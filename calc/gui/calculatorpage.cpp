@@ -1,15 +1,20 @@
 #include "calc/gui/calculatorpage.h"
 
-#include "app/core/programvalues.h"
+#include "app/core/exampledata.h"
 #include "app/gui/buttons.h"
 #include "app/gui/examples.h"
 #include "app/gui/labels.h"
 #include "app/gui/procedures.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/sheets.h"
-#include "app/gui/tabpage.h"
+#include "app/gui/sheetview.h"
+#include "app/gui/toolkit.h"
+#include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/rotationalpage.h"
 #include "viewer/gui/documentviewers.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -17,93 +22,183 @@ namespace tovel {
 
 namespace {
 
-struct Layout
-{
-    QRect clear{718, 30, 50, 50};
-    QRect mode1{600, 90, 150, 40};
-    QRect mode2{600, 150, 150, 40};
-    QRect showExample{575, 220, 96, 40};
-    QRect loadExample{672, 220, 96, 40};
-    QRect calculate{600, 330, 150, 50};
-    QRect print{600, 420, 150, 50};
-};
-
-// The mode the page's selector names.
-const CalculationMode &selectedMode(const CalculatorPageInfo &page)
-{
-    const int selector = programValues().selector(page.key);
-    return calculationMode(page.modes[selector == 1 ? 0 : 1]);
-}
-
-void onClick(QPushButton *button, std::function<void()> action)
-{
-    QObject::connect(button, &QPushButton::clicked, button, std::move(action));
-}
+const QRect clearPlace{718, 30, 50, 50};
+const QRect modePlaces[2] = {{600, 90, 150, 40}, {600, 150, 150, 40}};
+const QRect showExamplePlace{575, 220, 96, 40};
+const QRect loadExamplePlace{672, 220, 96, 40};
 
 } // namespace
 
-TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
+CalculatorPage *CalculatorPage::create(QTabWidget *tabs, const CalculatorPageInfo &info)
 {
-    auto *page = new TabPage(tabs, info.caption);
-    QWidget *canvas = page->canvas();
-    programValues().selector(info.key) = 1;
-    const Layout layout;
-    const CalculationMode &first = calculationMode(info.modes[0]);
-    const CalculationMode &second = calculationMode(info.modes[1]);
-
-    createAutoLabel(canvas, info.titleLabel(), info.initialTitle,
-                    toolkitFont(14, true, QStringLiteral("Times New Roman")), QPoint(20, 40));
-
-    QPushButton *clear = pictureButton(canvas, info.button(QStringLiteral("Borrar")), QString(),
-                                       QStringLiteral("borrar"), layout.clear);
-    clear->setToolTip(QStringLiteral("Cerar datos"));
-    onClick(clear, [info] { CARGAR_EJEMPLO(selectedMode(info).number, false); });
-
-    for (const CalculationMode *mode : {&first, &second}) {
-        const QRect place = mode->position == 1 ? layout.mode1 : layout.mode2;
-        const QString picture =
-            mode->position == 1 ? QStringLiteral("bola1") : QStringLiteral("bola2");
-        QPushButton *button =
-            pictureButton(canvas, mode->modeButton(), mode->buttonCaption, picture, place);
-        const int position = mode->position;
-        const QString activate = mode->activateProcedure();
-        onClick(button, [info, position, activate] {
-            programValues().selector(info.key) = position;
-            runProcedureText(activate);
-        });
-    }
-
-    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo1")),
-                          QStringLiteral("Ver\r\nEjemplo"), QStringLiteral("Ejemplo1"),
-                          layout.showExample),
-            [info] { ABRIR_PDF2(true, selectedMode(info).number); });
-    onClick(pictureButton(canvas, info.button(QStringLiteral("Ejemplo2")),
-                          QStringLiteral("Cargar\r\nEjemplo"), QStringLiteral("Ejemplo2"),
-                          layout.loadExample),
-            [info] { CARGAR_EJEMPLO(selectedMode(info).number); });
-    onClick(
-        pictureButton(canvas, info.button(QStringLiteral("CALCULAR")), QStringLiteral("CALCULAR"),
-                      QStringLiteral("calcular2"), layout.calculate),
-        [info] {
-            runProcedureText(selectedMode(info).calculateProcedure() + QStringLiteral(" (.T.)"));
-        });
-
-    for (const CalculationMode *mode : {&first, &second}) {
-        QPushButton *print = pictureButton(canvas, mode->printButton(), QStringLiteral("IMPRIMIR"),
-                                           QStringLiteral("impresora"), layout.print);
-        print->hide();
-        print->setEnabled(false);
-    }
-
-    for (const CalculationMode *mode : {&first, &second}) {
-        programValues().model.RESTABLECER_VALORES_ORIGINALES_MODELO();
-        DEFINIR_GRID_INPUT(canvas, mode->inputSheet(), mode->inputRows, mode->columnWidths,
-                           mode->changeAction(), mode->position);
-        DEFINIR_GRID_OUTPUT(canvas, mode->resultSheet(), mode->resultRows, mode->columnWidths);
-    }
-
-    runProcedureText(first.activateProcedure());
+    CalculatorPage *page = info.key == QLatin1String("ROTATIVO") ? new RotationalPage(tabs, info)
+                                                                 : new CalculatorPage(tabs, info);
+    page->build();
     return page;
+}
+
+CalculatorPage::CalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
+    : TabPage(tabs, info.caption), m_info(info)
+{
+    setObjectName(QStringLiteral("Pagina_") + info.key);
+    for (int position : {1, 2})
+        slot(position).mode = &calculationMode(info.modes[position - 1]);
+}
+
+int CalculatorPage::selectedPosition() const
+{
+    return programValues().selector(m_info.key) == 1 ? 1 : 2;
+}
+
+const CalculationMode &CalculatorPage::mode(int position) const
+{
+    return *slot(position).mode;
+}
+
+QRect CalculatorPage::calculateButtonPlace() const
+{
+    return {600, 330, 150, 50};
+}
+
+QRect CalculatorPage::printButtonPlace() const
+{
+    return {600, 420, 150, 50};
+}
+
+void CalculatorPage::build()
+{
+    QWidget *area = canvas();
+    programValues().selector(m_info.key) = 1;
+    registerProcedures();
+
+    m_title =
+        createAutoLabel(area, m_info.titleLabel(), m_info.initialTitle,
+                        toolkitFont(14, true, QStringLiteral("Times New Roman")), QPoint(20, 40));
+
+    QPushButton *clear = pictureButton(area, m_info.button(QStringLiteral("Borrar")), QString(),
+                                       QStringLiteral("borrar"), clearPlace);
+    clear->setToolTip(QStringLiteral("Cerar datos"));
+    connect(clear, &QPushButton::clicked, this,
+            [this] { CARGAR_EJEMPLO(mode(selectedPosition()).number, false); });
+
+    for (int position : {1, 2}) {
+        ModeWidgets &m = slot(position);
+        m.modeButton =
+            pictureButton(area, modeButtonName(*m.mode), m.mode->buttonCaption,
+                          position == 1 ? QStringLiteral("bola1") : QStringLiteral("bola2"),
+                          modePlaces[position - 1]);
+        connect(m.modeButton, &QPushButton::clicked, this, [this, position] {
+            programValues().selector(m_info.key) = position;
+            activate(position);
+        });
+    }
+
+    QPushButton *showExample = pictureButton(area, m_info.button(QStringLiteral("Ejemplo1")),
+                                             QStringLiteral("Ver\r\nEjemplo"),
+                                             QStringLiteral("Ejemplo1"), showExamplePlace);
+    connect(showExample, &QPushButton::clicked, this,
+            [this] { ABRIR_PDF2(true, mode(selectedPosition()).number); });
+    QPushButton *loadExample = pictureButton(area, m_info.button(QStringLiteral("Ejemplo2")),
+                                             QStringLiteral("Cargar\r\nEjemplo"),
+                                             QStringLiteral("Ejemplo2"), loadExamplePlace);
+    connect(loadExample, &QPushButton::clicked, this,
+            [this] { CARGAR_EJEMPLO(mode(selectedPosition()).number); });
+    QPushButton *calculateButton =
+        pictureButton(area, m_info.button(QStringLiteral("CALCULAR")), QStringLiteral("CALCULAR"),
+                      QStringLiteral("calcular2"), calculateButtonPlace());
+    connect(calculateButton, &QPushButton::clicked, this,
+            [this] { calculate(selectedPosition(), true); });
+    addPageButtons(area);
+
+    for (int position : {1, 2}) {
+        ModeWidgets &m = slot(position);
+        m.print = pictureButton(area, printButtonName(*m.mode), QStringLiteral("IMPRIMIR"),
+                                QStringLiteral("impresora"), printButtonPlace());
+        m.print->hide();
+        m.print->setEnabled(false);
+    }
+
+    for (int position : {1, 2}) {
+        ModeWidgets &m = slot(position);
+        programValues().model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+        m.input = DEFINIR_GRID_INPUT(area, inputSheetName(*m.mode), m.mode->inputRows,
+                                     m_info.columnWidths, changeActionText(*m.mode), position);
+        m.result = DEFINIR_GRID_OUTPUT(area, resultSheetName(*m.mode), m.mode->resultRows,
+                                       m_info.columnWidths);
+    }
+    initialiseTables();
+    activate(1);
+}
+
+void CalculatorPage::registerProcedures()
+{
+    for (int position : {1, 2}) {
+        const CalculationMode &m = mode(position);
+        registerProcedure(calculateProcedureName(m),
+                          [this, position](bool compute) { calculate(position, compute); });
+        registerProcedure(activateProcedureName(m), [this, position](bool) { activate(position); });
+    }
+}
+
+void CalculatorPage::activate(int position)
+{
+    beforeActivate();
+    ModeWidgets &shown = slot(position);
+    ModeWidgets &other = slot(position == 1 ? 2 : 1);
+    other.input->hide();
+    other.result->hide();
+    shown.modeButton->setEnabled(false);
+    other.modeButton->setEnabled(true);
+    shown.print->show();
+    other.print->hide();
+    setLabelText(m_title, shown.mode->activeTitle);
+    shown.input->show();
+    shown.result->show();
+    shown.input->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorPage::calculate(int position, bool compute)
+{
+    ModeWidgets &m = slot(position);
+    if (!compute) {
+        // An input sheet's change action can run before the sheets exist.
+        if (!m.input || !m.result)
+            return;
+        m.print->setEnabled(false);
+        beforeReset(position);
+        CERAR_GRID(*m.result);
+        afterReset(position);
+        m.result->refresh();
+        return;
+    }
+    beforeCompute(position);
+    const CalculationResult result = computeMode(
+        *m.mode, programValues().model, m.input->sheet()->quantities(), paddocksFor(position));
+    // Each warning only informs; the results follow once it is closed.
+    for (const CalculationWarning &warning : result.warnings)
+        MSGINFO(warning.text, warning.title);
+    showResults(*m.result, m.mode->resultRows, result.results);
+    m.result->refresh();
+    m.print->setEnabled(true);
+}
+
+void CalculatorPage::applyExample(int position, bool load)
+{
+    ModeWidgets &m = slot(position);
+    const Example &data = example(m.mode->number);
+    std::vector<double> values = data.values;
+    if (!load)
+        std::fill(values.begin(), values.end(), 0.0);
+    m.input->sheet()->setQuantities(values);
+    calculate(position, false);
+}
+
+void CalculatorPage::showEvent(QShowEvent *event)
+{
+    TabPage::showEvent(event);
+    // Whichever way the page was chosen, a figure can be typed at once.
+    if (SheetView *sheet = inputSheet(selectedPosition()))
+        sheet->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tovel

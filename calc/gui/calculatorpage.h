@@ -1,17 +1,84 @@
 #pragma once
 
+#include "app/gui/tabpage.h"
+#include "calc/core/paddocktable.h"
+#include "calc/gui/pagetable.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace tovel {
 
-struct CalculatorPageInfo;
-class TabPage;
+struct CalculationMode;
+struct CalculationResult;
+class SheetView;
 
-// Builds a calculator page: its title label, the clear, mode, example and
-// calculate buttons, the two print buttons (hidden and disabled), then for
-// each mode in turn the model reset and its input and result sheets, and last
-// the first mode shown. Buttons act on the mode the page's selector names,
-// calling its procedures by name.
-TabPage *buildCalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &page);
+// A calculator page: two calculation modes of one grazing system, each with
+// its input and result sheets, mode button and print button, and the buttons
+// that act on the mode the page's selector names. The page's procedures
+// (CALCULAR_ and ACTIVAR_ of its modes) are also callable by name, since an
+// input sheet names its change action as text.
+class CalculatorPage : public TabPage
+{
+    Q_OBJECT
+public:
+    // Builds the page of `info` on `tabs`, its first mode shown.
+    static CalculatorPage *create(QTabWidget *tabs, const CalculatorPageInfo &info);
+
+    const CalculatorPageInfo &info() const { return m_info; }
+    // 1 or 2: the position of the mode the page's selector names.
+    int selectedPosition() const;
+    const CalculationMode &mode(int position) const;
+    SheetView *inputSheet(int position) const { return slot(position).input; }
+    SheetView *resultSheet(int position) const { return slot(position).result; }
+    QPushButton *printButton(int position) const { return slot(position).print; }
+
+    // ACTIVAR_: shows a mode's sheets and print button, hides the other's,
+    // sets the title and puts the focus on the input sheet.
+    void activate(int position);
+    // CALCULAR_: computes a mode (true) or resets its results (false).
+    void calculate(int position, bool compute);
+    // Writes an example's values (or zeros) into a mode's input sheet and
+    // resets its results; the rotational page also replaces its table.
+    virtual void applyExample(int position, bool load);
+
+protected:
+    CalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info);
+
+    struct ModeWidgets
+    {
+        const CalculationMode *mode = nullptr;
+        QPushButton *modeButton = nullptr;
+        QPushButton *print = nullptr;
+        SheetView *input = nullptr;
+        SheetView *result = nullptr;
+    };
+    ModeWidgets &slot(int position) { return m_modes[position == 1 ? 0 : 1]; }
+    const ModeWidgets &slot(int position) const { return m_modes[position == 1 ? 0 : 1]; }
+
+    // Steps the rotational page adds; nothing on the others.
+    virtual void addPageButtons(QWidget *) {}
+    virtual void initialiseTables() {}
+    virtual void beforeActivate() {}
+    virtual void beforeCompute(int) {}
+    virtual PaddockTable paddocksFor(int) const { return {}; }
+    virtual void beforeReset(int) {}
+    virtual void afterReset(int) {}
+    virtual QRect calculateButtonPlace() const;
+    virtual QRect printButtonPlace() const;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void build();
+    void registerProcedures();
+
+    CalculatorPageInfo m_info;
+    QLabel *m_title = nullptr;
+    std::array<ModeWidgets, 2> m_modes;
+};
 
 } // namespace tovel

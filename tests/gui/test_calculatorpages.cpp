@@ -6,10 +6,11 @@
 #include "tovelfixture.h"
 
 #include "app/core/exampledata.h"
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/sheetview.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/pagetable.h"
 
 #include <QDir>
 #include <QLabel>
@@ -28,20 +29,11 @@ QPushButton *button(const QString &name)
     return control<QPushButton>(name);
 }
 
-const CalculatorPageInfo &pageOf(const CalculationMode &mode)
-{
-    for (const CalculatorPageInfo &page : calculatorPages()) {
-        if (page.key == mode.pageKey)
-            return page;
-    }
-    qFatal("no page for %s", qPrintable(mode.key));
-}
-
 // Brings the mode's page to the front and selects the mode with its button.
 void showMode(const CalculationMode &mode)
 {
     control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex((mode.number + 1) / 2);
-    QPushButton *modeButton = button(mode.modeButton());
+    QPushButton *modeButton = button(modeButtonName(mode));
     if (modeButton->isEnabled())
         modeButton->click();
 }
@@ -67,7 +59,7 @@ QStringList shownColumn(const QString &sheet)
 void setInputs(const CalculationMode &mode, const QList<double> &values)
 {
     for (int i = 0; i < values.size(); ++i)
-        SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), i + 1, 2, values[i]);
+        SETPROPERTY(window, inputSheetName(mode), QStringLiteral("Cell"), i + 1, 2, values[i]);
 }
 
 QList<double> exampleValues(int number)
@@ -81,7 +73,7 @@ QStringList computed(const CalculationMode &mode)
     const auto boxes = clickAnswering(button(pageOf(mode).button(QStringLiteral("CALCULAR"))), {});
     for (const auto &box : boxes)
         qInfo("box: %s", qPrintable(box.text));
-    return shownColumn(mode.resultSheet());
+    return shownColumn(resultSheetName(mode));
 }
 
 } // namespace
@@ -121,19 +113,20 @@ void TestCalculatorPages::startsInFirstMode()
     QFETCH(int, first);
     const CalculationMode &mode = calculationMode(first);
     const CalculationMode &second = calculationMode(first + 1);
-    QVERIFY(!button(mode.modeButton())->isEnabled());
-    QVERIFY(button(second.modeButton())->isEnabled());
-    QCOMPARE(button(mode.modeButton())->text(), mode.buttonCaption);
+    QVERIFY(!button(modeButtonName(mode))->isEnabled());
+    QVERIFY(button(modeButtonName(second))->isEnabled());
+    QCOMPARE(button(modeButtonName(mode))->text(), mode.buttonCaption);
     QCOMPARE(control<QLabel>(pageOf(mode).titleLabel())->text(), mode.activeTitle);
-    QVERIFY(!button(mode.printButton())->isHidden());
-    QVERIFY(!button(mode.printButton())->isEnabled());
-    QVERIFY(button(second.printButton())->isHidden());
-    QVERIFY(!control<SheetView>(mode.inputSheet())->isHidden());
-    QVERIFY(control<SheetView>(second.inputSheet())->isHidden());
-    QVERIFY(control<SheetView>(second.resultSheet())->isHidden());
+    QVERIFY(!button(printButtonName(mode))->isHidden());
+    QVERIFY(!button(printButtonName(mode))->isEnabled());
+    QVERIFY(button(printButtonName(second))->isHidden());
+    QVERIFY(!control<SheetView>(inputSheetName(mode))->isHidden());
+    QVERIFY(control<SheetView>(inputSheetName(second))->isHidden());
+    QVERIFY(control<SheetView>(resultSheetName(second))->isHidden());
     // Every input starts at the model's default, every result at 0.
     for (const CalculationMode *m : {&mode, &second}) {
-        for (const QString &shown : shownColumn(m->inputSheet()) + shownColumn(m->resultSheet()))
+        for (const QString &shown :
+             shownColumn(inputSheetName(*m)) + shownColumn(resultSheetName(*m)))
             QCOMPARE(shown, QStringLiteral("0.00"));
     }
 }
@@ -180,13 +173,14 @@ void TestCalculatorPages::workedExamples()
     QCOMPARE(boxes[0].icon, QMessageBox::Question);
     QCOMPARE(boxes[0].buttons,
              (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
-    QCOMPARE(shownColumn(mode.inputSheet()), inputs);
-    QCOMPARE(shownColumn(mode.resultSheet()), QStringList(results.size(), QStringLiteral("0.00")));
-    QVERIFY(!button(mode.printButton())->isEnabled());
+    QCOMPARE(shownColumn(inputSheetName(mode)), inputs);
+    QCOMPARE(shownColumn(resultSheetName(mode)),
+             QStringList(results.size(), QStringLiteral("0.00")));
+    QVERIFY(!button(printButtonName(mode))->isEnabled());
 
     QCOMPARE(computed(mode), results);
-    QVERIFY(button(mode.printButton())->isEnabled());
-    QVERIFY(!button(mode.printButton())->isHidden());
+    QVERIFY(button(printButtonName(mode))->isEnabled());
+    QVERIFY(!button(printButtonName(mode))->isHidden());
 }
 
 void TestCalculatorPages::edgeCases_data()
@@ -211,7 +205,7 @@ void TestCalculatorPages::edgeCases()
     const CalculationMode &mode = calculationMode(number);
     showMode(mode);
     setInputs(mode, exampleValues(number));
-    SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), row, 2, value);
+    SETPROPERTY(window, inputSheetName(mode), QStringLiteral("Cell"), row, 2, value);
     QCOMPARE(computed(mode), results);
 }
 
@@ -226,13 +220,13 @@ void TestCalculatorPages::zeroInputsWarnOnce()
         QCOMPARE(answers.boxes().size(), 1);
         QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Ingreso de datos"));
         // All results 0, but for the number of strips: 0 / 0 gives 0, plus 1.
-        const QStringList shown = shownColumn(mode.resultSheet());
+        const QStringList shown = shownColumn(resultSheetName(mode));
         for (int i = 0; i < shown.size(); ++i) {
             const bool strips = mode.resultRows[i].variable == QLatin1String("NRO_PARCELA");
             QCOMPARE(shown[i], strips ? QStringLiteral("1.00") : QStringLiteral("0.00"));
         }
         // A completed calculation, zeros and all, can be printed.
-        QVERIFY(button(mode.printButton())->isEnabled());
+        QVERIFY(button(printButtonName(mode))->isEnabled());
     }
 }
 
@@ -242,14 +236,14 @@ void TestCalculatorPages::cancelChangesNothing()
     showMode(mode);
     setInputs(mode, exampleValues(3));
     const QStringList results = computed(mode);
-    const QStringList inputs = shownColumn(mode.inputSheet());
+    const QStringList inputs = shownColumn(inputSheetName(mode));
     const CalculatorPageInfo &page = pageOf(mode);
     for (const QString &role : {QStringLiteral("Borrar"), QStringLiteral("Ejemplo2")}) {
         const auto boxes = clickAnswering(button(page.button(role)), {QMessageBox::Cancel});
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(shownColumn(mode.inputSheet()), inputs);
-        QCOMPARE(shownColumn(mode.resultSheet()), results);
-        QVERIFY(button(mode.printButton())->isEnabled());
+        QCOMPARE(shownColumn(inputSheetName(mode)), inputs);
+        QCOMPARE(shownColumn(resultSheetName(mode)), results);
+        QVERIFY(button(printButtonName(mode))->isEnabled());
     }
 }
 
@@ -269,10 +263,10 @@ void TestCalculatorPages::clearingTouchesOneMode()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Cerar datos"));
     QCOMPARE(boxes[0].text, QStringLiteral("ATENCION!\n¿Está seguro que desea borrar los datos?"));
-    QCOMPARE(shownColumn(superficie.inputSheet()), QStringList(7, QStringLiteral("0.00")));
-    QCOMPARE(shownColumn(superficie.resultSheet()), QStringList(2, QStringLiteral("0.00")));
-    QVERIFY(!button(superficie.printButton())->isEnabled());
-    QCOMPARE(shownColumn(carga.inputSheet()),
+    QCOMPARE(shownColumn(inputSheetName(superficie)), QStringList(7, QStringLiteral("0.00")));
+    QCOMPARE(shownColumn(resultSheetName(superficie)), QStringList(2, QStringLiteral("0.00")));
+    QVERIFY(!button(printButtonName(superficie))->isEnabled());
+    QCOMPARE(shownColumn(inputSheetName(carga)),
              (QStringList{"1.20", "2.00", "10.00", "2200.00", "18.00", "60.00", "110.00"}));
     QCOMPARE(button(QStringLiteral("Boton_HORAS_Borrar"))->toolTip(),
              QStringLiteral("Cerar datos"));
@@ -286,32 +280,32 @@ void TestCalculatorPages::switchingKeepsEachMode()
     setInputs(first, exampleValues(5));
     const QStringList firstResults = computed(first);
     setInputs(second, exampleValues(6));
-    SETPROPERTY(window, second.printButton(), QStringLiteral("Enabled"), false);
+    SETPROPERTY(window, printButtonName(second), QStringLiteral("Enabled"), false);
 
-    button(second.modeButton())->click();
+    button(modeButtonName(second))->click();
     QCOMPARE(programValues().FLAG_FRANJA, 2);
     QCOMPARE(control<QLabel>(QStringLiteral("Label_FRANJA"))->text(), second.activeTitle);
-    QVERIFY(button(first.modeButton())->isEnabled());
-    QVERIFY(!button(second.modeButton())->isEnabled());
-    QVERIFY(button(first.printButton())->isHidden());
-    QVERIFY(!button(second.printButton())->isHidden());
-    QVERIFY(!button(second.printButton())->isEnabled()); // not calculated yet
-    QVERIFY(control<SheetView>(first.inputSheet())->isHidden());
-    QVERIFY(!control<SheetView>(second.resultSheet())->isHidden());
-    QCOMPARE(startTovel()->focusWidget(), control<SheetView>(second.inputSheet()));
+    QVERIFY(button(modeButtonName(first))->isEnabled());
+    QVERIFY(!button(modeButtonName(second))->isEnabled());
+    QVERIFY(button(printButtonName(first))->isHidden());
+    QVERIFY(!button(printButtonName(second))->isHidden());
+    QVERIFY(!button(printButtonName(second))->isEnabled()); // not calculated yet
+    QVERIFY(control<SheetView>(inputSheetName(first))->isHidden());
+    QVERIFY(!control<SheetView>(resultSheetName(second))->isHidden());
+    QCOMPARE(startTovel()->focusWidget(), control<SheetView>(inputSheetName(second)));
 
-    button(first.modeButton())->click();
+    button(modeButtonName(first))->click();
     QCOMPARE(programValues().FLAG_FRANJA, 1);
     QCOMPARE(control<QLabel>(QStringLiteral("Label_FRANJA"))->text(), first.activeTitle);
-    QVERIFY(button(first.printButton())->isEnabled());
-    QCOMPARE(shownColumn(first.resultSheet()), firstResults);
-    QCOMPARE(shownColumn(first.inputSheet()),
+    QVERIFY(button(printButtonName(first))->isEnabled());
+    QCOMPARE(shownColumn(resultSheetName(first)), firstResults);
+    QCOMPARE(shownColumn(inputSheetName(first)),
              (QStringList{"550.00", "4.50", "18.82", "2200.00", "15.00", "40.00", "2.00"}));
     // Hidden by the switch, it stays hidden when the user leaves the page and returns.
     control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex(0);
     control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex(3);
-    QVERIFY(!control<SheetView>(second.inputSheet())->isVisible());
-    QVERIFY(control<SheetView>(first.inputSheet())->isVisible());
+    QVERIFY(!control<SheetView>(inputSheetName(second))->isVisible());
+    QVERIFY(control<SheetView>(inputSheetName(first))->isVisible());
 }
 
 void TestCalculatorPages::resultsDependOnlyOnOwnSheet()

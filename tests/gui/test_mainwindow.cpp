@@ -6,7 +6,7 @@
 #include "modalanswers.h"
 #include "tovelfixture.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/fatalerror.h"
 #include "app/gui/procedures.h"
 #include "app/gui/toolkit.h"
@@ -510,9 +510,6 @@ void MainWindowTest::calculatorPagesStartInFirstMode()
     QFETCH(int, page);
     QFETCH(QString, firstMode);
     QFETCH(QString, secondMode);
-
-    if (!isProcedureDefined(QStringLiteral("CALCULAR_") + firstMode))
-        QSKIP("this page's calculator is not part of the program yet");
 
     auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
     auto *firstButton = control<QPushButton>(QStringLiteral("Boton_") + firstMode);

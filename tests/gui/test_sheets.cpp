@@ -4,12 +4,14 @@
 #include "modalanswers.h"
 #include "tovelfixture.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/procedures.h"
 #include "app/gui/sheets.h"
 #include "app/gui/sheetview.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/core/calculation.h"
+#include "calc/gui/pagetable.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +65,7 @@ void showMode(int number)
     const CalculationMode &mode = calculationMode(number);
     auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
     tabs->setCurrentIndex((number + 1) / 2);
-    if (auto *button = control<QPushButton>(mode.modeButton()); button && button->isEnabled())
+    if (auto *button = control<QPushButton>(modeButtonName(mode)); button && button->isEnabled())
         button->click();
 }
 
@@ -94,12 +96,13 @@ private slots:
     void changedValueResetsResults();
     void escapeAbandons();
     void leavingTheEditorConfirms();
+    void decimalComma_data();
+    void decimalComma();
     void editorLimits_data();
     void editorLimits();
     void onlyQuantitiesAreEditable();
 
-    void copiesFollowTheRowList();
-    void zeroWarningOncePerCheck();
+    void resultsFollowTheRowList();
 };
 
 void TestSheets::initTestCase()
@@ -173,8 +176,8 @@ void TestSheets::inputColours()
 {
     const QColor grey(127, 127, 127);
     // A page's first mode shows positive inputs in green, its second in blue.
-    const QString first = calculationMode(1).inputSheet();
-    const QString second = calculationMode(2).inputSheet();
+    const QString first = inputSheetName(calculationMode(1));
+    const QString second = inputSheetName(calculationMode(2));
     SETPROPERTY(window, first, QStringLiteral("Cell"), 1, 2, 1.0);
     SETPROPERTY(window, second, QStringLiteral("Cell"), 1, 2, 1.0);
     QCOMPARE(quantityColour(first, 1), QColor(0, 150, 0));
@@ -201,11 +204,12 @@ void TestSheets::resultColours()
 
 void TestSheets::overflowReadsBackAsZero()
 {
-    // Copying a too-large result back out of the sheet gives 0, as printing will.
+    // Reading a too-large quantity back out of the sheet gives 0.
     const QString sheet = QStringLiteral("Grid_Probe_RESULTADO");
     SETPROPERTY(window, sheet, QStringLiteral("Cell"), 1, 2, 123456.0);
-    GRID_TO_VAR(sheet, probeRows);
-    QCOMPARE(programValues().model.PV, 0.0);
+    QCOMPARE(shownCell(sheet, 1), QStringLiteral("*****.**"));
+    QCOMPARE(control<SheetView>(sheet)->sheet()->quantities().at(0), 0.0);
+    QCOMPARE(cellOf(sheet, 1).toDouble(), 0.0);
 }
 
 void TestSheets::negativeEntryIsRefused()
@@ -277,28 +281,28 @@ void TestSheets::changedValueResetsResults()
     showMode(1);
     const QList<double> inputs = {10, 9.5, 5, 1200, 12, 6};
     for (int i = 0; i < inputs.size(); ++i)
-        SETPROPERTY(window, mode.inputSheet(), QStringLiteral("Cell"), i + 1, 2, inputs[i]);
+        SETPROPERTY(window, inputSheetName(mode), QStringLiteral("Cell"), i + 1, 2, inputs[i]);
     for (int i = 0; i < 6; ++i)
-        SETPROPERTY(window, other.inputSheet(), QStringLiteral("Cell"), i + 1, 2, 1.0);
+        SETPROPERTY(window, inputSheetName(other), QStringLiteral("Cell"), i + 1, 2, 1.0);
     runProcedureText(QStringLiteral("CALCULAR_NOF_CARGA (.T.)"));
     runProcedureText(QStringLiteral("CALCULAR_NOF_PERMANENCIA (.T.)"));
-    const QString otherResult = shownCell(other.resultSheet(), 1);
-    QVERIFY(cellOf(mode.resultSheet(), 1).toDouble() != 0);
-    auto *print = control<QPushButton>(mode.printButton());
+    const QString otherResult = shownCell(resultSheetName(other), 1);
+    QVERIFY(cellOf(resultSheetName(mode), 1).toDouble() != 0);
+    auto *print = control<QPushButton>(printButtonName(mode));
     QVERIFY(print->isEnabled());
 
-    auto *view = control<SheetView>(mode.inputSheet());
+    auto *view = control<SheetView>(inputSheetName(mode));
     QLineEdit *editor = openEditor(view, 1);
     QVERIFY(editor);
     editor->clear();
     QTest::keyClicks(editor, QStringLiteral("12"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(shownCell(mode.inputSheet(), 1), QStringLiteral("12.00"));
-    QCOMPARE(shownCell(mode.resultSheet(), 1), QStringLiteral("0.00"));
-    QCOMPARE(shownCell(mode.resultSheet(), 2), QStringLiteral("0.00"));
+    QTRY_COMPARE(shownCell(inputSheetName(mode), 1), QStringLiteral("12.00"));
+    QCOMPARE(shownCell(resultSheetName(mode), 1), QStringLiteral("0.00"));
+    QCOMPARE(shownCell(resultSheetName(mode), 2), QStringLiteral("0.00"));
     QVERIFY(!print->isEnabled());
-    QCOMPARE(shownCell(other.resultSheet(), 1), otherResult);
-    QVERIFY(control<QPushButton>(other.printButton())->isEnabled());
+    QCOMPARE(shownCell(resultSheetName(other), 1), otherResult);
+    QVERIFY(control<QPushButton>(printButtonName(other))->isEnabled());
 }
 
 void TestSheets::escapeAbandons()
@@ -350,9 +354,42 @@ void TestSheets::leavingTheEditorConfirms()
     ModalAnswers answers;
     elsewhere->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(!editorOf(m_probe));
+    // A refused entry is not dropped silently: the cell keeps its value and
+    // the warning follows the focus change.
+    QTRY_COMPARE(answers.boxes().size(), 1);
+    QCOMPARE(answers.boxes()[0].text, QStringLiteral("Entrada no válida"));
+    QCOMPARE(answers.boxes()[0].icon, QMessageBox::Warning);
     QCOMPARE(cellOf(QStringLiteral("Grid_Probe"), 1).toDouble(), 12.0);
     QCOMPARE(m_calls.size(), 1);
-    QVERIFY(answers.boxes().isEmpty());
+}
+
+void TestSheets::decimalComma_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("4,5") << "4,5"
+                         << "4.50";
+    QTest::newRow("0,25") << "0,25"
+                          << "0.25";
+    QTest::newRow("12,") << "12,"
+                         << "12.00";
+    QTest::newRow("point still works") << "4.5"
+                                       << "4.50";
+}
+
+// Spanish-speaking users type a decimal comma: it is the decimal point, never
+// a figure ten times larger.
+void TestSheets::decimalComma()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit *editor = openEditor(m_probe, 1);
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editorOf(m_probe));
+    QCOMPARE(shownCell(QStringLiteral("Grid_Probe"), 1), shown);
 }
 
 void TestSheets::editorLimits_data()
@@ -367,8 +404,12 @@ void TestSheets::editorLimits_data()
                                   << "53";
     QTest::newRow("letters") << "4a2"
                              << "42";
-    QTest::newRow("comma") << "7,5"
-                           << "75";
+    QTest::newRow("decimal comma") << "7,5"
+                                   << "7,5";
+    QTest::newRow("two decimal marks") << "7,5.2"
+                                       << "7,52";
+    QTest::newRow("three decimals after a comma") << "1,234"
+                                                  << "1,23";
     QTest::newRow("leading minus") << "-8.5"
                                    << "-8.5";
 }
@@ -405,61 +446,42 @@ void TestSheets::onlyQuantitiesAreEditable()
     QVERIFY(!result->findChild<QLineEdit *>());
 }
 
-void TestSheets::copiesFollowTheRowList()
+void TestSheets::resultsFollowTheRowList()
 {
-    const QString result = QStringLiteral("Grid_Probe_RESULTADO");
-    DOMETHOD(window, result, QStringLiteral("AddItem"),
-             QVariantList{QStringLiteral("Extra"), 55.0, QStringLiteral("Días")});
-    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("ItemCount")).toInt(), 4);
+    const QString name = QStringLiteral("Grid_Probe_RESULTADO");
+    SheetView &result = *control<SheetView>(name);
 
-    GrazingModel &model = programValues().model;
-    model.PV = 1.5;
-    model.MSI = 2.345678;
-    model.SUP_POTRERO = 3;
-    VAR_TO_GRID(result, probeRows);
-    QCOMPARE(shownCell(result, 2), QStringLiteral("2.35"));
-    QCOMPARE(model.MSI, 2.345678);                // the model keeps full precision
-    QCOMPARE(cellOf(result, 4).toDouble(), 55.0); // beyond the list: untouched
+    // The fixed rows take the first lines; a further line (a paddock's stay)
+    // becomes a row of its own.
+    const std::vector<ResultLine> lines = {
+        {QStringLiteral("a"), QStringLiteral("PV"), QStringLiteral("Kg"), 1.5, QString()},
+        {QStringLiteral("b"), QStringLiteral("MSI"), QStringLiteral("Kg"), 2.345678, QString()},
+        {QStringLiteral("c"), QStringLiteral("SUP_POTRERO"), QStringLiteral("Ha"), 3, QString()},
+        {QStringLiteral("Extra"), QString(), QStringLiteral("Días"), 55, QString()},
+    };
+    showResults(result, probeRows, lines);
+    QCOMPARE(GETPROPERTY(window, name, QStringLiteral("ItemCount")).toInt(), 4);
+    QCOMPARE(shownCell(name, 2), QStringLiteral("2.35"));
+    // The fixed rows keep their own descriptions.
+    QCOMPARE(GETPROPERTY(window, name, QStringLiteral("Cell"), 1, 1).toString(),
+             probeRows[0].description);
+    QCOMPARE(GETPROPERTY(window, name, QStringLiteral("Cell"), 4, 1).toString(),
+             QStringLiteral("Extra"));
+    QCOMPARE(cellOf(name, 4).toDouble(), 55.0);
 
-    // Sheet to model goes through the shown form, and the row "MSi " reaches MSI.
-    GRID_TO_VAR(result, probeRows);
-    QCOMPARE(model.PV, 1.5);
-    QCOMPARE(model.MSI, 2.35);
-
+    // Clearing zeroes every row, those beyond the list included.
     CERAR_GRID(result);
     for (int row = 1; row <= 4; ++row)
-        QCOMPARE(cellOf(result, row).toDouble(), 0.0);
-    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("Cell"), 4, 1).toString(),
+        QCOMPARE(cellOf(name, row).toDouble(), 0.0);
+    QCOMPARE(GETPROPERTY(window, name, QStringLiteral("Cell"), 4, 1).toString(),
              QStringLiteral("Extra"));
-    DOMETHOD(window, result, QStringLiteral("DeleteAllItems"));
-    QCOMPARE(GETPROPERTY(window, result, QStringLiteral("ItemCount")).toInt(), 0);
-    for (const SheetRow &row : probeRows)
-        DOMETHOD(window, result, QStringLiteral("AddItem"),
-                 QVariantList{row.description, 0.0, row.unit});
-}
 
-void TestSheets::zeroWarningOncePerCheck()
-{
-    {
-        // Rows 1 and 2 are 0: one box only.
-        SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), 1, 2, 0.0);
-        ModalAnswers answers;
-        CHECK_DATOS_VACIOS_GRID(QStringLiteral("Grid_Probe"));
-        QCOMPARE(answers.boxes().size(), 1);
-        QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Ingreso de datos"));
-        QCOMPARE(
-            answers.boxes()[0].text,
-            QStringLiteral(
-                "ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO"));
-        QCOMPARE(answers.boxes()[0].icon, QMessageBox::Information);
-    }
-    {
-        for (int row = 1; row <= 3; ++row)
-            SETPROPERTY(window, QStringLiteral("Grid_Probe"), QStringLiteral("Cell"), row, 2, 0.01);
-        ModalAnswers answers;
-        CHECK_DATOS_VACIOS_GRID(QStringLiteral("Grid_Probe"));
-        QVERIFY(answers.boxes().isEmpty());
-    }
+    // Rebuilding leaves exactly the list's rows, at 0.
+    showResults(result, probeRows, lines);
+    resetResultRows(result, probeRows);
+    QCOMPARE(GETPROPERTY(window, name, QStringLiteral("ItemCount")).toInt(), 3);
+    for (int row = 1; row <= 3; ++row)
+        QCOMPARE(cellOf(name, row).toDouble(), 0.0);
 }
 
 QTEST_MAIN(TestSheets)

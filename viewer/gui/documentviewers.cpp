@@ -1,6 +1,6 @@
 #include "viewer/gui/documentviewers.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
 
 #include <QFileInfo>

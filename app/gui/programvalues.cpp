@@ -1,4 +1,4 @@
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 
 #include "app/core/runtimeerror.h"
 
@@ -24,6 +24,11 @@ int &ProgramValues::selector(const QString &pageKey)
     if (key == QLatin1String("ROTATIVO"))
         return FLAG_ROTATIVO;
     throw RunTimeError(QStringLiteral("Selector de página no definido: FLAG_%1").arg(key));
+}
+
+PaddockTable &ProgramValues::paddockTable(int position)
+{
+    return position == 1 ? ADATOS_PARCELA_ROTATIVO_IGUAL : ADATOS_PARCELA_ROTATIVO_DIFERENTE;
 }
 
 QString documentPath(const QString &directory, const QString &fileName)

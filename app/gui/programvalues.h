@@ -1,14 +1,15 @@
 #pragma once
 
 #include "app/core/grazingmodel.h"
+#include "calc/core/paddocktable.h"
 
 #include <QString>
 
 namespace tovel {
 
 // The values the whole program shares for the run: the grazing model, the
-// output mode of reports, the document paths, the page selectors and the
-// value a cell held when its edit started.
+// two paddock tables, the output mode of reports, the document paths, the
+// page selectors and the value a cell held when its edit started.
 struct ProgramValues
 {
     int PARAM1 = 0; // number of command-line arguments: not 0 sends reports to the preview
@@ -20,9 +21,14 @@ struct ProgramValues
     int FLAG_FRANJA = 1;
     int FLAG_ROTATIVO = 1;
     GrazingModel model;
+    PaddockTable ADATOS_PARCELA_ROTATIVO_IGUAL;
+    PaddockTable ADATOS_PARCELA_ROTATIVO_DIFERENTE;
 
     // The page selector of a page key ("NOF", "HORAS", "FRANJA", "ROTATIVO").
     int &selector(const QString &pageKey);
+    // The paddock table of a rotational mode's page position (1 IGUAL, else
+    // DIFERENTE).
+    PaddockTable &paddockTable(int position);
 };
 
 ProgramValues &programValues();

@@ -1,0 +1,146 @@
+#include "calc/gui/rotationalpage.h"
+
+#include "app/core/exampledata.h"
+#include "app/gui/buttons.h"
+#include "app/gui/procedures.h"
+#include "app/gui/programvalues.h"
+#include "app/gui/sheets.h"
+#include "app/gui/sheetview.h"
+#include "calc/core/calculationmodes.h"
+
+#include <QPushButton>
+
+namespace tovel {
+
+namespace {
+
+// Rows of the rotational input sheets, counted from 0.
+constexpr int countRow = 2;
+constexpr int availabilityRow = 3; // equal-availability sheet only
+constexpr int growthRow = 4;       // equal-availability sheet only
+
+} // namespace
+
+RotationalPage::RotationalPage(QTabWidget *tabs, const CalculatorPageInfo &info)
+    : CalculatorPage(tabs, info)
+{
+    for (int position : {1, 2}) {
+        registerProcedure(QStringLiteral("EDITAR_PARCELAS_") + mode(position).key,
+                          [this, position](bool open) { editPaddocks(position, open); });
+    }
+}
+
+QRect RotationalPage::calculateButtonPlace() const
+{
+    return {595, 375, 160, 50};
+}
+
+QRect RotationalPage::printButtonPlace() const
+{
+    return {595, 450, 160, 50};
+}
+
+void RotationalPage::addPageButtons(QWidget *canvas)
+{
+    QPushButton *edit = pictureButton(canvas, info().button(QStringLiteral("PARCELAS")),
+                                      QStringLiteral("EDITAR Parcelas"), QStringLiteral("editar2"),
+                                      QRect(595, 300, 160, 50));
+    connect(edit, &QPushButton::clicked, this, [this] { editPaddocks(selectedPosition(), true); });
+}
+
+void RotationalPage::initialiseTables()
+{
+    editPaddocks(1, false);
+    editPaddocks(2, false);
+}
+
+int RotationalPage::paddockCount(int position) const
+{
+    return static_cast<int>(inputSheet(position)->sheet()->quantity(countRow));
+}
+
+void RotationalPage::makePaddockCountWhole()
+{
+    for (int position : {1, 2}) {
+        if (!inputSheet(position))
+            continue;
+        SheetModel *sheet = inputSheet(position)->sheet();
+        // Written back even when it does not change.
+        sheet->setQuantity(countRow, wholePaddockCount(sheet->quantity(countRow)));
+    }
+}
+
+void RotationalPage::sizeTable(int position)
+{
+    PaddockTable &table = programValues().paddockTable(position);
+    if (position == 1) {
+        const SheetModel *sheet = inputSheet(1)->sheet();
+        sizeEqualTable(table, paddockCount(1), sheet->quantity(availabilityRow),
+                       sheet->quantity(growthRow));
+    } else {
+        sizeDifferentTable(table, paddockCount(2));
+    }
+}
+
+void RotationalPage::editPaddocks(int position, bool open)
+{
+    makePaddockCountWhole();
+    if (!open) {
+        const SheetModel *sheet = inputSheet(position)->sheet();
+        programValues().paddockTable(position) =
+            position == 1 ? freshTable(paddockCount(1), sheet->quantity(availabilityRow),
+                                       sheet->quantity(growthRow))
+                          : freshTable(paddockCount(2), 0, 0);
+        return;
+    }
+    sizeTable(position);
+}
+
+void RotationalPage::beforeActivate()
+{
+    makePaddockCountWhole();
+}
+
+void RotationalPage::beforeCompute(int position)
+{
+    makePaddockCountWhole();
+    sizeTable(position);
+    // The stays of an earlier computation go; the fixed rows show 0 while
+    // any warning is open.
+    resetResultRows(*resultSheet(position), mode(position).resultRows);
+}
+
+PaddockTable RotationalPage::paddocksFor(int position) const
+{
+    return programValues().paddockTable(position);
+}
+
+void RotationalPage::beforeReset(int)
+{
+    makePaddockCountWhole();
+}
+
+void RotationalPage::afterReset(int position)
+{
+    const int fixedRows = static_cast<int>(mode(position).resultRows.size());
+    resultSheet(position)->sheet()->truncate(fixedRows);
+}
+
+void RotationalPage::applyExample(int position, bool load)
+{
+    CalculatorPage::applyExample(position, load);
+    PaddockTable table;
+    if (load) {
+        const Example &data = example(mode(position).number);
+        for (std::size_t i = 0; i < data.paddocks.size(); ++i) {
+            const ExamplePaddock &p = data.paddocks[i];
+            table.push_back(
+                {paddockName(static_cast<int>(i) + 1), p.area, p.availability, p.growth});
+        }
+    } else {
+        table.push_back({paddockName(1), 0, 0, 0});
+    }
+    programValues().paddockTable(position) = std::move(table);
+}
+
+} // namespace tovel
