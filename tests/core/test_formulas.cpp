@@ -1,6 +1,7 @@
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
 #include "app/core/quantityformat.h"
+#include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 
 #include <QtTest>
@@ -15,20 +16,14 @@ namespace {
 
 using Values = std::vector<double>;
 
-// What the compute mode of a calculation does with the model: copy the input
-// rows in by name, run the formulas, read the result rows out by name.
+// The shown results of a mode's compute on the given inputs.
 QStringList calculate(GrazingModel &m, const CalculationMode &mode, const Values &inputs)
 {
-    for (std::size_t i = 0; i < mode.inputRows.size(); ++i)
-        m.setValue(mode.inputRows[i].variable, inputs.at(i));
-    mode.computation(m, {});
-
     QStringList shown;
-    for (const SheetRow &row : mode.resultRows) {
-        const double v = m.value(row.variable);
+    for (const ResultLine &line : computeMode(mode, m, inputs).results) {
         // A zero divisor must give 0, not an infinity or NaN that might
         // display as something harmless.
-        shown << (std::isfinite(v) ? formatQuantity(v) : QStringLiteral("not finite"));
+        shown << (std::isfinite(line.value) ? line.shown : QStringLiteral("not finite"));
     }
     return shown;
 }
