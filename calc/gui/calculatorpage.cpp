@@ -41,6 +41,15 @@ CalculatorPage::CalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info)
     : TabPage(tabs, info.caption), m_info(info)
 {
     setObjectName(QStringLiteral("Pagina_") + info.key);
+    // Whichever way the page is chosen (mouse, Ctrl+Tab), a figure can be
+    // typed at once. The tab control has moved the focus by the time it
+    // signals the change.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int index) {
+        if (tabs->widget(index) != this)
+            return;
+        if (SheetView *sheet = inputSheet(selectedPosition()))
+            sheet->setFocus(Qt::TabFocusReason);
+    });
     for (int position : {1, 2})
         slot(position).mode = &calculationMode(info.modes[position - 1]);
 }
@@ -191,14 +200,6 @@ void CalculatorPage::applyExample(int position, bool load)
         std::fill(values.begin(), values.end(), 0.0);
     m.input->sheet()->setQuantities(values);
     calculate(position, false);
-}
-
-void CalculatorPage::showEvent(QShowEvent *event)
-{
-    TabPage::showEvent(event);
-    // Whichever way the page was chosen, a figure can be typed at once.
-    if (SheetView *sheet = inputSheet(selectedPosition()))
-        sheet->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tovel

@@ -70,8 +70,6 @@ protected:
     virtual QRect calculateButtonPlace() const;
     virtual QRect printButtonPlace() const;
 
-    void showEvent(QShowEvent *event) override;
-
 private:
     void build();
     void registerProcedures();

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -76,6 +78,13 @@ QStringList computed(const CalculationMode &mode)
     return shownColumn(resultSheetName(mode));
 }
 
+bool activateMainWindow()
+{
+    MainWindow *main = startTovel();
+    main->activateWindow();
+    return QTest::qWaitForWindowActive(main);
+}
+
 } // namespace
 
 class TestCalculatorPages : public QObject
@@ -83,7 +92,7 @@ class TestCalculatorPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startTovel(); }
+    void initTestCase() { QVERIFY(activateMainWindow()); }
 
     void startsInFirstMode_data();
     void startsInFirstMode();
@@ -97,15 +106,15 @@ private slots:
     void switchingKeepsEachMode();
     void resultsDependOnlyOnOwnSheet();
     void showExampleWithoutDocument();
+    void refusedEntryLeftForCalcular();
+    void typingRightAfterChoosingAPage();
 };
 
 void TestCalculatorPages::startsInFirstMode_data()
 {
     QTest::addColumn<int>("first");
-    for (const CalculatorPageInfo &page : calculatorPages()) {
-        if (!calculationMode(page.modes[0]).usesPaddocks())
-            QTest::newRow(qPrintable(page.key)) << page.modes[0];
-    }
+    for (const CalculatorPageInfo &page : calculatorPages())
+        QTest::newRow(qPrintable(page.key)) << page.modes[0];
 }
 
 void TestCalculatorPages::startsInFirstMode()
@@ -123,10 +132,15 @@ void TestCalculatorPages::startsInFirstMode()
     QVERIFY(!control<SheetView>(inputSheetName(mode))->isHidden());
     QVERIFY(control<SheetView>(inputSheetName(second))->isHidden());
     QVERIFY(control<SheetView>(resultSheetName(second))->isHidden());
-    // Every input starts at the model's default, every result at 0.
+    // Every input starts at the model's default (the paddock count at 1),
+    // every result at 0.
     for (const CalculationMode *m : {&mode, &second}) {
-        for (const QString &shown :
-             shownColumn(inputSheetName(*m)) + shownColumn(resultSheetName(*m)))
+        const QStringList inputs = shownColumn(inputSheetName(*m));
+        for (int row = 0; row < inputs.size(); ++row) {
+            const bool count = m->inputRows[row].variable == QLatin1String("NRO_POTREROS");
+            QCOMPARE(inputs[row], count ? QStringLiteral("1.00") : QStringLiteral("0.00"));
+        }
+        for (const QString &shown : shownColumn(resultSheetName(*m)))
             QCOMPARE(shown, QStringLiteral("0.00"));
     }
 }
@@ -333,6 +347,65 @@ void TestCalculatorPages::showExampleWithoutDocument()
     QCOMPARE(boxes[0].title, QStringLiteral("TOVEL - Ejemplos de Aplicación"));
     QCOMPARE(boxes[0].text,
              QStringLiteral("No se encontró el archivo: ") + programValues().ARCHIVO_PDF2);
+}
+
+// A negative figure left by clicking CALCULAR is not used and not dropped
+// without a word: the warning follows, and the cell keeps its figure.
+void TestCalculatorPages::refusedEntryLeftForCalcular()
+{
+    // Boxes closed by earlier tests may leave no window active.
+    QVERIFY(activateMainWindow());
+    const CalculationMode &mode = calculationMode(1);
+    showMode(mode);
+    setInputs(mode, exampleValues(1));
+    auto *sheet = control<SheetView>(inputSheetName(mode));
+    sheet->setCurrentIndex(sheet->sheet()->index(0, 1));
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_Return);
+    QTRY_VERIFY(sheet->findChild<QLineEdit *>());
+    QLineEdit *editor = sheet->findChild<QLineEdit *>();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("-5"));
+
+    ModalAnswers answers;
+    QPushButton *calculate = button(pageOf(mode).button(QStringLiteral("CALCULAR")));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QTRY_VERIFY(!answers.boxes().isEmpty());
+    QCOMPARE(answers.boxes().last().text, QStringLiteral("Entrada no válida"));
+    QCOMPARE(shownCell(inputSheetName(mode), 1), QStringLiteral("420.00"));
+    QCOMPARE(shownColumn(resultSheetName(mode)), (QStringList{"5.31", "26.57"}));
+}
+
+// Choosing a page, by mouse or keyboard, puts the focus on its input sheet.
+void TestCalculatorPages::typingRightAfterChoosingAPage()
+{
+    QVERIFY(activateMainWindow());
+    auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+    tabs->setCurrentIndex(0);
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(tabs->currentIndex(), 2);
+    // The sheet of the mode the page shows, whichever it is.
+    const CalculationMode &hourly =
+        calculationMode(programValues().selector(QStringLiteral("HORAS")) == 1 ? 3 : 4);
+    auto *sheet = control<SheetView>(inputSheetName(hourly));
+    QTRY_VERIFY(sheet->hasFocus());
+
+    sheet->setCurrentIndex(sheet->sheet()->index(1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(sheet->findChild<QLineEdit *>());
+    QLineEdit *editor = sheet->findChild<QLineEdit *>();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shownCell(inputSheetName(hourly), 2), QStringLiteral("3.00"));
+
+    // By keyboard: Ctrl+Tab moves to the next page and its sheet.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 3);
+    const int strip = programValues().selector(QStringLiteral("FRANJA")) == 1 ? 5 : 6;
+    QTRY_VERIFY(control<SheetView>(inputSheetName(calculationMode(strip)))->hasFocus());
 }
 
 QTEST_MAIN(TestCalculatorPages)

@@ -1,0 +1,278 @@
+// The rotational page as a user drives it: worked examples, the paddock-count
+// rule, tables sized to the count, results rebuilt at each computation and
+// cleared by a changed entry.
+
+#include "modalanswers.h"
+#include "tovelfixture.h"
+
+#include "app/gui/programvalues.h"
+#include "app/gui/sheetview.h"
+#include "app/gui/toolkit.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/gui/pagetable.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tovel;
+
+namespace {
+
+const QString window = QStringLiteral("Ventana_1");
+
+QPushButton *button(const QString &name)
+{
+    return control<QPushButton>(name);
+}
+
+void showMode(int position)
+{
+    control<QTabWidget>(QStringLiteral("Tab_1"))->setCurrentIndex(4);
+    QPushButton *modeButton = button(position == 1 ? QStringLiteral("Boton_ROTATIVO_IGUAL")
+                                                   : QStringLiteral("Boton_ROTATIVO_DIFERENTE"));
+    if (modeButton->isEnabled())
+        modeButton->click();
+}
+
+QString sheetOf(int position)
+{
+    return inputSheetName(calculationMode(position == 1 ? 7 : 8));
+}
+
+QString resultOf(int position)
+{
+    return resultSheetName(calculationMode(position == 1 ? 7 : 8));
+}
+
+QStringList shownColumn(const QString &sheet)
+{
+    QStringList shown;
+    const int rows = GETPROPERTY(window, sheet, QStringLiteral("ItemCount")).toInt();
+    for (int row = 1; row <= rows; ++row)
+        shown << shownCell(sheet, row);
+    return shown;
+}
+
+QStringList descriptions(const QString &sheet)
+{
+    QStringList texts;
+    const int rows = GETPROPERTY(window, sheet, QStringLiteral("ItemCount")).toInt();
+    for (int row = 1; row <= rows; ++row)
+        texts << GETPROPERTY(window, sheet, QStringLiteral("Cell"), row, 1).toString();
+    return texts;
+}
+
+QList<ModalAnswers::Box> click(const QString &name, QList<QMessageBox::StandardButton> answers = {})
+{
+    ModalAnswers boxes(answers);
+    button(name)->click();
+    return boxes.boxes();
+}
+
+QStringList titles(const QList<ModalAnswers::Box> &boxes)
+{
+    QStringList list;
+    for (const auto &box : boxes)
+        list << box.title;
+    return list;
+}
+
+void loadExample(int position)
+{
+    showMode(position);
+    click(QStringLiteral("Boton_ROTATIVO_Ejemplo2"));
+}
+
+void setCell(int position, int row, double value)
+{
+    SETPROPERTY(window, sheetOf(position), QStringLiteral("Cell"), row, 2, value);
+}
+
+} // namespace
+
+class TestRotationalPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startTovel(); }
+    void startsWithOnePaddockEach();
+    void workedExamples_data();
+    void workedExamples();
+    void paddockCountRule_data();
+    void paddockCountRule();
+    void fewerPaddocksLeaveNoStaleRows();
+    void loweringAndRaisingTheCount();
+    void warningsInOrder();
+    void changedEntryClearsResults();
+    void clearingLeavesOnePaddock();
+};
+
+void TestRotationalPage::startsWithOnePaddockEach()
+{
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL.size(), std::size_t(1));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE.size(), std::size_t(1));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL[0].name, QStringLiteral("Parcela    1"));
+    QCOMPARE(shownCell(sheetOf(1), 3), QStringLiteral("1.00"));
+    QVERIFY(!button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO1"))->isEnabled());
+    QVERIFY(!button(QStringLiteral("Boton_ROTATIVO_IGUAL"))->isEnabled());
+    QCOMPARE(button(QStringLiteral("Boton_ROTATIVO_PARCELAS"))->geometry(),
+             QRect(595, 300, 160, 50));
+    QCOMPARE(button(QStringLiteral("Boton_ROTATIVO_CALCULAR"))->geometry(),
+             QRect(595, 375, 160, 50));
+    QCOMPARE(button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO1"))->geometry(),
+             QRect(595, 450, 160, 50));
+}
+
+void TestRotationalPage::workedExamples_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("IGUAL") << 1
+                           << QStringList{"108.00", "1200.00", "8.00",  "135.47", "1.25", "72.00",
+                                          "10.67",  "13.33",   "10.00", "16.67",  "8.67", "12.67"};
+    QTest::newRow("DIFERENTE") << 2 << QStringList{"108.00", "1171.30", "6.61",  "70.39",
+                                                   "0.65",   "72.00",   "10.85", "14.88",
+                                                   "9.37",   "14.29",   "11.75", "10.86"};
+}
+
+void TestRotationalPage::workedExamples()
+{
+    QFETCH(int, position);
+    QFETCH(QStringList, results);
+    loadExample(position);
+    QCOMPARE(programValues().paddockTable(position).size(), std::size_t(6));
+    QCOMPARE(programValues().paddockTable(position)[3].area, 25.0);
+
+    const auto boxes = click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(shownColumn(resultOf(position)), results);
+    QCOMPARE(descriptions(resultOf(position)).last(), QStringLiteral("Permanencia PARCELA   6"));
+    QVERIFY(button(position == 1 ? QStringLiteral("Boton_IMPRIMIR_ROTATIVO1")
+                                 : QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))
+                ->isEnabled());
+}
+
+void TestRotationalPage::paddockCountRule_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("0") << 0.0 << "1.00";
+    QTest::newRow("0.5") << 0.5 << "1.00";
+    QTest::newRow("4.99") << 4.99 << "4.00";
+}
+
+// The count is made whole by a mode switch and by every computation, in both
+// sheets whichever mode is shown.
+void TestRotationalPage::paddockCountRule()
+{
+    QFETCH(double, typed);
+    QFETCH(QString, whole);
+    showMode(1);
+    setCell(1, 3, typed);
+    setCell(2, 3, typed);
+    showMode(2);
+    QCOMPARE(shownCell(sheetOf(1), 3), whole);
+    QCOMPARE(shownCell(sheetOf(2), 3), whole);
+
+    setCell(2, 3, typed);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(shownCell(sheetOf(2), 3), whole);
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE.size(),
+             static_cast<std::size_t>(whole.toDouble()));
+    QCOMPARE(GETPROPERTY(window, resultOf(2), QStringLiteral("ItemCount")).toInt(),
+             6 + static_cast<int>(whole.toDouble()));
+}
+
+void TestRotationalPage::fewerPaddocksLeaveNoStaleRows()
+{
+    loadExample(1);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(GETPROPERTY(window, resultOf(1), QStringLiteral("ItemCount")).toInt(), 12);
+    setCell(1, 3, 3);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(GETPROPERTY(window, resultOf(1), QStringLiteral("ItemCount")).toInt(), 9);
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL.size(), std::size_t(3));
+    // The three remaining paddocks keep their areas: 16 + 20 + 15 ha.
+    QCOMPARE(shownCell(resultOf(1), 1), QStringLiteral("51.00"));
+}
+
+void TestRotationalPage::loweringAndRaisingTheCount()
+{
+    loadExample(2);
+    setCell(2, 3, 4);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    setCell(2, 3, 6);
+    const auto boxes = click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    const PaddockTable &table = programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE;
+    QCOMPARE(table.size(), std::size_t(6));
+    QCOMPARE(table[4], (Paddock{QStringLiteral("Parcela    5"), 0, 0, 0}));
+    QCOMPARE(table[3].availability, 1000.0);
+    // The returning paddocks are empty, so the zero-data warning follows.
+    QCOMPARE(titles(boxes), QStringList{QStringLiteral("TOVEL - Editar Parcelas")});
+    QCOMPARE(boxes[0].text, QStringLiteral("ADVERTENCIA!\nExisten datos de las PARCELAS con "
+                                           "VALORES igual a CERO\nPresione el botón [EDITAR "
+                                           "Parcelas]"));
+
+    // IGUAL in the same case: the returning paddocks take the sheet's figures.
+    loadExample(1);
+    setCell(1, 3, 4);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    setCell(1, 3, 6);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL[5],
+             (Paddock{QStringLiteral("Parcela    6"), 0, 1200, 8}));
+}
+
+void TestRotationalPage::warningsInOrder()
+{
+    // A zero availability in the IGUAL sheet raises both warnings, the
+    // sheet's first.
+    loadExample(1);
+    setCell(1, 4, 0);
+    const auto boxes = click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(titles(boxes), (QStringList{QStringLiteral("TOVEL - Ingreso de datos"),
+                                         QStringLiteral("TOVEL - Editar Parcelas")}));
+    // The results are still shown and printable.
+    QCOMPARE(GETPROPERTY(window, resultOf(1), QStringLiteral("ItemCount")).toInt(), 12);
+    QVERIFY(button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO1"))->isEnabled());
+}
+
+void TestRotationalPage::changedEntryClearsResults()
+{
+    loadExample(2);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(GETPROPERTY(window, resultOf(2), QStringLiteral("ItemCount")).toInt(), 12);
+
+    // Typing a new rest: the reset runs before the cell is written.
+    auto *sheet = control<SheetView>(sheetOf(2));
+    sheet->setFocus();
+    sheet->setCurrentIndex(sheet->sheet()->index(3, 1));
+    QTest::keyClick(sheet, Qt::Key_Return);
+    QTRY_VERIFY(sheet->findChild<QLineEdit *>());
+    QLineEdit *editor = sheet->findChild<QLineEdit *>();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("50"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shownCell(sheetOf(2), 4), QStringLiteral("50.00"));
+    QCOMPARE(shownColumn(resultOf(2)), QStringList(6, QStringLiteral("0.00")));
+    QVERIFY(!button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
+    // The table stays as it was.
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE.size(), std::size_t(6));
+}
+
+void TestRotationalPage::clearingLeavesOnePaddock()
+{
+    loadExample(1);
+    showMode(1);
+    click(QStringLiteral("Boton_ROTATIVO_Borrar"));
+    QCOMPARE(shownColumn(sheetOf(1)),
+             (QStringList{"0.00", "0.00", "1.00", "0.00", "0.00", "0.00"}));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL,
+             (PaddockTable{{QStringLiteral("Parcela    1"), 0, 0, 0}}));
+}
+
+QTEST_MAIN(TestRotationalPage)
+#include "test_rotationalpage.moc"
