@@ -87,6 +87,23 @@ QString formatFixed(double value, int width)
     return QString::fromStdString(text).rightJustified(width, QLatin1Char(' '));
 }
 
+double shownQuantity(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) < 1e6) {
+        const double x = value * 100;
+        const double below = std::floor(x);
+        // Far from a half, the binary value and its decimal form round alike;
+        // near one, only the decimal digits can tell.
+        if (std::fabs(x - below - 0.5) > 1e-6) {
+            const double n = std::round(x);
+            if (n >= 10000000 || n <= -1000000)
+                return 0; // shown in asterisks, read back as 0
+            return n == 0 ? 0.0 : n / 100;
+        }
+    }
+    return parseQuantity(formatQuantity(value));
+}
+
 double parseQuantity(const QString &text)
 {
     const QString trimmed = text.trimmed();

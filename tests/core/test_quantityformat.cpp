@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <random>
+#include <vector>
+
 #include <cmath>
 #include <limits>
 
@@ -36,6 +39,7 @@ private slots:
     void parse();
     void roundTrip_data();
     void roundTrip();
+    void readBackAgreesWithTheText();
     void independentOfLocale();
     void fixedWidth_data();
     void fixedWidth();
@@ -184,6 +188,33 @@ void TestQuantityFormat::roundTrip()
     QFETCH(double, readBack);
 
     QCOMPARE(shownQuantity(value), readBack);
+}
+
+// The fast read-back must give exactly what the shown text reads back as:
+// many values of every magnitude, the halves of every cent among them.
+void TestQuantityFormat::readBackAgreesWithTheText()
+{
+    std::mt19937_64 random(20261216);
+    std::vector<double> values;
+    for (int cents = -1000050; cents <= -999950; ++cents)
+        values.push_back(cents / 100.0 + 0.005);
+    for (int thousandths = 0; thousandths < 200000; thousandths += 1)
+        values.push_back(thousandths / 1000.0);
+    for (double scale : {1e-3, 1.0, 1e2, 1e4, 1e5, 1e6}) {
+        std::uniform_real_distribution<double> d(-scale, scale);
+        for (int i = 0; i < 20000; ++i)
+            values.push_back(d(random));
+    }
+    for (double v : {99999.994999, 99999.995, -9999.995, -9999.994999, 0.005, -0.005, 1e300})
+        values.push_back(v);
+    for (double v : values) {
+        const double expected = parseQuantity(formatQuantity(v));
+        if (shownQuantity(v) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 reads back as %2, the text as %3")
+                                 .arg(v, 0, 'g', 17)
+                                 .arg(shownQuantity(v), 0, 'g', 17)
+                                 .arg(expected, 0, 'g', 17)));
+    }
 }
 
 void TestQuantityFormat::independentOfLocale()
