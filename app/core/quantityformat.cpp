@@ -79,6 +79,19 @@ QString formatQuantity(double value)
     return QString::fromStdString(text);
 }
 
+double shownQuantity(double value)
+{
+    // Most values reaching a cell came out of one: the double nearest to a
+    // number of hundredths that fits the form reads back as itself. A sheet
+    // of many thousand paddocks is read back without formatting each figure.
+    if (value > -10000 && value < 100000) {
+        const double cents = std::round(value * 100);
+        if (cents / 100 == value)
+            return value == 0 ? 0.0 : value; // never -0
+    }
+    return parseQuantity(formatQuantity(value));
+}
+
 QString formatFixed(double value, int width)
 {
     const std::string text = signedTwoDecimals(value);

@@ -17,11 +17,10 @@ QString formatQuantity(double value);
 // so does anything unreadable. A leading "(" or a trailing "DB" negates.
 double parseQuantity(const QString &text);
 
-// What a quantity becomes after a round trip through a sheet cell.
-inline double shownQuantity(double value)
-{
-    return parseQuantity(formatQuantity(value));
-}
+// What a quantity becomes after a round trip through a sheet cell: exactly
+// parseQuantity(formatQuantity(value)), without the text for a value that
+// already has at most two decimals.
+double shownQuantity(double value);
 
 // Rounds to two decimals as the display does (halves away from zero on the
 // decimal value), and writes the result right-aligned in `width` characters
