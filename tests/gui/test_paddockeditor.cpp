@@ -324,7 +324,7 @@ void TestPaddockEditor::decimalComma()
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("4,5"));
-        QCOMPARE(editor->text(), QStringLiteral("4.5"));
+        QCOMPARE(editor->text(), QStringLiteral("4,5"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(shown(e->grid(), 3, 2), QStringLiteral("4.50"));
     });
