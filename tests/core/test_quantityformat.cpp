@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace tovel;
 
@@ -40,6 +42,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void readBackAgreesWithTheText();
+    void roundTripIsTheShownText();
     void independentOfLocale();
     void fixedWidth_data();
     void fixedWidth();
@@ -214,6 +217,28 @@ void TestQuantityFormat::readBackAgreesWithTheText()
                                  .arg(v, 0, 'g', 17)
                                  .arg(shownQuantity(v), 0, 'g', 17)
                                  .arg(expected, 0, 'g', 17)));
+    }
+}
+
+void TestQuantityFormat::roundTripIsTheShownText()
+{
+    // The shortcut for values of two decimals must give exactly, bit for bit,
+    // what the text gives, across the range and at its edges.
+    std::vector<double> values = {0.0,      -0.0,      0.1 + 0.2, 99999.99,  99999.994, 99999.995,
+                                  -9999.99, -9999.995, -10000.0,  100000.0,  1e-300,    -1e-300,
+                                  2.345,    1.005,     infinity,  -infinity, notANumber};
+    for (int k = -1000000; k <= 10000000; k += 997)
+        values.push_back(k / 100.0);
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(k * 0.013 - 50.0);
+    for (double value : values) {
+        const double slow = parseQuantity(formatQuantity(value));
+        const double fast = shownQuantity(value);
+        QVERIFY2(std::memcmp(&slow, &fast, sizeof slow) == 0,
+                 qPrintable(QStringLiteral("%1: %2 against %3")
+                                .arg(value, 0, 'g', 17)
+                                .arg(fast, 0, 'g', 17)
+                                .arg(slow, 0, 'g', 17)));
     }
 }
 

@@ -1,0 +1,186 @@
+#include "calc/gui/paddockeditor.h"
+
+#include "app/gui/buttons.h"
+#include "app/gui/labels.h"
+#include "app/gui/pictures.h"
+#include "calc/gui/paddockgridview.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace tovel {
+
+namespace {
+
+constexpr int windowWidth = 760;
+constexpr int windowHeight = 480;
+
+QString modeKey(PaddockEditorKind kind)
+{
+    return kind == PaddockEditorKind::Igual ? QStringLiteral("ROTATIVO_IGUAL")
+                                            : QStringLiteral("ROTATIVO_DIFERENTE");
+}
+
+} // namespace
+
+PaddockEditor::PaddockEditor(PaddockEditorKind kind, PaddockTable &table, double &valorCambios,
+                             QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_kind(kind), m_table(table), m_valorCambios(valorCambios)
+{
+    const bool igual = kind == PaddockEditorKind::Igual;
+    const QString key = modeKey(kind);
+    setObjectName(windowName(kind));
+    setWindowTitle(QStringLiteral("TOVEL - Editar Parcelas"));
+    setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
+    setModal(true);
+    // The size is the outer size, frame included; the frame is known once
+    // the platform window exists.
+    create();
+    fitOuterSize();
+
+    m_label = createAutoLabel(
+        this, QStringLiteral("Label_") + key,
+        igual ? QStringLiteral(
+            "PASTOREO ROTATIVO: disponibilidad forrajera IGUAL en todas las parcelas")
+              : QStringLiteral(
+                  "PASTOREO ROTATIVO: disponibilidad forrajera DIFERENTE en todas las parcelas"),
+        toolkitFont(14, true, QStringLiteral("Times New Roman")), QPoint(40, 30));
+
+    m_grid = new PaddockGridView(
+        kind, [this](double quantity) { m_valorCambios = quantity; },
+        [this](double candidate) { return CHECK_CAMBIOS(candidate); }, this);
+    m_grid->setObjectName(QStringLiteral("Grid_Parcela_") + key);
+    m_grid->setGeometry(10, 80, 730, 260);
+    m_grid->paddocks()->setTable(table);
+
+    m_button = pictureButton(this, QStringLiteral("Boton_") + key, QStringLiteral("ACEPTAR"),
+                             igual ? QStringLiteral("bola1") : QStringLiteral("bola2"),
+                             QRect(300, 370, 150, 40));
+    // Enter belongs to the grid's cell editing, never to the button.
+    m_button->setAutoDefault(false);
+    m_button->setDefault(false);
+    connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Ready for the first figure the user may type.
+    const int firstColumn = PaddockTableModel::AreaColumn;
+    if (m_grid->paddocks()->rowCount() > 0)
+        m_grid->setCurrentIndex(m_grid->paddocks()->index(0, firstColumn));
+    m_grid->setFocus(Qt::OtherFocusReason);
+    centreOnScreen();
+}
+
+QString PaddockEditor::windowName(PaddockEditorKind kind)
+{
+    return QStringLiteral("Ventana_Parcela_") + modeKey(kind);
+}
+
+bool PaddockEditor::CHECK_CAMBIOS(double candidate)
+{
+    if (candidate < 0)
+        return false;
+    if (candidate != m_valorCambios)
+        m_flagCambios = true;
+    return true;
+}
+
+void PaddockEditor::GUARDAR_DATOS_GRID_PARCELA()
+{
+    PaddockTable shown = m_grid->paddocks()->shownTable();
+    // Entries past the grid's rows, if any, stay as they are.
+    if (m_table.size() > shown.size())
+        shown.insert(shown.end(), m_table.begin() + static_cast<std::ptrdiff_t>(shown.size()),
+                     m_table.end());
+    m_table = std::move(shown);
+}
+
+void PaddockEditor::done(int result)
+{
+    // An entry still open (the user typed a figure and went for ACEPTAR or
+    // the close box) is confirmed through the acceptance rule first, as
+    // leaving the editor for another control does.
+    m_grid->commitOpenEditor();
+    GUARDAR_DATOS_GRID_PARCELA();
+    QDialog::done(result);
+}
+
+void PaddockEditor::keyPressEvent(QKeyEvent *event)
+{
+    // Escape abandons a cell edit; it never closes the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PaddockEditor::fitOuterSize()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedSize(windowWidth - frame.left() - frame.right(),
+                 windowHeight - frame.top() - frame.bottom());
+}
+
+void PaddockEditor::centreOnScreen()
+{
+    const QScreen *screen = parentWidget() && parentWidget()->screen()
+                                ? parentWidget()->screen()
+                                : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    // move() places the frame's corner; a placed dialog is not centred on
+    // its parent by Qt.
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+// Some platforms tell the frame only once the window is placed on screen.
+void PaddockEditor::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    fitOuterSize();
+}
+
+// With a window manager the frame is often known only at the first
+// activation: take the outer size then and centre again.
+void PaddockEditor::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || m_framed || !isActiveWindow())
+        return;
+    m_framed = true;
+    if (frameGeometry().size() != QSize(windowWidth, windowHeight)) {
+        fitOuterSize();
+        centreOnScreen();
+    }
+}
+
+bool editPaddocks(PaddockEditorKind kind, PaddockTable &table, double &valorCambios,
+                  QWidget *parent)
+{
+    // On the heap: the toolkit's Release may schedule the window's deletion
+    // while it runs.
+    QPointer<PaddockEditor> editor = new PaddockEditor(kind, table, valorCambios, parent);
+    bool changed = false;
+    // Read as it closes, after the save-back.
+    QObject::connect(editor, &QDialog::finished, editor,
+                     [&changed, e = editor.data()] { changed = e->FLAG_CAMBIOS(); });
+    editor->exec();
+    if (!editor)
+        return changed;
+    // Gone for every lookup by name at once, and destroyed now.
+    editor->setObjectName(QString());
+    delete editor.data();
+    return changed;
+}
+
+} // namespace tovel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/gui/gridcontrol.h"
+#include "calc/gui/paddocktablemodel.h"
+
+#include <QTableView>
+
+#include <functional>
+
+namespace tovel {
+
+// The grid of a paddock editor: one row per paddock, moved cell by cell, its
+// editable columns edited in place with the quantity editor. Every row is
+// drawn from the model; no row owns a widget.
+class PaddockGridView : public QTableView, public GridControl
+{
+    Q_OBJECT
+public:
+    using EditStart = std::function<void(double quantity)>;
+    using Acceptance = std::function<bool(double candidate)>;
+
+    // `editStart` runs as an editor opens, `acceptance` when an entry is
+    // confirmed; false refuses it.
+    PaddockGridView(PaddockEditorKind kind, EditStart editStart, Acceptance acceptance,
+                    QWidget *parent);
+
+    PaddockTableModel *paddocks() const { return m_model; }
+    // Confirms an entry still open through the acceptance rule (a refused
+    // one is dropped) and closes its editor.
+    void commitOpenEditor();
+
+    QVariant cell(int row, int column) const override;
+    void setCell(int row, int column, const QVariant &value) override;
+    int itemCount() const override;
+    void refresh() override;
+    void deleteAllItems() override;
+    // {name, area, availability, growth}
+    void addItem(const QVariantList &row) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    PaddockTableModel *m_model;
+};
+
+} // namespace tovel
