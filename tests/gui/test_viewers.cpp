@@ -317,6 +317,12 @@ void ViewersTest::exampleButtonShowsPageOfMode()
 
 void ViewersTest::examplePageBeyondTheEnd()
 {
+    // The rotational modes' pages, asked for as their example button does.
+    ABRIR_PDF2(true, 7);
+    QTRY_COMPARE(shownPage(m_examples), 7);
+    ABRIR_PDF2(true, 8);
+    QTRY_COMPARE(shownPage(m_examples), 8);
+
     ABRIR_PDF2(true, fixturePages + 5);
     QVERIFY(m_examples->isVisible());
     QCOMPARE(m_examples->document()->pageCount(), fixturePages);
