@@ -298,8 +298,6 @@ void ViewersTest::exampleButtonShowsPageOfMode()
     QFETCH(int, expected);
 
     const QString exampleButton = QStringLiteral("Boton_%1_Ejemplo1").arg(page);
-    if (!control<QPushButton>(exampleButton))
-        QSKIP("this calculator page has no example button yet");
     pressOnMainWindow(QStringLiteral("Boton_") + mode);
     pressOnMainWindow(exampleButton);
 
