@@ -2,12 +2,23 @@
 
 namespace tovel {
 
-// Opens the articles document ("TOVEL_Articulos.pdf" beside the program).
-// With show false it only prepares; a missing document is then passed over
-// without a message. With show true a missing document is reported.
+// Opens the articles document (ARCHIVO_PDF). With show false it only
+// prepares: the viewer window is created hidden when the document exists,
+// and a missing document is passed over in silence. With show true a missing
+// document is reported; a window made by this request (its document was
+// added after start-up) stays hidden until the next one; an existing window
+// is restored if minimised, brought to the front, and maximised the first
+// time it is shown.
 void ABRIR_PDF(bool show);
 
-// Opens the worked-examples document at a page (mode n on page n).
+// Opens the worked-examples document (ARCHIVO_PDF2) at a page counted from 1
+// (mode n on page n), as ABRIR_PDF does, but never maximised. A page below 1
+// asks for none.
 void ABRIR_PDF2(bool show, int page = 0);
+
+// The paint handlers of the two viewer windows: the first paint loads the
+// window's document, later ones do nothing.
+void PAINT_PDF();
+void PAINT_PDF2();
 
 } // namespace tovel

@@ -1,0 +1,11 @@
+#include "viewer/core/viewerflags.h"
+
+namespace tovel {
+
+ViewerFlags &viewerFlags()
+{
+    static ViewerFlags flags;
+    return flags;
+}
+
+} // namespace tovel

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tovel {
+
+// What the program remembers about its two viewer windows for the run; all
+// false at start. A minimised flag is cleared when its viewer is next opened;
+// the others, once set, stay set.
+struct ViewerFlags
+{
+    bool articlesMinimised = false;
+    bool articlesMaximisedOnce = false;
+    bool articlesLoaded = false;
+    bool examplesMinimised = false;
+    bool examplesLoaded = false;
+};
+
+ViewerFlags &viewerFlags();
+
+} // namespace tovel
