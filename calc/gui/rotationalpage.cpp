@@ -7,6 +7,7 @@
 #include "app/gui/sheets.h"
 #include "app/gui/sheetview.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/paddockeditor.h"
 
 #include <QPushButton>
 
@@ -94,6 +95,17 @@ void RotationalPage::editPaddocks(int position, bool open)
         return;
     }
     sizeTable(position);
+    const bool changed = tovel::editPaddocks(
+        position == 1 ? PaddockEditorKind::Igual : PaddockEditorKind::Diferente,
+        programValues().paddockTable(position), programValues().VALOR_CAMBIOS, window());
+    if (changed) {
+        // The stays belonged to the old table. The print button goes off as
+        // at every other reset: printing zeros beside the new table would be
+        // a wrong report.
+        resetResultRows(*resultSheet(position), mode(position).resultRows);
+        printButton(position)->setEnabled(false);
+        resultSheet(position)->refresh();
+    }
 }
 
 void RotationalPage::beforeActivate()

@@ -9,9 +9,14 @@
 #include "app/gui/sheetview.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/paddockeditor.h"
+#include "calc/gui/paddockgridview.h"
 #include "calc/gui/pagetable.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -90,6 +95,40 @@ void setCell(int position, int row, double value)
     SETPROPERTY(window, sheetOf(position), QStringLiteral("Cell"), row, 2, value);
 }
 
+// Presses "EDITAR Parcelas" and, once the editor is the active modal window,
+// runs `drive` on it; then closes it with its close box.
+void editWith(const std::function<void(PaddockEditor *)> &drive)
+{
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *editor = qobject_cast<PaddockEditor *>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        timer.stop();
+        QPointer<PaddockEditor> guard(editor);
+        drive(editor);
+        if (guard)
+            guard->close();
+    });
+    timer.start();
+    button(QStringLiteral("Boton_ROTATIVO_PARCELAS"))->click();
+    QVERIFY(!timer.isActive());
+}
+
+void typeInto(PaddockGridView *grid, int row, int column, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row - 1, column - 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(grid->findChild<QLineEdit *>());
+    QLineEdit *editor = grid->findChild<QLineEdit *>();
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!grid->findChild<QLineEdit *>());
+}
+
 } // namespace
 
 class TestRotationalPage : public QObject
@@ -108,6 +147,9 @@ private slots:
     void warningsInOrder();
     void changedEntryClearsResults();
     void clearingLeavesOnePaddock();
+    void editorChangeClearsResults();
+    void editorWithoutChangeKeepsResults();
+    void equalEditorShowsTheSheetFigures();
 };
 
 void TestRotationalPage::startsWithOnePaddockEach()
@@ -272,6 +314,53 @@ void TestRotationalPage::clearingLeavesOnePaddock()
              (QStringList{"0.00", "0.00", "1.00", "0.00", "0.00", "0.00"}));
     QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL,
              (PaddockTable{{QStringLiteral("Parcela    1"), 0, 0, 0}}));
+}
+
+// A changed paddock clears the stays and, since the results no longer match
+// the table, the print button too.
+void TestRotationalPage::editorChangeClearsResults()
+{
+    loadExample(2);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QVERIFY(button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
+    editWith([](PaddockEditor *editor) {
+        QCOMPARE(editor->objectName(), QStringLiteral("Ventana_Parcela_ROTATIVO_DIFERENTE"));
+        typeInto(editor->grid(), 2, 3, QStringLiteral("1450"));
+    });
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE[1].availability, 1450.0);
+    QCOMPARE(shownColumn(resultOf(2)), QStringList(6, QStringLiteral("0.00")));
+    QVERIFY(!button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
+}
+
+void TestRotationalPage::editorWithoutChangeKeepsResults()
+{
+    loadExample(2);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    const QStringList before = shownColumn(resultOf(2));
+    editWith([](PaddockEditor *editor) {
+        // Typing the figure a cell holds is no change.
+        typeInto(editor->grid(), 1, 2, QStringLiteral("16"));
+    });
+    QCOMPARE(shownColumn(resultOf(2)), before);
+    QVERIFY(button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
+}
+
+// The IGUAL editor shows the sheet's availability and growth as they stand,
+// and as many rows as the count, made whole, says.
+void TestRotationalPage::equalEditorShowsTheSheetFigures()
+{
+    loadExample(1);
+    setCell(1, 4, 1300);
+    setCell(1, 3, 3.7);
+    int rows = 0;
+    QString availability;
+    editWith([&](PaddockEditor *editor) {
+        rows = editor->grid()->model()->rowCount();
+        availability = editor->grid()->model()->index(2, 2).data().toString();
+    });
+    QCOMPARE(rows, 3);
+    QCOMPARE(availability, QStringLiteral("1300.00"));
+    QCOMPARE(shownCell(sheetOf(1), 3), QStringLiteral("3.00"));
 }
 
 QTEST_MAIN(TestRotationalPage)
