@@ -92,6 +92,8 @@ class TestCalculatorPages : public QObject
     Q_OBJECT
 
 private slots:
+    // A failed test leaves no box, editor or inactive window to the next.
+    void cleanup() { putAwayLeftovers(); }
     void initTestCase() { QVERIFY(activateMainWindow()); }
 
     void startsInFirstMode_data();

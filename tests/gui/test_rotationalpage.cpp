@@ -136,6 +136,8 @@ class TestRotationalPage : public QObject
     Q_OBJECT
 
 private slots:
+    // A failed test leaves no box, editor or inactive window to the next.
+    void cleanup() { putAwayLeftovers(); }
     void initTestCase() { startTovel(); }
     void startsWithOnePaddockEach();
     void workedExamples_data();

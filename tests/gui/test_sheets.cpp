@@ -81,6 +81,8 @@ private:
     QList<double> m_seenCell; // the probe cell's value as each action ran
 
 private slots:
+    // A failed test leaves no box, editor or inactive window to the next.
+    void cleanup() { putAwayLeftovers(); }
     void initTestCase();
     void init();
 

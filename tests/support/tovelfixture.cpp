@@ -4,6 +4,7 @@
 #include "app/gui/startup.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 tovel::MainWindow *startTovel()
@@ -17,6 +18,28 @@ tovel::MainWindow *startTovel()
         return w;
     }();
     return window;
+}
+
+void putAwayLeftovers()
+{
+    // A box left open by a failed test would answer for the next one.
+    for (int guard = 0; guard < 20 && QApplication::activeModalWidget(); ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QApplication::processEvents();
+    }
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("QuantityEditor") && widget->isVisible())
+            QTest::keyClick(widget, Qt::Key_Escape);
+    }
+    if (tovel::MainWindow *main = startTovel()) {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main))
+            qWarning("the main window could not be activated again");
+    }
 }
 
 QVariant cellOf(const QString &sheet, int row)

@@ -9,6 +9,11 @@
 // starts it (without arguments) and shown.
 tovel::MainWindow *startTovel();
 
+// What a failed test may leave behind, put away before the next one starts:
+// message boxes and other modal windows still open, cell editors still open,
+// and the main window no longer active.
+void putAwayLeftovers();
+
 // Shorthands over the toolkit for Ventana_1.
 QVariant cellOf(const QString &sheet, int row);
 QString shownCell(const QString &sheet, int row); // the quantity as the sheet shows it
