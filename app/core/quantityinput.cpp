@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
+
 namespace tovel {
 
 namespace {
@@ -28,10 +30,13 @@ std::optional<double> typedQuantity(const QString &text)
     if (normal.isEmpty() || normal == QLatin1String("-") || normal == QLatin1String(".")
         || normal == QLatin1String("-."))
         return 0.0;
-    bool ok = false;
-    // "12." and ".5" are both read by the C locale's conversion.
-    const double value = normal.toDouble(&ok);
-    if (!ok)
+    // "12." and ".5" are both read by the C locale's conversion; the text
+    // holds nothing but ASCII by now.
+    const QByteArray ascii = normal.toLatin1();
+    const char *end = ascii.constData() + ascii.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(ascii.constData(), end, value);
+    if (error != std::errc() || stop != end)
         return std::nullopt;
     return value == 0 ? 0.0 : value; // no negative zero
 }
