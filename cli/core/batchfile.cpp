@@ -5,39 +5,35 @@
 #include "cli/core/inputassignment.h"
 #include "cli/core/quantityargument.h"
 
+#include <algorithm>
+
 namespace tovel {
 
 BatchCases readBatchCsv(const QString &text, const QString &fileName, const CalculationMode &mode)
 {
-    const std::vector<CsvLine> lines = csvLines(text);
-    if (lines.empty())
-        throw UsageError{QStringLiteral("%1: no header line").arg(fileName)};
-
     BatchCases cases;
-    const CsvLine &header = lines.front();
-    const QString headerPlace = QStringLiteral("%1 line %2").arg(fileName).arg(header.number);
-    cases.header = header.fields;
-    for (const QString &name : header.fields) {
-        const std::size_t row = assignedRow(mode, name, headerPlace);
-        for (std::size_t earlier : cases.rows) {
-            if (earlier == row) {
-                throw UsageError{QStringLiteral("%1: %2 is named twice").arg(headerPlace, name)};
+    bool headerRead = false;
+    qsizetype columns = 0;
+    forEachCsvLine(text, [&](const CsvLine &line) {
+        const QString place = QStringLiteral("%1 line %2");
+        if (!headerRead) {
+            headerRead = true;
+            const QString headerPlace = place.arg(fileName).arg(line.number);
+            cases.header = line.fields;
+            columns = line.fields.size();
+            for (const QString &name : line.fields) {
+                const std::size_t row = assignedRow(mode, name, headerPlace);
+                if (std::find(cases.rows.begin(), cases.rows.end(), row) != cases.rows.end()) {
+                    throw UsageError{
+                        QStringLiteral("%1: %2 is named twice").arg(headerPlace, name)};
+                }
+                cases.rows.push_back(row);
             }
+            return;
         }
-        cases.rows.push_back(row);
-    }
-    if (lines.size() < 2)
-        throw UsageError{QStringLiteral("%1: no case lines after the header").arg(fileName)};
-
-    const qsizetype columns = header.fields.size();
-    cases.lineNumbers.reserve(lines.size() - 1);
-    cases.values.reserve((lines.size() - 1) * static_cast<std::size_t>(columns));
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const CsvLine &line = lines[i];
         if (line.fields.size() != columns) {
-            throw UsageError{QStringLiteral("%1 line %2: expected %3 fields, found %4")
-                                 .arg(fileName)
-                                 .arg(line.number)
+            throw UsageError{QStringLiteral("%1: expected %2 fields, found %3")
+                                 .arg(place.arg(fileName).arg(line.number))
                                  .arg(columns)
                                  .arg(line.fields.size())};
         }
@@ -45,15 +41,19 @@ BatchCases readBatchCsv(const QString &text, const QString &fileName, const Calc
             // The place is only spelt out for a mistake: batches run long.
             const QuantityReading reading = readQuantity(line.fields.at(k), DecimalComma::Refused);
             if (!reading.problem.isEmpty()) {
-                throw UsageError{QStringLiteral("%1 line %2: %3: %4")
-                                     .arg(fileName)
-                                     .arg(line.number)
-                                     .arg(cases.header.at(k), reading.problem)};
+                throw UsageError{QStringLiteral("%1: %2: %3")
+                                     .arg(place.arg(fileName).arg(line.number), cases.header.at(k),
+                                          reading.problem)};
             }
             cases.values.push_back(reading.value);
         }
+        cases.texts.push_back(line.fields.join(QLatin1Char(',')).toUtf8());
         cases.lineNumbers.push_back(line.number);
-    }
+    });
+    if (!headerRead)
+        throw UsageError{QStringLiteral("%1: no header line").arg(fileName)};
+    if (cases.lineNumbers.empty())
+        throw UsageError{QStringLiteral("%1: no case lines after the header").arg(fileName)};
     return cases;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ struct BatchCases
     std::vector<std::size_t> rows; // the input row each column sets
     std::vector<int> lineNumbers;  // of each case in the file
     std::vector<double> values;    // case after case, one per column
+    std::vector<QByteArray> texts; // each case's fields as written, joined by ","
 };
 
 // Reads and checks every line of a batch file's text ("," or ";" between

@@ -147,11 +147,7 @@ void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSin
         if (json) {
             buffer += resultJson(mode, result, nullptr, JsonLayout::OneLine);
         } else {
-            for (std::size_t k = 0; k < columns; ++k) {
-                if (k > 0)
-                    buffer += ',';
-                buffer += formatQuantity(result.inputs[cases.rows[k]]).toLatin1();
-            }
+            buffer += cases.texts[c];
             for (const ResultLine &line : result.results)
                 buffer += ',' + line.shown.toLatin1();
         }

@@ -5,6 +5,12 @@ namespace tovel {
 QStringList csvFields(QStringView line, QChar separator)
 {
     QStringList fields;
+    if (!line.contains(QLatin1Char('"'))) {
+        // The usual line, without quotes.
+        for (const QStringView field : line.split(separator))
+            fields << field.trimmed().toString();
+        return fields;
+    }
     QString field;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -36,11 +42,17 @@ QStringList csvFields(QStringView line, QChar separator)
 
 std::vector<CsvLine> csvLines(const QString &text)
 {
+    std::vector<CsvLine> lines;
+    forEachCsvLine(text, [&lines](const CsvLine &line) { lines.push_back(line); });
+    return lines;
+}
+
+void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit)
+{
     QStringView rest(text);
     if (rest.startsWith(QChar(0xFEFF)))
         rest = rest.mid(1);
 
-    std::vector<CsvLine> lines;
     QChar separator;
     int number = 0;
     while (!rest.isEmpty()) {
@@ -54,9 +66,8 @@ std::vector<CsvLine> csvLines(const QString &text)
             continue;
         if (separator.isNull())
             separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-        lines.push_back({number, csvFields(line, separator)});
+        visit({number, csvFields(line, separator)});
     }
-    return lines;
 }
 
 QString csvField(const QString &text)

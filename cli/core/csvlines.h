@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace tovel {
@@ -20,6 +21,9 @@ struct CsvLine
 // quotes may hold the separator, and "" stands for one quote. A leading byte
 // order mark and "\r\n" line ends are accepted.
 std::vector<CsvLine> csvLines(const QString &text);
+
+// The same, one line at a time, without keeping them: for long files.
+void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit);
 
 // Splits one line at `separator`, as above.
 QStringList csvFields(QStringView line, QChar separator);

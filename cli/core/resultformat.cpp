@@ -99,69 +99,112 @@ QByteArray resultCsv(const CalculationResult &result)
     return text.toUtf8();
 }
 
+namespace {
+
+// The fixed text of a mode's json rows, made once: a batch writes them for
+// every case.
+struct ModeJsonTexts
+{
+    std::vector<QByteArray> inputHeads;  // {"variable": ..., "description": ..., "value":
+    std::vector<QByteArray> inputTails;  // , "unit": ...}
+    std::vector<QByteArray> resultHeads; // {"variable": ..., "description": ..., "value":
+    std::vector<QByteArray> resultTails; // , "unit": ...}
+};
+
+QByteArray rowHead(const QByteArray &variable, const QString &description)
+{
+    return "{\"variable\": " + variable + ", \"description\": " + jsonString(description)
+           + ", \"value\": ";
+}
+
+QByteArray rowTail(const QString &unit)
+{
+    return ", \"unit\": " + jsonString(unit) + '}';
+}
+
+const ModeJsonTexts &jsonTexts(const CalculationMode &mode)
+{
+    static std::vector<ModeJsonTexts> made(calculationModes().size() + 1);
+    ModeJsonTexts &texts = made.at(static_cast<std::size_t>(mode.number));
+    if (texts.inputHeads.empty()) {
+        for (const SheetRow &row : mode.inputRows) {
+            texts.inputHeads.push_back(
+                rowHead(jsonString(GrazingModel::canonicalName(row.variable)), row.description));
+            texts.inputTails.push_back(rowTail(row.unit));
+        }
+        for (const SheetRow &row : mode.resultRows) {
+            texts.resultHeads.push_back(
+                rowHead(jsonString(GrazingModel::canonicalName(row.variable)), row.description));
+            texts.resultTails.push_back(rowTail(row.unit));
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
 QByteArray resultJson(const CalculationMode &mode, const CalculationResult &result,
                       const PaddockTable *paddocks, JsonLayout layout)
 {
+    const ModeJsonTexts &texts = jsonTexts(mode);
     const bool indented = layout == JsonLayout::Indented;
-    // Between members of the object, and before and between array elements.
-    const QByteArray member = indented ? QByteArrayLiteral(",\n  ") : QByteArrayLiteral(", ");
-    const QByteArray open = indented ? QByteArrayLiteral("[\n    ") : QByteArrayLiteral("[");
-    const QByteArray next = indented ? QByteArrayLiteral(",\n    ") : QByteArrayLiteral(", ");
-    const QByteArray close = indented ? QByteArrayLiteral("\n  ]") : QByteArrayLiteral("]");
-    const auto array = [&](QByteArray &out, qsizetype count, const auto &element) {
+    // Between members of the object, and before, between and after array elements.
+    const char *member = indented ? ",\n  " : ", ";
+    const char *open = indented ? "[\n    " : "[";
+    const char *next = indented ? ",\n    " : ", ";
+    const char *close = indented ? "\n  ]" : "]";
+    QByteArray out;
+    out.reserve(2048);
+    const auto array = [&](const char *name, std::size_t count, const auto &element) {
+        out += member;
+        out += name;
         if (count == 0) {
             out += "[]";
             return;
         }
         out += open;
-        for (qsizetype i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (i > 0)
                 out += next;
-            element(out, i);
+            element(i);
         }
         out += close;
     };
 
-    QByteArray out;
-    out.reserve(1024);
     out += indented ? "{\n  \"mode\": " : "{\"mode\": ";
     out += QByteArray::number(mode.number);
-    out += member + "\"key\": " + jsonString(mode.key);
+    out += member;
+    out += "\"key\": ";
+    out += jsonString(mode.key);
 
-    out += member + "\"inputs\": ";
-    array(out, static_cast<qsizetype>(result.inputs.size()), [&](QByteArray &o, qsizetype i) {
-        const SheetRow &row = mode.inputRows.at(static_cast<std::size_t>(i));
-        o += "{\"variable\": " + jsonString(GrazingModel::canonicalName(row.variable))
-             + ", \"description\": " + jsonString(row.description)
-             + ", \"value\": " + jsonNumber(result.inputs[static_cast<std::size_t>(i)])
-             + ", \"unit\": " + jsonString(row.unit) + '}';
+    array("\"inputs\": ", result.inputs.size(), [&](std::size_t i) {
+        out += texts.inputHeads.at(i);
+        out += jsonNumber(result.inputs[i]);
+        out += texts.inputTails.at(i);
     });
 
-    out += member + "\"results\": ";
-    array(out, static_cast<qsizetype>(result.results.size()), [&](QByteArray &o, qsizetype i) {
-        const ResultLine &line = result.results[static_cast<std::size_t>(i)];
-        o += "{\"variable\": ";
-        o += line.variable.isEmpty() ? QByteArrayLiteral("null")
-                                     : jsonString(GrazingModel::canonicalName(line.variable));
-        o += ", \"description\": " + jsonString(line.description) + ", \"value\": "
-             + jsonNumber(line.value, true) + ", \"shown\": " + jsonString(line.shown)
-             + ", \"unit\": " + jsonString(line.unit) + '}';
+    array("\"results\": ", result.results.size(), [&](std::size_t i) {
+        const ResultLine &line = result.results[i];
+        // The fixed rows come first, in the mode's order; then the stays.
+        const bool fixed = i < texts.resultHeads.size();
+        out += fixed ? texts.resultHeads[i] : rowHead("null", line.description);
+        out += jsonNumber(line.value, true);
+        out += ", \"shown\": ";
+        out += jsonString(line.shown);
+        out += fixed ? texts.resultTails[i] : rowTail(line.unit);
     });
 
     if (paddocks) {
-        out += member + "\"paddocks\": ";
-        array(out, static_cast<qsizetype>(paddocks->size()), [&](QByteArray &o, qsizetype i) {
-            const Paddock &p = (*paddocks)[static_cast<std::size_t>(i)];
-            o += "{\"name\": " + jsonString(p.name) + ", \"area\": " + jsonNumber(p.area)
-                 + ", \"availability\": " + jsonNumber(p.availability)
-                 + ", \"growth\": " + jsonNumber(p.growth) + '}';
+        array("\"paddocks\": ", paddocks->size(), [&](std::size_t i) {
+            const Paddock &p = (*paddocks)[i];
+            out += "{\"name\": " + jsonString(p.name) + ", \"area\": " + jsonNumber(p.area)
+                   + ", \"availability\": " + jsonNumber(p.availability)
+                   + ", \"growth\": " + jsonNumber(p.growth) + '}';
         });
     }
 
-    out += member + "\"warnings\": ";
-    array(out, static_cast<qsizetype>(result.warnings.size()), [&](QByteArray &o, qsizetype i) {
-        o += jsonString(warningLines(result.warnings[static_cast<std::size_t>(i)]));
-    });
+    array("\"warnings\": ", result.warnings.size(),
+          [&](std::size_t i) { out += jsonString(warningLines(result.warnings[i])); });
     out += indented ? "\n}" : "}";
     return out;
 }

@@ -437,7 +437,8 @@ void TestTovelCalc::batch()
 {
     QFETCH(QStringList, options);
     const bool fromExample = !options.isEmpty();
-    // The worked example, then its stay set to 0, in columns of any case.
+    // The worked example, then its stay set to 0, in columns of any case; the
+    // input columns come back as written.
     const QString path =
         file(QStringLiteral("cases.csv"), "PV;nof;SUP_POTRERO;MSI;CRECIMIENTO;DESCANSO;"
                                           "Permanencia\n550;4.5;18.82;2200;15;40;2\n\n"
@@ -447,9 +448,9 @@ void TestTovelCalc::batch()
     QCOMPARE(QString::fromUtf8(csv.out),
              QStringLiteral("PV,nof,SUP_POTRERO,MSI,CRECIMIENTO,DESCANSO,Permanencia,"
                             "LR,NRO_PARCELA,SUP_PARCELA,ANIM_PARCELA,CARGA_INST,CARGA_GLOBAL\n"
-                            "550.00,4.50,18.82,2200.00,15.00,40.00,2.00,"
+                            "550,4.5,18.82,2200,15,40,2,"
                             "42.00,21.00,0.90,40.37,45.05,2.15\n"
-                            "550.00,4.50,18.82,2200.00,15.00,40.00,0.00,"
+                            "550,4.5,18.82,2200,15,40,0,"
                             "40.00,1.00,18.82,0.00,0.00,2.22\n"));
     QCOMPARE(QString::fromUtf8(csv.err),
              path + QStringLiteral(" line 4: ") + zeroInputWarning + QLatin1Char('\n'));
