@@ -118,7 +118,9 @@ void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSin
     const std::size_t columns = cases.rows.size();
     const bool json = request.format == OutputFormat::Json;
 
+    constexpr qsizetype flushSize = 1 << 16;
     QByteArray buffer;
+    buffer.reserve(flushSize + 8192);
     if (!json) {
         QStringList header;
         for (const QString &name : cases.header)
@@ -145,16 +147,16 @@ void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSin
                     QStringLiteral("%1 line %2").arg(request.batchFile).arg(cases.lineNumbers[c])));
         }
         if (json) {
-            buffer += resultJson(mode, result, nullptr, JsonLayout::OneLine);
+            appendResultJson(buffer, mode, result, nullptr, JsonLayout::OneLine);
         } else {
             buffer += cases.texts[c];
             for (const ResultLine &line : result.results)
                 buffer += ',' + line.shown.toLatin1();
         }
         buffer += '\n';
-        if (buffer.size() > 1 << 16) {
+        if (buffer.size() > flushSize) {
             write(out, buffer);
-            buffer.clear();
+            buffer.resize(0); // keeps its capacity
         }
     }
     write(out, buffer);

@@ -11,25 +11,28 @@
 
 namespace tovel {
 
-QByteArray jsonNumber(double value, bool real)
+namespace {
+
+void appendJsonNumber(QByteArray &out, double value, bool real)
 {
-    if (!std::isfinite(value))
-        return QByteArrayLiteral("null");
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QByteArray text(buffer, error == std::errc() ? end - buffer : 0);
-    if (real && !text.contains('.') && !text.contains('e'))
-        text += ".0";
-    return text;
+    const qsizetype length = error == std::errc() ? end - buffer : 0;
+    out.append(buffer, length);
+    if (real && std::find_if(buffer, buffer + length, [](char c) {
+                    return c == '.' || c == 'e';
+                }) == buffer + length)
+        out += ".0";
 }
 
-QByteArray jsonString(const QString &text)
+void appendJsonString(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size() + 2);
     out += '"';
-    for (const char c : utf8) {
+    for (const char c : text.toUtf8()) {
         switch (c) {
         case '"':
             out += "\\\"";
@@ -57,6 +60,22 @@ QByteArray jsonString(const QString &text)
         }
     }
     out += '"';
+}
+
+} // namespace
+
+QByteArray jsonNumber(double value, bool real)
+{
+    QByteArray text;
+    appendJsonNumber(text, value, real);
+    return text;
+}
+
+QByteArray jsonString(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    appendJsonString(out, text);
     return out;
 }
 
@@ -146,6 +165,15 @@ const ModeJsonTexts &jsonTexts(const CalculationMode &mode)
 QByteArray resultJson(const CalculationMode &mode, const CalculationResult &result,
                       const PaddockTable *paddocks, JsonLayout layout)
 {
+    QByteArray out;
+    out.reserve(2048);
+    appendResultJson(out, mode, result, paddocks, layout);
+    return out;
+}
+
+void appendResultJson(QByteArray &out, const CalculationMode &mode, const CalculationResult &result,
+                      const PaddockTable *paddocks, JsonLayout layout)
+{
     const ModeJsonTexts &texts = jsonTexts(mode);
     const bool indented = layout == JsonLayout::Indented;
     // Between members of the object, and before, between and after array elements.
@@ -153,8 +181,6 @@ QByteArray resultJson(const CalculationMode &mode, const CalculationResult &resu
     const char *open = indented ? "[\n    " : "[";
     const char *next = indented ? ",\n    " : ", ";
     const char *close = indented ? "\n  ]" : "]";
-    QByteArray out;
-    out.reserve(2048);
     const auto array = [&](const char *name, std::size_t count, const auto &element) {
         out += member;
         out += name;
@@ -179,7 +205,7 @@ QByteArray resultJson(const CalculationMode &mode, const CalculationResult &resu
 
     array("\"inputs\": ", result.inputs.size(), [&](std::size_t i) {
         out += texts.inputHeads.at(i);
-        out += jsonNumber(result.inputs[i]);
+        appendJsonNumber(out, result.inputs[i], false);
         out += texts.inputTails.at(i);
     });
 
@@ -188,9 +214,9 @@ QByteArray resultJson(const CalculationMode &mode, const CalculationResult &resu
         // The fixed rows come first, in the mode's order; then the stays.
         const bool fixed = i < texts.resultHeads.size();
         out += fixed ? texts.resultHeads[i] : rowHead("null", line.description);
-        out += jsonNumber(line.value, true);
+        appendJsonNumber(out, line.value, true);
         out += ", \"shown\": ";
-        out += jsonString(line.shown);
+        appendJsonString(out, line.shown);
         out += fixed ? texts.resultTails[i] : rowTail(line.unit);
     });
 
@@ -206,7 +232,6 @@ QByteArray resultJson(const CalculationMode &mode, const CalculationResult &resu
     array("\"warnings\": ", result.warnings.size(),
           [&](std::size_t i) { out += jsonString(warningLines(result.warnings[i])); });
     out += indented ? "\n}" : "}";
-    return out;
 }
 
 } // namespace tovel

@@ -36,5 +36,8 @@ QByteArray resultCsv(const CalculationResult &result);
 enum class JsonLayout { Indented, OneLine };
 QByteArray resultJson(const CalculationMode &mode, const CalculationResult &result,
                       const PaddockTable *paddocks, JsonLayout layout);
+// The same, added to the end of `out`.
+void appendResultJson(QByteArray &out, const CalculationMode &mode, const CalculationResult &result,
+                      const PaddockTable *paddocks, JsonLayout layout);
 
 } // namespace tovel
