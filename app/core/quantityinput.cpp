@@ -1,24 +1,38 @@
 #include "app/core/quantityinput.h"
 
-#include <QRegularExpression>
-
 #include <charconv>
 
 namespace tovel {
 
 namespace {
 
-const QRegularExpression &pattern()
+bool isDigit(QChar c)
 {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]{0,5}([.,][0-9]{0,2})?$"));
-    return re;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
 
 QuantityText checkQuantityText(const QString &text)
 {
-    return pattern().match(text).hasMatch() ? QuantityText::Acceptable : QuantityText::Invalid;
+    // -?[0-9]{0,5}([.,][0-9]{0,2})? and nothing else, read by hand: it runs
+    // for every figure of a batch.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && text.at(i) == QLatin1Char('-'))
+        ++i;
+    for (int digits = 0; i < n && isDigit(text.at(i)); ++i) {
+        if (++digits > 5)
+            return QuantityText::Invalid;
+    }
+    if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
+        ++i;
+        for (int decimals = 0; i < n && isDigit(text.at(i)); ++i) {
+            if (++decimals > 2)
+                return QuantityText::Invalid;
+        }
+    }
+    return i == n ? QuantityText::Acceptable : QuantityText::Invalid;
 }
 
 std::optional<double> typedQuantity(const QString &text)
