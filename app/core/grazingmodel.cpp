@@ -12,7 +12,9 @@ const Variable *find(const QString &name)
 {
     const QString key = name.trimmed();
     for (const Variable &v : GrazingModel::variables()) {
-        if (key.compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0)
+        const QLatin1String candidate(v.name);
+        // The length first: the comparison ignoring case is the costly part.
+        if (key.size() == candidate.size() && key.compare(candidate, Qt::CaseInsensitive) == 0)
             return &v;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "app/core/quantityformat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,8 +17,12 @@ std::string hundredths(double magnitude)
 {
     if (!(magnitude > 0) || !std::isfinite(magnitude))
         return "0";
+    // The same digits as printf's "%.14e", without its cost: a batch formats
+    // millions of quantities.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude); // d.dddddddddddddde+XX
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
+    *written.ptr = '\0'; // d.dddddddddddddde+XX
     std::string digits;
     digits += buf[0];
     digits.append(buf + 2, 14);
@@ -109,16 +114,19 @@ double parseQuantity(const QString &text)
     const QString trimmed = text.trimmed();
     const bool negate =
         trimmed.startsWith(QLatin1Char('(')) || trimmed.endsWith(QLatin1String("DB"));
-    QString kept;
+    std::string kept;
+    kept.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar c : text) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
             || c == QLatin1Char('-'))
-            kept += c;
+            kept += static_cast<char>(c.unicode());
     }
-    // QString::toDouble always reads the C locale, whatever the user's one is.
-    bool ok = false;
-    double result = kept.toDouble(&ok);
-    if (!ok || !std::isfinite(result))
+    // Read in the C locale, whatever the user's one is; the whole text must
+    // be one number.
+    const char *end = kept.data() + kept.size();
+    double result = 0;
+    const auto [stop, error] = std::from_chars(kept.data(), end, result);
+    if (error != std::errc() || stop != end || !std::isfinite(result))
         return 0;
     return negate ? -result : result;
 }

@@ -1,22 +1,38 @@
 #include "app/core/quantityinput.h"
 
-#include <QRegularExpression>
+#include <charconv>
 
 namespace tovel {
 
 namespace {
 
-const QRegularExpression &pattern()
+bool isDigit(QChar c)
 {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]{0,5}([.,][0-9]{0,2})?$"));
-    return re;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
 
 QuantityText checkQuantityText(const QString &text)
 {
-    return pattern().match(text).hasMatch() ? QuantityText::Acceptable : QuantityText::Invalid;
+    // -?[0-9]{0,5}([.,][0-9]{0,2})? and nothing else, read by hand: it runs
+    // for every figure of a batch.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && text.at(i) == QLatin1Char('-'))
+        ++i;
+    for (int digits = 0; i < n && isDigit(text.at(i)); ++i) {
+        if (++digits > 5)
+            return QuantityText::Invalid;
+    }
+    if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
+        ++i;
+        for (int decimals = 0; i < n && isDigit(text.at(i)); ++i) {
+            if (++decimals > 2)
+                return QuantityText::Invalid;
+        }
+    }
+    return i == n ? QuantityText::Acceptable : QuantityText::Invalid;
 }
 
 std::optional<double> typedQuantity(const QString &text)
@@ -28,10 +44,13 @@ std::optional<double> typedQuantity(const QString &text)
     if (normal.isEmpty() || normal == QLatin1String("-") || normal == QLatin1String(".")
         || normal == QLatin1String("-."))
         return 0.0;
-    bool ok = false;
-    // "12." and ".5" are both read by the C locale's conversion.
-    const double value = normal.toDouble(&ok);
-    if (!ok)
+    // "12." and ".5" are both read by the C locale's conversion; the text
+    // holds nothing but ASCII by now.
+    const QByteArray ascii = normal.toLatin1();
+    const char *end = ascii.constData() + ascii.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(ascii.constData(), end, value);
+    if (error != std::errc() || stop != end)
         return std::nullopt;
     return value == 0 ? 0.0 : value; // no negative zero
 }

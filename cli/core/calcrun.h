@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+namespace tovel {
+
+// Where the calculator writes: standard output or standard error in the
+// program, a buffer in tests. Returns false when the text could not be
+// written.
+using OutputSink = std::function<bool(const QByteArray &)>;
+
+// One run of the command-line calculator over its arguments (without the
+// program's name). Every input is read and checked before the first byte
+// goes to `out`. Returns the exit code: 0 done, 2 a mistake in the input
+// (one line on `err`, nothing on `out`), 1 a failure to write.
+int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSink &err);
+
+} // namespace tovel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace tovel {
+
+// One non-blank line of a csv file and its number in the file (from 1).
+struct CsvLine
+{
+    int number;
+    QStringList fields;
+};
+
+// The non-blank lines of a csv text split into trimmed fields. The separator
+// is ";" when the first non-blank line holds one, else ",". A field in double
+// quotes may hold the separator, and "" stands for one quote. A leading byte
+// order mark and "\r\n" line ends are accepted.
+std::vector<CsvLine> csvLines(const QString &text);
+
+// The same, one line at a time, without keeping them: for long files.
+void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit);
+
+// Splits one line at `separator`, as above.
+QStringList csvFields(QStringView line, QChar separator);
+
+// A field written for a csv file: quoted when it holds a comma, a quote or a
+// line break.
+QString csvField(const QString &text);
+
+} // namespace tovel

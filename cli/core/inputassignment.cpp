@@ -1,0 +1,22 @@
+#include "cli/core/inputassignment.h"
+
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculationmodes.h"
+#include "cli/core/clierror.h"
+#include "cli/core/sheetcalculation.h"
+
+namespace tovel {
+
+std::size_t assignedRow(const CalculationMode &mode, const QString &name, const QString &place)
+{
+    const int row = inputRow(mode, name);
+    if (row >= 0)
+        return static_cast<std::size_t>(row);
+    const QString format = GrazingModel::isVariable(name)
+                               ? QStringLiteral("%1: \"%2\" is no input of %3; its inputs are %4")
+                               : QStringLiteral("%1: \"%2\" is no model variable; the inputs of "
+                                                "%3 are %4");
+    throw UsageError{format.arg(place, name.trimmed(), mode.key, inputNames(mode))};
+}
+
+} // namespace tovel

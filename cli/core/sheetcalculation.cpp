@@ -1,0 +1,95 @@
+#include "cli/core/sheetcalculation.h"
+
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculationmodes.h"
+
+#include <QStringList>
+
+namespace tovel {
+
+const CalculationMode *modeArgument(const QString &text)
+{
+    bool isNumber = false;
+    const int number = text.trimmed().toInt(&isNumber);
+    if (isNumber) {
+        for (const CalculationMode &mode : calculationModes()) {
+            if (mode.number == number)
+                return &mode;
+        }
+        return nullptr;
+    }
+    return findCalculationMode(text);
+}
+
+std::vector<double> freshInputs(const CalculationMode &mode)
+{
+    GrazingModel model;
+    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    std::vector<double> values;
+    values.reserve(mode.inputRows.size());
+    for (const SheetRow &row : mode.inputRows)
+        values.push_back(model.value(row.variable));
+    return values;
+}
+
+int inputRow(const CalculationMode &mode, const QString &name)
+{
+    const QString wanted = GrazingModel::canonicalName(name);
+    if (wanted.isEmpty())
+        return -1;
+    for (std::size_t i = 0; i < mode.inputRows.size(); ++i) {
+        if (GrazingModel::canonicalName(mode.inputRows[i].variable) == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString inputNames(const CalculationMode &mode)
+{
+    QStringList names;
+    for (const SheetRow &row : mode.inputRows)
+        names << GrazingModel::canonicalName(row.variable);
+    return names.join(QLatin1String(", "));
+}
+
+PaddockTable startingPaddocks(const CalculationMode &mode, bool fromExample)
+{
+    if (!mode.usesPaddocks())
+        return {};
+    if (!fromExample) {
+        // A fresh page: one paddock with every figure 0 (the availability
+        // and growth of the equal mode come from its sheet when it is sized).
+        return freshTable(1, 0, 0);
+    }
+    PaddockTable table;
+    const Example &data = example(mode.number);
+    for (const ExamplePaddock &p : data.paddocks) {
+        table.push_back(Paddock{paddockName(static_cast<int>(table.size()) + 1), p.area,
+                                p.availability, p.growth});
+    }
+    return table;
+}
+
+CalculationResult calculateSheet(const CalculationMode &mode, GrazingModel &model,
+                                 std::vector<double> &inputs, PaddockTable &paddocks)
+{
+    if (mode.usesPaddocks()) {
+        inputs.resize(mode.inputRows.size(), 0.0);
+        const int countRow = inputRow(mode, QStringLiteral("NRO_POTREROS"));
+        const double count = wholePaddockCount(inputs[static_cast<std::size_t>(countRow)]);
+        inputs[static_cast<std::size_t>(countRow)] = count;
+        const int availabilityRow = inputRow(mode, QStringLiteral("MSI"));
+        const int growthRow = inputRow(mode, QStringLiteral("CRECIMIENTO"));
+        if (availabilityRow >= 0 && growthRow >= 0) {
+            sizeEqualTable(paddocks, static_cast<int>(count),
+                           inputs[static_cast<std::size_t>(availabilityRow)],
+                           inputs[static_cast<std::size_t>(growthRow)]);
+        } else {
+            sizeDifferentTable(paddocks, static_cast<int>(count));
+        }
+    }
+    return computeMode(mode, model, inputs, paddocks);
+}
+
+} // namespace tovel

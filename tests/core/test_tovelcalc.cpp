@@ -1,0 +1,535 @@
+// Runs the real tovel-calc executable, as a script would.
+
+#include "app/core/quantityformat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef TOVEL_CALC
+#error "TOVEL_CALC must name the tovel-calc executable"
+#endif
+
+using namespace tovel;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCalc(const QStringList &arguments, const QString &outputFile = QString())
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(TOVEL_CALC), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject jsonOf(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    return document.object();
+}
+
+// The shown quantities of a json result, in row order; every one must be the
+// display form of its full-precision value.
+QStringList shownResults(const QJsonObject &object)
+{
+    QStringList shown;
+    for (const QJsonValue &line : object.value(QLatin1String("results")).toArray()) {
+        const QString text = line[QLatin1String("shown")].toString();
+        if (formatQuantity(line[QLatin1String("value")].toDouble()) != text)
+            return {QStringLiteral("shown %1 is not the display form of the value").arg(text)};
+        shown << text;
+    }
+    return shown;
+}
+
+QList<double> paddockColumn(const QJsonObject &object, const char *field)
+{
+    QList<double> values;
+    for (const QJsonValue &p : object.value(QLatin1String("paddocks")).toArray())
+        values << p[QLatin1String(field)].toDouble();
+    return values;
+}
+
+const QString zeroInputWarning = QStringLiteral(
+    "ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO");
+
+} // namespace
+
+class TestTovelCalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void examples_data();
+    void examples();
+    void overridingInputs_data();
+    void overridingInputs();
+    void freshSheetWarns();
+    void textAndCsv();
+    void paddockFiles_data();
+    void paddockFiles();
+    void paddockCountAndEqualMode();
+    void badInput_data();
+    void badInput();
+    void batch_data();
+    void batch();
+    void batchWithBadLineWritesNothing_data();
+    void batchWithBadLineWritesNothing();
+    void failingOutputIsAMachineFailure();
+    void help();
+
+private:
+    QString file(const QString &name, const QByteArray &contents);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTovelCalc::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestTovelCalc::file(const QString &name, const QByteArray &contents)
+{
+    const QString path = m_dir->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
+        return {};
+    return path;
+}
+
+void TestTovelCalc::examples_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("1") << "1" << 1 << "NOF_CARGA" << QStringList{"5.31", "26.57"};
+    QTest::newRow("2 by key") << "nof_permanencia" << 2 << "NOF_PERMANENCIA"
+                              << QStringList{"1.80", "59.81"};
+    QTest::newRow("3") << "3" << 3 << "HORAS_CARGA" << QStringList{"9.50", "95.00"};
+    QTest::newRow("4 by key") << "Horas_Superficie" << 4 << "HORAS_SUPERFICIE"
+                              << QStringList{"0.09", "10.00"};
+    QTest::newRow("5") << "5" << 5 << "FRANJA_CARGA"
+                       << QStringList{"42.00", "21.00", "0.90", "40.37", "45.05", "2.15"};
+    QTest::newRow("6") << "FRANJA_SUPERFICIE" << 6 << "FRANJA_SUPERFICIE"
+                       << QStringList{"64.00",  "16.00",  "1.82", "29.17",
+                                      "250.00", "137.12", "8.57"};
+    QTest::newRow("7") << "7" << 7 << "ROTATIVO_IGUAL"
+                       << QStringList{"108.00", "1200.00", "8.00",  "135.47", "1.25", "72.00",
+                                      "10.67",  "13.33",   "10.00", "16.67",  "8.67", "12.67"};
+    QTest::newRow("8") << "rotativo_diferente" << 8 << "ROTATIVO_DIFERENTE"
+                       << QStringList{"108.00", "1171.30", "6.61", "70.39", "0.65",  "72.00",
+                                      "10.85",  "14.88",   "9.37", "14.29", "11.75", "10.86"};
+}
+
+// The worked examples give in json the figures the program shows.
+void TestTovelCalc::examples()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, number);
+    QFETCH(QString, key);
+    QFETCH(QStringList, results);
+
+    const Run run = runCalc(
+        {mode, QStringLiteral("--example"), QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QJsonObject object = jsonOf(run.out);
+    QCOMPARE(object.value(QLatin1String("mode")).toInt(), number);
+    QCOMPARE(object.value(QLatin1String("key")).toString(), key);
+    QCOMPARE(shownResults(object), results);
+    QCOMPARE(object.value(QLatin1String("warnings")).toArray(), QJsonArray());
+
+    const QJsonArray lines = object.value(QLatin1String("results")).toArray();
+    const bool rotational = number >= 7;
+    QCOMPARE(object.contains(QLatin1String("paddocks")), rotational);
+    if (rotational) {
+        // Six fixed rows, then the stays without a variable.
+        QCOMPARE(lines.at(5)[QLatin1String("variable")].toString(), QStringLiteral("LR"));
+        QVERIFY(lines.at(6)[QLatin1String("variable")].isNull());
+        QCOMPARE(lines.at(6)[QLatin1String("description")].toString(),
+                 QStringLiteral("Permanencia PARCELA   1"));
+        QCOMPARE(paddockColumn(object, "area"), (QList<double>{16, 20, 15, 25, 13, 19}));
+        QCOMPARE(object.value(QLatin1String("paddocks"))[0][QLatin1String("name")].toString(),
+                 QStringLiteral("Parcela    1"));
+    } else {
+        for (const QJsonValue &line : lines)
+            QVERIFY(!line[QLatin1String("variable")].toString().isEmpty());
+    }
+}
+
+void TestTovelCalc::overridingInputs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("inputVariable");
+    QTest::addColumn<double>("inputValue");
+
+    QTest::newRow("strip stay 0") << QStringList{"5", "--example", "PERMANENCIA=0"}
+                                  << QStringList{"40.00", "1.00", "18.82", "0.00", "0.00", "2.22"}
+                                  << "PERMANENCIA" << 0.0;
+    QTest::newRow("growth above demand, lower case, blanks")
+        << QStringList{"2", "--example", " crecimiento =30"} << QStringList{"1.80", "-781.25"}
+        << "CRECIMIENTO" << 30.0;
+    QTest::newRow("decimal comma")
+        << QStringList{"1", "--example", "NOF=9,5"} << QStringList{"5.31", "26.57"} << "NOF" << 9.5;
+    QTest::newRow("a row written in mixed case")
+        << QStringList{"1", "--example", "SUP_POTRERO=10"} << QStringList{"5.31", "53.13"}
+        << "SUP_POTRERO" << 10.0;
+    // The paddock-count rule drops the fraction; the table follows the count.
+    QTest::newRow("paddock count with a fraction")
+        << QStringList{"7", "--example", "NRO_POTREROS=2.99"}
+        << QStringList{"36.00", "1200.00", "8.00", "35.12", "0.98", "120.00", "53.33", "66.67"}
+        << "NRO_POTREROS" << 2.0;
+}
+
+void TestTovelCalc::overridingInputs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, results);
+    QFETCH(QString, inputVariable);
+    QFETCH(double, inputValue);
+
+    const Run run = runCalc(arguments + QStringList{"--format", "json"});
+    QCOMPARE(run.code, 0);
+    const QJsonObject object = jsonOf(run.out);
+    QCOMPARE(shownResults(object), results);
+    bool found = false;
+    for (const QJsonValue &input : object.value(QLatin1String("inputs")).toArray()) {
+        if (input[QLatin1String("variable")].toString() == inputVariable) {
+            QCOMPARE(input[QLatin1String("value")].toDouble(), inputValue);
+            found = true;
+        }
+    }
+    QVERIFY(found);
+}
+
+// A fresh sheet holds zeros: the warning goes to standard error with the
+// program's own text, and the calculation still runs.
+void TestTovelCalc::freshSheetWarns()
+{
+    const Run run = runCalc({"FRANJA_CARGA", "--format", "json"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(QString::fromUtf8(run.err), zeroInputWarning + QLatin1Char('\n'));
+    const QJsonObject object = jsonOf(run.out);
+    QCOMPARE(object.value(QLatin1String("warnings")).toArray(), QJsonArray{zeroInputWarning});
+    QCOMPARE(shownResults(object), (QStringList{"0.00", "1.00", "0.00", "0.00", "0.00", "0.00"}));
+
+    // A fresh rotational page: one paddock with zeros, and both warnings in order.
+    const Run rotational = runCalc({"8", "--format", "json"});
+    QCOMPARE(rotational.code, 0);
+    const QJsonObject r = jsonOf(rotational.out);
+    QCOMPARE(r.value(QLatin1String("paddocks")).toArray().size(), 1);
+    const QJsonArray warnings = r.value(QLatin1String("warnings")).toArray();
+    QCOMPARE(warnings.size(), 2);
+    QCOMPARE(warnings.at(0).toString(), zeroInputWarning);
+    QCOMPARE(warnings.at(1).toString(),
+             QStringLiteral("ADVERTENCIA!\nExisten datos de las PARCELAS con VALORES igual a "
+                            "CERO\nPresione el botón [EDITAR Parcelas]"));
+    QCOMPARE(QString::fromUtf8(rotational.err), warnings.at(0).toString() + QLatin1Char('\n')
+                                                    + warnings.at(1).toString()
+                                                    + QLatin1Char('\n'));
+}
+
+void TestTovelCalc::textAndCsv()
+{
+    const Run text = runCalc({"1", "--example"});
+    QCOMPARE(text.code, 0);
+    QCOMPARE(QString::fromUtf8(text.out), QStringLiteral("DESCRIPCION           CANTIDAD  UNIDAD\n"
+                                                         "Carga instantánea         5.31  "
+                                                         "Animales/Ha\n"
+                                                         "Animales por potrero     26.57  "
+                                                         "Animales\n"));
+    const Run csv = runCalc({"4", "--example", "--format=csv"});
+    QCOMPARE(csv.code, 0);
+    QCOMPARE(QString::fromUtf8(csv.out), QStringLiteral("Superficie diaria,0.09,Ha/día\n"
+                                                        "Superficie total,10.00,Ha/período\n"));
+}
+
+void TestTovelCalc::paddockFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    QTest::newRow("plain, comma") << QByteArray("16,1200,6\n20,1300,8\n15,1100,6\n"
+                                                "25,1000,6\n13,1600,8\n19,1000,6\n");
+    QTest::newRow("header and names, semicolon, CRLF")
+        << QByteArray("Parcela;Superficie (Ha);Disp.;Crecim.\r\n"
+                      "Norte;16;1200;6\r\nSur;20;1300;8\r\nEste;15;1100;6\r\n"
+                      "Oeste;25;1000;6\r\nBajo;13.00;1600.00;8.0\r\nLoma;19;1000;6\r\n");
+    QTest::newRow("header, no names, blank lines")
+        << QByteArray("area,availability,growth\n\n16,1200,6\n20,1300,8\n15,1100,6\n"
+                      "25,1000,6\n  \n13,1600,8\n19,1000,6\n\n");
+    QTest::newRow("names, no header, quoted") << QByteArray(
+        "\"P 1\",16,1200,6\n\"P, 2\",20,1300,8\nP3,15,1100,6\nP4,25,1000,6\nP5,13,1600,8\n"
+        "P6,19,1000,6\n");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "16;1200;6\n20;1300;8\n15;1100;6\n"
+                                                   "25;1000;6\n13;1600;8\n19;1000;6\n");
+}
+
+// A file holding the example's paddocks gives the example's results; the
+// paddock count is the number of paddocks in the file.
+void TestTovelCalc::paddockFiles()
+{
+    QFETCH(QByteArray, contents);
+    const QString path = file(QStringLiteral("paddocks.csv"), contents);
+    const Run run =
+        runCalc({"8", "PV=410", "NOF=6.5", "DESCANSO=60", "--paddocks", path, "--format", "json"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QJsonObject object = jsonOf(run.out);
+    QCOMPARE(shownResults(object),
+             (QStringList{"108.00", "1171.30", "6.61", "70.39", "0.65", "72.00", "10.85", "14.88",
+                          "9.37", "14.29", "11.75", "10.86"}));
+    QCOMPARE(object.value(QLatin1String("inputs"))[2][QLatin1String("value")].toDouble(), 6.0);
+    QCOMPARE(paddockColumn(object, "growth"), (QList<double>{6, 8, 6, 6, 8, 6}));
+    QCOMPARE(object.value(QLatin1String("paddocks"))[5][QLatin1String("name")].toString(),
+             QStringLiteral("Parcela    6"));
+}
+
+void TestTovelCalc::paddockCountAndEqualMode()
+{
+    const QString path = file(QStringLiteral("p.csv"), "10,500,2\n20,900,4\n30,700,3\n");
+
+    // A count given beside the file sizes the table as the page does.
+    const Run fewer =
+        runCalc({"8", "--example", "NRO_POTREROS=2", "--paddocks", path, "--format", "json"});
+    QCOMPARE(fewer.code, 0);
+    QCOMPARE(paddockColumn(jsonOf(fewer.out), "area"), (QList<double>{10, 20}));
+    const Run more =
+        runCalc({"8", "--example", "NRO_POTREROS=4", "--paddocks", path, "--format", "json"});
+    QCOMPARE(more.code, 0);
+    QCOMPARE(paddockColumn(jsonOf(more.out), "availability"), (QList<double>{500, 900, 700, 0}));
+    QVERIFY(more.err.contains("PARCELAS"));
+
+    // The equal mode takes availability and growth from its input rows.
+    const Run equal = runCalc({"7", "--example", "--paddocks", path, "--format", "json"});
+    QCOMPARE(equal.code, 0);
+    const QJsonObject object = jsonOf(equal.out);
+    QCOMPARE(paddockColumn(object, "area"), (QList<double>{10, 20, 30}));
+    QCOMPARE(paddockColumn(object, "availability"), (QList<double>{1200, 1200, 1200}));
+    QCOMPARE(paddockColumn(object, "growth"), (QList<double>{8, 8, 8}));
+    QCOMPARE(shownResults(object).mid(0, 3), (QStringList{"60.00", "1200.00", "8.00"}));
+}
+
+void TestTovelCalc::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no mode") << QStringList{} << "tovel-calc: no mode given";
+    QTest::newRow("unknown mode number") << QStringList{"9"} << "unknown mode \"9\"";
+    QTest::newRow("unknown mode key") << QStringList{"FRANJAS"} << "unknown mode \"FRANJAS\"";
+    QTest::newRow("unknown variable")
+        << QStringList{"5", "PESO=3"}
+        << "\"PESO=3\": \"PESO\" is no model variable; the inputs of FRANJA_CARGA are PV, NOF, "
+           "SUP_POTRERO, MSI, CRECIMIENTO, DESCANSO, PERMANENCIA";
+    QTest::newRow("no input of the mode")
+        << QStringList{"1", "LR=3"}
+        << "\"LR=3\": \"LR\" is no input of NOF_CARGA; its inputs are PV, NOF, SUP_POTRERO, MSI, "
+           "CRECIMIENTO, PERMANENCIA";
+    QTest::newRow("a result is no input")
+        << QStringList{"4", "SUP_POTRERO=3"} << "\"SUP_POTRERO\" is no input of HORAS_SUPERFICIE";
+    QTest::newRow("not a number") << QStringList{"1", "PV=abc"}
+                                  << "\"PV=abc\": \"abc\" is not a number";
+    QTest::newRow("exponent") << QStringList{"1", "PV=1e3"} << "\"1e3\" is not a number";
+    QTest::newRow("empty value") << QStringList{"1", "PV="} << "\"\" is not a number";
+    QTest::newRow("negative") << QStringList{"1", "PV=-5"} << "\"PV=-5\": \"-5\" is negative";
+    QTest::newRow("too large") << QStringList{"1", "PV=100000"} << "\"100000\" is above 99999.99";
+    QTest::newRow("three decimals")
+        << QStringList{"1", "NOF=4.555"} << "\"4.555\" has more than two decimals";
+    QTest::newRow("given twice") << QStringList{"1", "PV=1", "pv=2"} << "PV is given twice";
+    QTest::newRow("unknown option")
+        << QStringList{"1", "--verbose"} << "unknown option \"--verbose\"";
+    QTest::newRow("unknown format")
+        << QStringList{"1", "--format", "xml"} << "unknown format \"xml\"";
+    QTest::newRow("format without value")
+        << QStringList{"1", "--format"} << "--format needs a value";
+    QTest::newRow("two modes") << QStringList{"1", "2"} << "unexpected argument \"2\"";
+    QTest::newRow("paddocks outside rotation") << QStringList{"5", "--paddocks", "any.csv"}
+                                               << "--paddocks is for the rotational modes only";
+    QTest::newRow("missing paddock file")
+        << QStringList{"8", "--paddocks", "@missing"} << "cannot read paddock file";
+    QTest::newRow("paddock file with a short line")
+        << QStringList{"8", "--paddocks", "@16,1200,6\n20,1300\n"}
+        << "line 2: expected area, availability and growth, optionally after a name, found 2 "
+           "fields";
+    QTest::newRow("paddock figure not a number")
+        << QStringList{"8", "--paddocks", "@a;b;c\n16;1200;6\n20;mucho;8\n"}
+        << "line 3 availability: \"mucho\" is not a number";
+    QTest::newRow("paddock decimal comma")
+        << QStringList{"8", "--paddocks", "@16;1200;6,5\n"}
+        << "line 1 growth: \"6,5\" is not a number (the decimal point is \".\")";
+    QTest::newRow("negative paddock area")
+        << QStringList{"7", "--paddocks", "@-16,1200,6\n"} << "line 1 area: \"-16\" is negative";
+    QTest::newRow("header only") << QStringList{"8", "--paddocks", "@area,disp,crec\n"}
+                                 << "no paddock lines";
+    QTest::newRow("empty paddock file")
+        << QStringList{"8", "--paddocks", "@"} << "no paddock lines";
+    QTest::newRow("batch of a rotational mode")
+        << QStringList{"7", "--batch", "@PV\n1\n"} << "--batch is not available";
+    QTest::newRow("batch as text") << QStringList{"5", "--batch", "@PV\n1\n", "--format", "text"}
+                                   << "--format text is not available with --batch";
+    QTest::newRow("batch and NAME=VALUE")
+        << QStringList{"5", "--batch", "@PV\n1\n", "NOF=2"} << "with --batch the inputs come from";
+    QTest::newRow("batch header") << QStringList{"5", "--batch", "@PV,LR\n1,2\n"}
+                                  << "line 1: \"LR\" is no input of FRANJA_CARGA";
+    QTest::newRow("batch without cases")
+        << QStringList{"5", "--batch", "@PV,NOF\n"} << "no case lines";
+}
+
+// Every mistake: one line on standard error naming it, exit code 2, nothing
+// on standard output. An argument starting with "@" is written to a file
+// first and replaced by its path.
+void TestTovelCalc::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QStringList actual;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("@missing"))
+            actual << m_dir->filePath(QStringLiteral("missing.csv"));
+        else if (argument.startsWith(QLatin1Char('@')))
+            actual << file(QStringLiteral("input.csv"), argument.mid(1).toUtf8());
+        else
+            actual << argument;
+    }
+    const Run run = runCalc(actual);
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.startsWith(QLatin1String("tovel-calc: ")), qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY(err.endsWith(QLatin1Char('\n')));
+}
+
+void TestTovelCalc::batch_data()
+{
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("fresh sheet") << QStringList{};
+    QTest::newRow("worked example") << QStringList{"--example"};
+}
+
+void TestTovelCalc::batch()
+{
+    QFETCH(QStringList, options);
+    const bool fromExample = !options.isEmpty();
+    // The worked example, then its stay set to 0, in columns of any case; the
+    // input columns come back as written.
+    const QString path =
+        file(QStringLiteral("cases.csv"), "PV;nof;SUP_POTRERO;MSI;CRECIMIENTO;DESCANSO;"
+                                          "Permanencia\n550;4.5;18.82;2200;15;40;2\n\n"
+                                          "550;4.5;18.82;2200;15;40;0\n");
+    const Run csv = runCalc(QStringList{"5", "--batch", path} + options);
+    QCOMPARE(csv.code, 0);
+    QCOMPARE(QString::fromUtf8(csv.out),
+             QStringLiteral("PV,nof,SUP_POTRERO,MSI,CRECIMIENTO,DESCANSO,Permanencia,"
+                            "LR,NRO_PARCELA,SUP_PARCELA,ANIM_PARCELA,CARGA_INST,CARGA_GLOBAL\n"
+                            "550,4.5,18.82,2200,15,40,2,"
+                            "42.00,21.00,0.90,40.37,45.05,2.15\n"
+                            "550,4.5,18.82,2200,15,40,0,"
+                            "40.00,1.00,18.82,0.00,0.00,2.22\n"));
+    QCOMPARE(QString::fromUtf8(csv.err),
+             path + QStringLiteral(" line 4: ") + zeroInputWarning + QLatin1Char('\n'));
+
+    // One column only: the other inputs come from a fresh sheet or the example.
+    const QString partial = file(QStringLiteral("partial.csv"), "DESCANSO\n40\n60\n");
+    const Run json = runCalc(QStringList{"5", "--batch", partial, "--format", "json"} + options);
+    QCOMPARE(json.code, 0);
+    const QList<QByteArray> lines = json.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(2).isEmpty());
+    const QJsonObject first = jsonOf(lines.at(0));
+    const QJsonObject second = jsonOf(lines.at(1));
+    QCOMPARE(first.value(QLatin1String("key")).toString(), QStringLiteral("FRANJA_CARGA"));
+    QVERIFY(!first.contains(QLatin1String("paddocks")));
+    if (fromExample) {
+        QCOMPARE(shownResults(first),
+                 (QStringList{"42.00", "21.00", "0.90", "40.37", "45.05", "2.15"}));
+        QCOMPARE(shownResults(second).mid(0, 2), (QStringList{"62.00", "31.00"}));
+        QCOMPARE(first.value(QLatin1String("warnings")).toArray(), QJsonArray());
+        QCOMPARE(json.err, QByteArray());
+    } else {
+        QCOMPARE(shownResults(second).mid(0, 2), (QStringList{"60.00", "1.00"}));
+        QCOMPARE(second.value(QLatin1String("warnings")).toArray(), QJsonArray{zeroInputWarning});
+        QVERIFY(json.err.contains(" line 3: ADVERTENCIA!\n"));
+    }
+}
+
+void TestTovelCalc::batchWithBadLineWritesNothing_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// Every line is checked before anything is written.
+void TestTovelCalc::batchWithBadLineWritesNothing()
+{
+    QFETCH(QString, format);
+    QByteArray contents("PV,NOF\n");
+    for (int i = 0; i < 500; ++i)
+        contents += "550,4.5\n";
+    contents += "550,4.555\n";
+    for (int i = 0; i < 500; ++i)
+        contents += "550,4.5\n";
+    const QString path = file(QStringLiteral("cases.csv"), contents);
+    const Run run = runCalc({"5", "--batch", path, "--format", format});
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("tovel-calc: %1 line 502: NOF: \"4.555\" has more than two "
+                            "decimals\n")
+                 .arg(path));
+
+    const QString shortLine = file(QStringLiteral("short.csv"), "PV,NOF\n550,4.5\n550\n1,2\n");
+    const Run run2 = runCalc({"5", "--batch", shortLine, "--format", format});
+    QCOMPARE(run2.code, 2);
+    QCOMPARE(run2.out, QByteArray());
+    QVERIFY(run2.err.contains("short.csv line 3: expected 2 fields, found 1"));
+}
+
+// A full disk is the machine's failure, not the user's: exit code 1.
+void TestTovelCalc::failingOutputIsAMachineFailure()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    const Run run = runCalc({"1", "--example"}, QStringLiteral("/dev/full"));
+    QCOMPARE(run.code, 1);
+    QVERIFY(run.err.contains("tovel-calc: cannot write the output"));
+}
+
+void TestTovelCalc::help()
+{
+    const Run run = runCalc({"--help"});
+    QCOMPARE(run.code, 0);
+    QVERIFY(run.out.startsWith("Usage:\n  tovel-calc MODE"));
+    QVERIFY(run.out.contains("--batch FILE.csv"));
+    QCOMPARE(run.err, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestTovelCalc)
+#include "test_tovelcalc.moc"
