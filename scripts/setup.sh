@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
+  openbox xdotool desktop-file-utils
 )
 
 missing=()
@@ -25,5 +26,7 @@ fi
 echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the variable is given on sudo's side.
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"

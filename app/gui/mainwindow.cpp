@@ -3,12 +3,15 @@
 #include "app/gui/programvalues.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "app/gui/statusbar.h"
 #include "app/gui/toolkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,15 +27,6 @@ constexpr int windowWidth = 795;
 constexpr int windowHeight = 595;
 constexpr int clockWidth = 70;
 
-QLabel *statusItem(QStatusBar *bar, const QString &name, const QString &text, int width)
-{
-    auto *item = new QLabel(text, bar);
-    item->setObjectName(name);
-    item->setFixedWidth(width);
-    item->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return item;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QDate &startDate)
@@ -47,6 +41,11 @@ MainWindow::MainWindow(const QDate &startDate)
     // known once the platform window exists.
     create();
     fitOuterSize();
+
+    m_placementTimer = new QTimer(this);
+    m_placementTimer->setSingleShot(true);
+    m_placementTimer->setInterval(500);
+    connect(m_placementTimer, &QTimer::timeout, this, &MainWindow::placementCheck);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
@@ -65,10 +64,9 @@ MainWindow::MainWindow(const QDate &startDate)
 
 void MainWindow::buildStatusBar(const QDate &startDate)
 {
-    QStatusBar *bar = statusBar();
-    bar->setSizeGripEnabled(false);
+    auto *bar = new StatusBar(this);
     bar->setFont(toolkitFont(9));
-    bar->setContentsMargins(0, 0, 0, 0);
+    setStatusBar(bar);
 
     const QString dateFormat = QString::fromLatin1(DATE_FORMAT);
     // The date item is wider when the year is written with four digits.
@@ -76,14 +74,11 @@ void MainWindow::buildStatusBar(const QDate &startDate)
                           || dateFormat.endsWith(QLatin1String("yyyy"), Qt::CaseInsensitive);
     const int dateWidth = longYear ? 90 : 70;
 
-    bar->addWidget(statusItem(bar, QStringLiteral("StatusItem1"),
-                              QStringLiteral(" TOVEL - Marvesta"),
-                              windowWidth - dateWidth - clockWidth));
-    bar->addWidget(
-        statusItem(bar, QStringLiteral("StatusItem2"), startDate.toString(dateFormat), dateWidth));
-    m_clock = statusItem(bar, QStringLiteral("StatusItem3"), QString(), clockWidth);
+    bar->addItem(QStringLiteral("StatusItem1"), QStringLiteral(" TOVEL - Marvesta"),
+                 windowWidth - dateWidth - clockWidth);
+    bar->addItem(QStringLiteral("StatusItem2"), startDate.toString(dateFormat), dateWidth);
+    m_clock = bar->addItem(QStringLiteral("StatusItem3"), QString(), clockWidth);
     m_clock->setToolTip(QStringLiteral("Clock"));
-    bar->addWidget(m_clock);
     updateClock();
 
     m_clockTimer = new QTimer(this);
@@ -98,32 +93,86 @@ void MainWindow::updateClock()
     m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
-void MainWindow::fitOuterSize()
+// Where the window's inside goes so that its outer rectangle, frame included,
+// is 795 x 595 and centred on the screen. Worked out from the fixed outer size
+// and the frame the platform reports now, never from the widget's cached
+// frame geometry: that one joins a client rectangle and a frame strut that
+// are brought up to date at different moments while the window manager
+// frames the window, and deciding from it placed the window wrongly on some
+// starts (centred as if the window were its borders alone, or left with the
+// frame added around the full outer size).
+QRect MainWindow::wantedGeometry() const
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedSize(windowWidth - frame.left() - frame.right(),
-                 windowHeight - frame.top() - frame.bottom());
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QPoint outerTopLeft(area.x() + (area.width() - windowWidth) / 2,
+                              area.y() + (area.height() - windowHeight) / 2);
+    return {outerTopLeft + QPoint(frame.left(), frame.top()),
+            QSize(windowWidth - frame.left() - frame.right(),
+                  windowHeight - frame.top() - frame.bottom())};
 }
 
-// Some platforms tell the frame only once the window is placed on screen.
+void MainWindow::fitOuterSize()
+{
+    const QSize inside = wantedGeometry().size();
+    if (minimumSize() != inside || maximumSize() != inside)
+        setFixedSize(inside);
+}
+
+// Until the window is framed and has stayed where it belongs, every event that
+// may follow the window manager's work puts it back in place. Returns whether
+// anything had to change.
+bool MainWindow::settlePlacement()
+{
+    if (!m_placing || m_placingNow || !windowHandle())
+        return false;
+    const QRect wanted = wantedGeometry();
+    if (windowHandle()->geometry() == wanted && minimumSize() == wanted.size()
+        && maximumSize() == wanted.size())
+        return false;
+    // Moving and resizing send their events at once; they must not come back here.
+    m_placingNow = true;
+    setFixedSize(wanted.size());
+    setGeometry(wanted);
+    m_placingNow = false;
+    return true;
+}
+
+void MainWindow::placementCheck()
+{
+    // The window manager answers each change with events of its own; the
+    // window counts as placed once a quiet interval passes without any
+    // change being needed.
+    if (settlePlacement() && ++m_placementRounds < 20) {
+        m_placementTimer->start();
+        return;
+    }
+    m_placing = false;
+}
+
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    fitOuterSize();
+    if (!settlePlacement())
+        fitOuterSize();
 }
 
-// With a window manager the frame is often known only when the window is
-// first activated; the window then takes its outer size and is centred again,
-// before the user could have moved it.
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!settlePlacement())
+        fitOuterSize();
+}
+
+// With a window manager the frame is known once the window is mapped, at
+// the latest when it is first activated.
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || m_framed || !isActiveWindow())
-        return;
-    m_framed = true;
-    if (frameGeometry().size() != QSize(windowWidth, windowHeight)) {
-        fitOuterSize();
-        DOMETHOD(objectName(), QStringLiteral("Center"));
+    if (event->type() == QEvent::ActivationChange && m_placing && isActiveWindow()) {
+        settlePlacement();
+        m_placementTimer->start();
     }
 }
 
@@ -132,6 +181,8 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;
+        settlePlacement();
+        m_placementTimer->start();
         emit initialised();
     }
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -238,6 +239,12 @@ void MSGINVALIDENTRY()
     QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("Entrada no válida"),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgInvalidEntry"));
+    // The box has no title. Qt hands the window system the application's name
+    // in place of an empty title, so the window gets a single blank, which
+    // title bars show as nothing; the widget's own title stays empty.
+    box.winId();
+    if (QWindow *window = box.windowHandle())
+        window->setTitle(QStringLiteral(" "));
     box.exec();
 }
 

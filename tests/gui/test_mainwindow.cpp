@@ -73,6 +73,7 @@ private slots:
     void statusBarItems_data();
     void statusBarItems();
     void statusBarItemsReadLeftToRight();
+    void statusBarItemsTile();
     void statusDateIsStartDate();
     void clockShowsTimeOfDayAndTicks();
     void tabControl();
@@ -231,6 +232,30 @@ void MainWindowTest::statusBarItemsReadLeftToRight()
                             + item->fontMetrics().horizontalAdvance(item->text());
         QVERIFY2(textEnd <= visibleEnd, qPrintable(names.at(i)));
     }
+}
+
+void MainWindowTest::statusBarItemsTile()
+{
+    // Each item begins where the one before it ends, from the bar's left
+    // edge: no overlap (a border drawn over the next item's text) and no gap.
+    QStatusBar *bar = m_window->statusBar();
+    const QStringList names = {"StatusItem1", "StatusItem2", "StatusItem3"};
+    int left = 0;
+    int top = -1;
+    for (const QString &name : names) {
+        auto *item = control<QLabel>(name);
+        QVERIFY2(item, qPrintable(name));
+        const QRect box = item->geometry();
+        QCOMPARE(box.left(), left);
+        if (top < 0)
+            top = box.top();
+        QCOMPARE(box.top(), top); // one row, all of one height
+        QCOMPARE(box.bottom(), control<QLabel>(names.first())->geometry().bottom());
+        QVERIFY2(box.bottom() < bar->height(), qPrintable(name));
+        QVERIFY2(box.height() >= item->fontMetrics().height(), qPrintable(name));
+        left = box.right() + 1;
+    }
+    QCOMPARE(left, 795); // the window's outer width
 }
 
 void MainWindowTest::statusDateIsStartDate()

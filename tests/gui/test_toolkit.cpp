@@ -146,6 +146,7 @@ private slots:
     void procedureTextArgument();
 
     void msgInfoBreaksLines();
+    void invalidEntryHasNoTitle();
     void msgOkCancelAnswers_data();
     void msgOkCancelAnswers();
 
@@ -461,6 +462,21 @@ void ToolkitTest::msgInfoBreaksLines()
     QCOMPARE(box.title, QStringLiteral("TOVEL - Ingreso de datos"));
     QCOMPARE(box.text, QStringLiteral("ATENCION!\nFalta un dato."));
     QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons.size(), 1);
+}
+
+void ToolkitTest::invalidEntryHasNoTitle()
+{
+    // An empty title would make the window system show the program's name;
+    // the box hands it a blank instead, which shows nothing.
+    const ModalAnswers &answers = *m_answers;
+    MSGINVALIDENTRY();
+    QCOMPARE(answers.boxes().size(), 1);
+    const ModalAnswers::Box box = answers.boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Entrada no válida"));
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.shownTitle, QStringLiteral(" "));
+    QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons.size(), 1);
 }
 

@@ -11,18 +11,33 @@ xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
 cd "$workdir"
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and writes its number once it accepts
+# connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+number=""
+for _ in $(seq 400); do
+  number=$(head -n1 "$workdir/display" 2>/dev/null)
+  [ -n "$number" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$number" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$number"
 
 run_once() {
   rm -f ErrorLog.Htm
   "$binary" "$@" >"$workdir/out" 2>"$workdir/err" &
   local pid=$! up=0 code
   for _ in $(seq 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Marvesta"'; then up=1; break; fi
+    # Shown, not only created: its window is mapped.
+    if [ -n "$(xdotool search --onlyvisible --name '^Marvesta$' 2>/dev/null)" ]; then
+      up=1
+      break
+    fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -32,7 +47,6 @@ run_once() {
     kill -9 "$pid" 2>/dev/null
     return 1
   fi
-  sleep 0.5
   kill -TERM "$pid"
   wait "$pid"
   code=$?

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QWindow>
 
 ModalAnswers::ModalAnswers(QList<QMessageBox::StandardButton> answers)
     : m_answers(std::move(answers))
@@ -19,7 +20,11 @@ void ModalAnswers::poll()
     if (!box || box->property("answered").toBool())
         return;
     box->setProperty("answered", true);
-    Box seen{box->windowTitle(), box->text(), box->icon(), {}};
+    Box seen{box->windowTitle(),
+             box->text(),
+             box->icon(),
+             {},
+             box->windowHandle() ? box->windowHandle()->title() : QString()};
     for (QAbstractButton *button : box->buttons())
         seen.buttons << button->text();
     m_boxes << seen;

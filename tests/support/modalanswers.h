@@ -20,6 +20,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QStringList buttons; // button captions as shown
+        QString shownTitle;  // the title handed to the window system
     };
 
     explicit ModalAnswers(QList<QMessageBox::StandardButton> answers = {});
