@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()
