@@ -26,14 +26,47 @@ QFont reportFont(const DrawOp &op)
     return font;
 }
 
-void paintText(QPainter &painter, const DrawOp &op, double dotsPerMm)
+// Fonts resolved once per report: setting up a font and its metrics for
+// every line of a long report would cost more than drawing it.
+class FontCache
 {
-    painter.setFont(reportFont(op));
+public:
+    struct Entry
+    {
+        QFont font;
+        qreal ascent = 0;
+    };
+
+    const Entry &get(const DrawOp &op, QPaintDevice *device)
+    {
+        const QString key = QStringLiteral("%1|%2|%3%4%5")
+                                .arg(op.font)
+                                .arg(op.pointSize)
+                                .arg(int(op.bold))
+                                .arg(int(op.italic))
+                                .arg(int(op.underline));
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) {
+            Entry entry;
+            entry.font = reportFont(op);
+            entry.ascent = QFontMetricsF(entry.font, device).ascent();
+            it = m_entries.insert(key, entry);
+        }
+        return it.value();
+    }
+
+private:
+    QHash<QString, Entry> m_entries;
+};
+
+void paintText(QPainter &painter, const DrawOp &op, double dotsPerMm, FontCache &fonts)
+{
+    const FontCache::Entry &entry = fonts.get(op, painter.device());
+    if (painter.font() != entry.font)
+        painter.setFont(entry.font);
     // The point is the top-left corner of the first character: its top is the
     // font's ascent above the baseline.
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const QPointF baseline(op.column * dotsPerMm, op.row * dotsPerMm + metrics.ascent());
-    painter.drawText(baseline, op.text);
+    painter.drawText(QPointF(op.column * dotsPerMm, op.row * dotsPerMm + entry.ascent), op.text);
 }
 
 QPen pen(double widthMm, double dotsPerMm)
@@ -84,7 +117,9 @@ QImage reportPicture(const QString &name)
     return image;
 }
 
-void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm)
+namespace {
+
+void paintPage(QPainter &painter, const ReportPage &page, double dotsPerMm, FontCache &fonts)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -94,7 +129,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm
         switch (op.kind) {
         case DrawOp::Kind::Text:
             painter.setPen(Qt::black);
-            paintText(painter, op, dotsPerMm);
+            paintText(painter, op, dotsPerMm, fonts);
             break;
         case DrawOp::Kind::Line:
             painter.setPen(pen(op.lineWidth, dotsPerMm));
@@ -114,19 +149,28 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm
     painter.restore();
 }
 
+} // namespace
+
+void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm)
+{
+    FontCache fonts;
+    paintPage(painter, page, dotsPerMm, fonts);
+}
+
 bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &pages)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double dotsPerMm = device.logicalDpiX() / 25.4;
+    FontCache fonts;
     bool ok = true;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             ok = false;
             break;
         }
-        paintReportPage(painter, pages[i], dotsPerMm);
+        paintPage(painter, pages[i], dotsPerMm, fonts);
     }
     return painter.end() && ok;
 }
