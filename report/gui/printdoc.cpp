@@ -1,6 +1,6 @@
 #include "report/gui/printdoc.h"
 
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
 #include "report/core/pagefile.h"
 #include "report/core/reportlayout.h"

@@ -1,5 +1,5 @@
 #include "app/core/grazingmodel.h"
-#include "app/core/programvalues.h"
+#include "app/gui/programvalues.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "cupspdfqueue.h"
