@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()

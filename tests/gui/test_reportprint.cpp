@@ -1,0 +1,478 @@
+#include "app/core/grazingmodel.h"
+#include "app/gui/programvalues.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "cupspdfqueue.h"
+#include "modalanswers.h"
+#include "printdialoganswer.h"
+#include "report/core/reportlayout.h"
+#include "report/gui/printdoc.h"
+#include "report/gui/reportpreview.h"
+#include "report/pdf/reportpdf.h"
+#include "tovelfixture.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <climits>
+
+using namespace tovel;
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72;
+
+// One word of a PDF as pdftotext -bbox reads it, in millimetres from the
+// page's top-left corner.
+struct Word
+{
+    int page;
+    QString text;
+    double left;
+    double top;
+};
+
+struct PdfText
+{
+    std::vector<Word> words;
+    int pages = 0;
+    double pageWidthMm = 0;
+    double pageHeightMm = 0;
+
+    const Word *find(const QString &text, int page = 0) const
+    {
+        for (const Word &w : words)
+            if (w.text == text && (page == 0 || w.page == page))
+                return &w;
+        return nullptr;
+    }
+};
+
+PdfText readPdf(const QString &path)
+{
+    PdfText result;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return result;
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression pageRe(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordRe(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    int page = 0;
+    qsizetype pos = 0;
+    while (true) {
+        const auto p = pageRe.match(html, pos);
+        const auto w = wordRe.match(html, pos);
+        if (p.hasMatch() && (!w.hasMatch() || p.capturedStart() < w.capturedStart())) {
+            ++page;
+            result.pageWidthMm = p.captured(1).toDouble() * mmPerPoint;
+            result.pageHeightMm = p.captured(2).toDouble() * mmPerPoint;
+            pos = p.capturedEnd();
+        } else if (w.hasMatch()) {
+            QString text = w.captured(3);
+            text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            result.words.push_back({page, text, w.captured(1).toDouble() * mmPerPoint,
+                                    w.captured(2).toDouble() * mmPerPoint});
+            pos = w.capturedEnd();
+        } else {
+            break;
+        }
+    }
+    result.pages = page;
+    return result;
+}
+
+// The report of the DIFERENTE example (six paddocks: two pages), or of the
+// first paddocks of it repeated.
+ReportContent differentExample(int paddockCount = 6)
+{
+    GrazingModel model;
+    const CalculationMode &mode = calculationMode(8);
+    const double areas[] = {16, 20, 15, 25, 13, 19};
+    const double availability[] = {1200, 1300, 1100, 1000, 1600, 1000};
+    const double growth[] = {6, 8, 6, 6, 8, 6};
+    PaddockTable table;
+    for (int i = 0; i < paddockCount; ++i)
+        table.push_back({paddockName(i + 1), areas[i % 6], availability[i % 6], growth[i % 6]});
+    const CalculationResult result =
+        computeMode(mode, model, {410, 6.5, double(paddockCount), 60}, table);
+    return reportContentOf(mode, result, table);
+}
+
+// A page rendered at 10 dots per millimetre, in grey.
+struct Ink
+{
+    QImage image;
+    QRect footer; // the longest dark horizontal run low on the page
+};
+
+QRect inkBox(const QImage &image, const QRect &region)
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (line[x] < 128) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+Ink inkOf(const QString &pdf, int page)
+{
+    Ink ink;
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                    QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), pdf, prefix});
+    if (!pdftoppm.waitForFinished(60000))
+        return ink;
+    ink.image = QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    int best = 0;
+    for (int y = 2500; y < ink.image.height(); ++y) { // below the text, above the footer
+        const uchar *line = ink.image.constScanLine(y);
+        int run = 0;
+        for (int x = 0; x < ink.image.width(); ++x) {
+            run = line[x] < 128 ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                ink.footer = QRect(x - run + 1, y, run, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+QStringList previewFolders()
+{
+    return QDir(QDir::tempPath())
+        .entryList({QStringLiteral("tovel-preview-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestReportPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void pdfWithoutDialog();
+    void pdfWithoutDialogCannotWrite();
+    void printToFileThroughTheDialog();
+    void printOnACupsQueue();
+    void cancelledDialogDrawsNothing();
+    void previewRecordsPagesAndDeletesThem();
+    void failingStepEndsTheReport();
+
+private:
+    QTemporaryDir m_work;
+};
+
+void TestReportPrint::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    // Preview folders are looked for here, apart from anything else.
+    QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", m_work.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    QCOMPARE(QDir::tempPath(), m_work.filePath(QStringLiteral("tmp")));
+    QVERIFY(startTovel());
+}
+
+void TestReportPrint::init()
+{
+    QVERIFY(!reportInProgress());
+    programValues().PARAM1 = 0;
+}
+
+void TestReportPrint::pdfWithoutDialog()
+{
+    const QString path = m_work.filePath(QStringLiteral("direct.pdf"));
+    QVERIFY(
+        writeReportPdf(path, differentExample(3), QDateTime(QDate(2024, 3, 7), QTime(18, 4, 9))));
+    const PdfText pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 1);
+    QCOMPARE(qRound(pdf.pageWidthMm), 210);
+    QCOMPARE(qRound(pdf.pageHeightMm), 297);
+
+    // Left edges are exact; a word's box starts at the font's ascent, which
+    // poppler and Qt may measure slightly differently.
+    struct Expected
+    {
+        QString word;
+        double row;
+        double column;
+    };
+    const double courierAdvance = 0.6 * 12 * mmPerPoint; // one Courier character
+    const Expected expected[] = {
+        {QStringLiteral("TOVEL"), 20, 25},
+        {QStringLiteral("PASTOREO"), 90, 20},
+        {QStringLiteral("Peso"), 100, 20},
+        {QStringLiteral("410.00"), 100, 120 + 2 * courierAdvance},
+        {QStringLiteral("Kg"), 100, 150},
+        {QStringLiteral("PARCELA"), 128 + 7, 20},
+        {QStringLiteral("1200.00"), 142, 20 + 37 * courierAdvance},
+        {QStringLiteral("Resultados"), 156 + 21, 20},
+        {QStringLiteral("07/03/2024"), 270, 20},
+        {QStringLiteral("18:04:09"), 270, 20 + 0},
+    };
+    for (const Expected &e : expected) {
+        const Word *w = pdf.find(e.word);
+        QVERIFY2(w, qPrintable(e.word));
+        if (e.word != QLatin1String("18:04:09"))
+            QVERIFY2(qAbs(w->left - e.column) < 0.3,
+                     qPrintable(QStringLiteral("%1 at column %2").arg(e.word).arg(w->left)));
+        if (e.row > 0)
+            QVERIFY2(qAbs(w->top - e.row) < 1.0,
+                     qPrintable(QStringLiteral("%1 at row %2").arg(e.word).arg(w->top)));
+    }
+    // The paddock numbers end under their headings: same right edge in characters.
+    const Word *area = pdf.find(QStringLiteral("16.00"));
+    QVERIFY(area);
+    QVERIFY(qAbs(area->left - (20 + 22 * courierAdvance)) < 0.3);
+    QVERIFY(!pdf.find(QStringLiteral("Página")));
+    QVERIFY(pdf.find(QStringLiteral("Hs")));
+}
+
+void TestReportPrint::pdfWithoutDialogCannotWrite()
+{
+    QVERIFY(!writeReportPdf(m_work.filePath(QStringLiteral("missing/folder/x.pdf")),
+                            differentExample()));
+}
+
+void TestReportPrint::printToFileThroughTheDialog()
+{
+    const QString path = m_work.filePath(QStringLiteral("dialog.pdf"));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    const ReportContent content = differentExample(300);
+    const int pageCount = static_cast<int>(layoutReport(content, QDateTime()).size());
+    QVERIFY(pageCount > 10);
+    PRINTDOC(content);
+    QVERIFY(answer.answered());
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem()));
+    QVERIFY(!reportInProgress());
+    QVERIFY(QFile::exists(path));
+
+    const PdfText pdf = readPdf(path);
+    QCOMPARE(pdf.pages, pageCount);
+    const Word *name = pdf.find(QStringLiteral("TOVEL"), 1);
+    QVERIFY(name);
+    QVERIFY(qAbs(name->left - 25) < 0.3);
+    QVERIFY(qAbs(name->top - 20) < 1.0);
+    // Every page carries its own number at row 270, column 170, and the footer.
+    int numbers = 0;
+    for (const Word &w : pdf.words) {
+        if (w.text == QStringLiteral("Página")) {
+            ++numbers;
+            QVERIFY(qAbs(w.left - 170) < 0.3);
+            QVERIFY(qAbs(w.top - 270) < 1.0);
+            const auto it = &w + 1;
+            QCOMPARE(it->text, QString::number(w.page));
+        }
+    }
+    QCOMPARE(numbers, pageCount);
+    // Continuation pages start at row 20 with a paddock line.
+    const Word *continued = pdf.find(QStringLiteral("Parcela"), 2);
+    QVERIFY(continued);
+    QVERIFY(qAbs(continued->top - 20) < 1.0);
+    QVERIFY(qAbs(continued->left - 20) < 0.3);
+}
+
+void TestReportPrint::printOnACupsQueue()
+{
+    CupsPdfQueue queue;
+    if (!queue.ready())
+        QSKIP(qPrintable(queue.error()));
+    QDir output(CupsPdfQueue::outputFolder());
+    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintOnPrinter, CupsPdfQueue::name());
+    PRINTDOC(differentExample());
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem() + QLatin1String(": ")
+                                                    + answer.offeredPrinters().join(',')));
+    QVERIFY(answer.answered());
+    QVERIFY(!reportInProgress());
+
+    // The queue writes its file a few seconds later, named from the job.
+    QString printed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QStringList now = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            for (const QString &f : now)
+                if (!before.contains(f) && f.startsWith(QLatin1String("HMG_Print_System")))
+                    printed = output.filePath(f);
+            return !printed.isEmpty() && readPdf(printed).pages == 2;
+        }(),
+        60000);
+
+    // The queue passes the job through Ghostscript, whose fonts carry boxes
+    // that pdftotext places a few millimetres off: compare the ink instead,
+    // with the same report written straight to a file.
+    const QString directPath = m_work.filePath(QStringLiteral("same.pdf"));
+    QVERIFY(writeReportPdf(directPath, differentExample()));
+    for (int page = 1; page <= 2; ++page) {
+        const Ink paper = inkOf(printed, page);
+        const Ink direct = inkOf(directPath, page);
+        QVERIFY(!paper.image.isNull());
+        QCOMPARE(paper.image.size(), direct.image.size()); // A4 both
+        // The footer line: 260 mm down, from 20 to 190 mm.
+        QVERIFY2(qAbs(paper.footer.y() - 2600) <= 2, qPrintable(QString::number(paper.footer.y())));
+        QVERIFY(qAbs(paper.footer.left() - 200) <= 2);
+        QVERIFY(qAbs(paper.footer.right() - 1900) <= 2);
+        // Everything else stands where the direct file has it, within 0.3 mm.
+        const QRect regions[] = {QRect(0, 150, 1000, 120), QRect(0, 2650, 1000, 150),
+                                 QRect(1000, 2650, 1100, 150), QRect(0, 0, 2100, 2970)};
+        for (const QRect &region : regions) {
+            const QRect a = inkBox(paper.image, region);
+            const QRect b = inkBox(direct.image, region);
+            QVERIFY2(qAbs(a.left() - b.left()) <= 3 && qAbs(a.top() - b.top()) <= 3,
+                     qPrintable(QStringLiteral("page %1: printed ink at %2,%3 mm, direct at %4,%5")
+                                    .arg(page)
+                                    .arg(a.left() / 10.0)
+                                    .arg(a.top() / 10.0)
+                                    .arg(b.left() / 10.0)
+                                    .arg(b.top() / 10.0)));
+        }
+    }
+    QFile::remove(printed);
+}
+
+void TestReportPrint::cancelledDialogDrawsNothing()
+{
+    for (int param1 : {0, 1}) {
+        programValues().PARAM1 = param1;
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        PRINTDOC(differentExample());
+        QVERIFY(answer.answered());
+        QVERIFY(!reportInProgress());
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(previewFolders().isEmpty());
+        QVERIFY(!openReportPreview());
+    }
+}
+
+void TestReportPrint::previewRecordsPagesAndDeletesThem()
+{
+    programValues().PARAM1 = 1;
+    const QString path = m_work.filePath(QStringLiteral("from-preview.pdf"));
+    {
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+        PRINTDOC(differentExample(25)); // 3 pages
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(reportInProgress());
+    QPointer<ReportPreview> preview = openReportPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(startTovel()->isEnabled());
+    QVERIFY(!QFile::exists(path)); // nothing printed yet
+
+    // A private folder of its own, holding one file per page.
+    const QStringList folders = previewFolders();
+    QCOMPARE(folders.size(), 1);
+    const QString folder = QDir(QDir::tempPath()).filePath(folders.first());
+    const QStringList files = filesIn(folder);
+    QCOMPARE(files.size(), 3);
+    static const QRegularExpression name(QStringLiteral(R"(^\d{8}_hmg_print_preview_\d{4}\.Emf$)"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(name.match(files[i]).hasMatch(), qPrintable(files[i]));
+        QVERIFY(files[i].endsWith(QStringLiteral("_000%1.Emf").arg(i + 1)));
+    }
+    QCOMPARE(files[0].left(8), files[2].left(8));
+    QCOMPARE(preview->pageCount(), 3);
+    auto *label = preview->findChild<QLabel *>(QStringLiteral("previewPageLabel"));
+    QCOMPARE(label->text(), QStringLiteral("Página 1 de 3"));
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewNext")),
+                      Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Página 2 de 3"));
+    QVERIFY(!preview->findChild<QLabel *>(QStringLiteral("previewPage"))->pixmap().isNull());
+
+    // A second report meanwhile is refused and leaves the preview alone.
+    {
+        PrintDialogAnswer noDialog(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        PRINTDOC(differentExample());
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+        QCOMPARE(boxes.boxes()[0].text,
+                 QStringLiteral("ATENCION: Para imprimir un nuevo informe espere la finalización "
+                                "o cancele la impresión del informe en curso"));
+        QVERIFY(!noDialog.answered());
+        QVERIFY(preview);
+        QCOMPARE(filesIn(folder).size(), 3);
+        QVERIFY(reportInProgress());
+    }
+
+    // Printing from the preview sends the recorded pages to the chosen printer.
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewPrint")),
+                      Qt::LeftButton);
+    QVERIFY(QFile::exists(path));
+    const PdfText printed = readPdf(path);
+    QCOMPARE(printed.pages, 3);
+    QVERIFY(printed.find(QStringLiteral("Página"), 3));
+
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewClose")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!preview);
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(previewFolders().isEmpty());
+    QVERIFY(!reportInProgress());
+
+    // The next report goes ahead.
+    PrintDialogAnswer again(PrintDialogAnswer::Action::Cancel);
+    PRINTDOC(differentExample());
+    QVERIFY(again.answered());
+}
+
+void TestReportPrint::failingStepEndsTheReport()
+{
+    // The temporary folder cannot hold the page files (it is a file): a
+    // message, and the report is over.
+    programValues().PARAM1 = 1;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString notAFolder = m_work.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(notAFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    QCOMPARE(QDir::tempPath(), notAFolder);
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile,
+                             m_work.filePath(QStringLiteral("never.pdf")));
+    ModalAnswers boxes;
+    PRINTDOC(differentExample());
+    qputenv("TMPDIR", tmp);
+    QVERIFY(answer.answered());
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+    QVERIFY(boxes.boxes()[0].text.startsWith(QStringLiteral("ATENCION!")));
+    QVERIFY(!reportInProgress());
+    QVERIFY(!openReportPreview());
+}
+
+QTEST_MAIN(TestReportPrint)
+#include "test_reportprint.moc"
