@@ -12,6 +12,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/gui/rotationalpage.h"
+#include "report/gui/printdoc.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QLabel>
@@ -125,6 +126,8 @@ void CalculatorPage::build()
                                 QStringLiteral("impresora"), printButtonPlace());
         m.print->hide();
         m.print->setEnabled(false);
+        connect(m.print, &QPushButton::clicked, this,
+                [this, position] { PRINTDOC(reportContent(position)); });
     }
 
     for (int position : {1, 2}) {
@@ -189,6 +192,27 @@ void CalculatorPage::calculate(int position, bool compute)
     showResults(*m.result, m.mode->resultRows, result.results);
     m.result->refresh();
     m.print->setEnabled(true);
+}
+
+ReportContent CalculatorPage::reportContent(int position) const
+{
+    const ModeWidgets &m = slot(position);
+    const auto rowsOf = [](const SheetView *sheet) {
+        std::vector<ReportRow> rows;
+        const SheetModel *model = sheet->sheet();
+        rows.reserve(static_cast<std::size_t>(model->rowCount()));
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows.push_back({model->text(row, 0), model->text(row, 1), model->text(row, 2)});
+        return rows;
+    };
+    ReportContent content;
+    content.title = m.mode->reportTitle;
+    content.inputRows = rowsOf(m.input);
+    content.paddockSelector = paddockSelectorOf(*m.mode);
+    if (content.hasPaddockTable())
+        content.paddocks = paddocksFor(position);
+    content.resultRows = rowsOf(m.result);
+    return content;
 }
 
 void CalculatorPage::applyExample(int position, bool load)

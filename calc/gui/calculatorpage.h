@@ -3,6 +3,7 @@
 #include "app/gui/tabpage.h"
 #include "calc/core/paddocktable.h"
 #include "calc/gui/pagetable.h"
+#include "report/core/reportcontent.h"
 
 #include <array>
 
@@ -41,6 +42,9 @@ public:
     void activate(int position);
     // CALCULAR_: computes a mode (true) or resets its results (false).
     void calculate(int position, bool compute);
+    // What the mode's IMPRIMIR prints: its title, both sheets as they show,
+    // and on the rotational page the mode's paddock table.
+    ReportContent reportContent(int position) const;
     // Writes an example's values (or zeros) into a mode's input sheet and
     // resets its results; the rotational page also replaces its table.
     virtual void applyExample(int position, bool load);

@@ -12,8 +12,13 @@
 #include "calc/gui/paddockeditor.h"
 #include "calc/gui/paddockgridview.h"
 #include "calc/gui/pagetable.h"
+#include "printdialoganswer.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -152,6 +157,7 @@ private slots:
     void editorChangeClearsResults();
     void editorWithoutChangeKeepsResults();
     void equalEditorShowsTheSheetFigures();
+    void printButtonPrintsTheModesReport();
 };
 
 void TestRotationalPage::startsWithOnePaddockEach()
@@ -363,6 +369,35 @@ void TestRotationalPage::equalEditorShowsTheSheetFigures()
     QCOMPARE(rows, 3);
     QCOMPARE(availability, QStringLiteral("1300.00"));
     QCOMPARE(shownCell(sheetOf(1), 3), QStringLiteral("3.00"));
+}
+
+// IMPRIMIR prints what the page shows: title, both sheets and the mode's
+// paddock table, here to a PDF file chosen in the printer dialog.
+void TestRotationalPage::printButtonPrintsTheModesReport()
+{
+    loadExample(2);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("informe.pdf"));
+    {
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+        button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->click();
+        QVERIFY2(answer.answered(), qPrintable(answer.problem()));
+    }
+    QTRY_VERIFY(QFileInfo(path).size() > 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString &expected :
+         {QStringLiteral(
+              "PASTOREO ROTATIVO: disponibilidad forrajera DIFERENTE en todas las parcelas"),
+          QStringLiteral("Número total de parcelas"), QStringLiteral("1171.30"),
+          QStringLiteral("10.86"), QStringLiteral("1300.00")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    // Blanks between words may come out differently in the text form.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Permanencia PARCELA +6 +10\\.86"))));
 }
 
 QTEST_MAIN(TestRotationalPage)
