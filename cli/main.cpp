@@ -1,7 +1,10 @@
 // tovel-calc: one calculation of TOVEL per run, on the command line.
 
 #include "cli/core/calcrun.h"
+#include "cli/core/reportmodule.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +23,9 @@ bool writeTo(std::FILE *stream, const QByteArray &text)
 
 int main(int argc, char *argv[])
 {
-    // No QCoreApplication: nothing here needs an event loop, and the
-    // arguments are read as they are, without Qt acting on any of them.
+    // No QCoreApplication for a calculation: nothing here needs an event
+    // loop, and the arguments are read as they are, without Qt acting on any
+    // of them.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -32,7 +36,11 @@ int main(int argc, char *argv[])
         std::fflush(stderr);
         return written;
     };
-    int code = tovel::runCalc(arguments, out, err);
+    // Reports are written by a module loaded only when one is asked for.
+    const QString self = QFileInfo(QFile::decodeName("/proc/self/exe")).canonicalFilePath();
+    const QString directory =
+        QFileInfo(self.isEmpty() ? QFile::decodeName(argv[0]) : self).absolutePath();
+    int code = tovel::runCalc(arguments, out, err, tovel::reportModuleWriter(directory));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("tovel-calc: cannot write the output\n", stderr);
         code = 1;

@@ -14,6 +14,7 @@
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
+#include "report/core/reportcontent.h"
 
 #include <QFile>
 
@@ -57,7 +58,8 @@ std::vector<double> startingInputs(const CalcRequest &request)
     return request.example ? example(request.mode->number).values : freshInputs(*request.mode);
 }
 
-void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSink &err)
+void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSink &err,
+               const ReportWriter &writeReport)
 {
     const CalculationMode &mode = *request.mode;
     std::vector<double> inputs = startingInputs(request);
@@ -106,6 +108,15 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
                               JsonLayout::Indented)
                        + '\n');
         break;
+    }
+
+    if (!request.reportFile.isEmpty()) {
+        QString error = QStringLiteral("reports cannot be written by this build");
+        if (!writeReport
+            || !writeReport(request.reportFile, reportContentOf(mode, result, paddocks), &error)) {
+            throw SystemError{QStringLiteral("cannot write the report \"%1\": %2")
+                                  .arg(request.reportFile, error)};
+        }
     }
 }
 
@@ -164,7 +175,8 @@ void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSin
 
 } // namespace
 
-int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSink &err)
+int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSink &err,
+            const ReportWriter &writeReport)
 {
     const QByteArray name = QByteArrayLiteral("tovel-calc: ");
     try {
@@ -174,7 +186,7 @@ int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSin
             return 0;
         }
         if (request.batchFile.isEmpty())
-            runSingle(request, out, err);
+            runSingle(request, out, err, writeReport);
         else
             runBatch(request, out, err);
         return 0;

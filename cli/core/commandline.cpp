@@ -49,6 +49,7 @@ CalcRequest parseCommandLine(const QStringList &arguments)
     std::optional<QString> format;
     std::optional<QString> paddocks;
     std::optional<QString> batch;
+    std::optional<QString> report;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument.startsWith(QLatin1String("--"))) {
@@ -67,6 +68,8 @@ CalcRequest parseCommandLine(const QStringList &arguments)
                 slot = &paddocks;
             else if (option == QLatin1String("--batch"))
                 slot = &batch;
+            else if (option == QLatin1String("--report"))
+                slot = &report;
             else
                 mistake(
                     QStringLiteral("unknown option \"%1\" (see tovel-calc --help)").arg(argument));
@@ -116,6 +119,8 @@ CalcRequest parseCommandLine(const QStringList &arguments)
         }
         request.paddockFile = *paddocks;
     }
+    if (report)
+        request.reportFile = *report;
     if (batch) {
         if (request.mode->usesPaddocks())
             mistake(QStringLiteral("--batch is not available for the rotational mode %1")
@@ -124,6 +129,8 @@ CalcRequest parseCommandLine(const QStringList &arguments)
             mistake(QStringLiteral("\"%1\": with --batch the inputs come from the batch file's "
                                    "columns")
                         .arg(request.assignments.front().argument));
+        if (report)
+            mistake(QStringLiteral("--report is not available with --batch: one report per run"));
         if (!format)
             request.format = OutputFormat::Csv;
         else if (request.format == OutputFormat::Text)
@@ -139,7 +146,7 @@ QString usageText()
     return QStringLiteral(
         "Usage:\n"
         "  tovel-calc MODE [--example] [NAME=VALUE ...] [--paddocks FILE.csv]\n"
-        "             [--format text|csv|json]\n"
+        "             [--format text|csv|json] [--report FILE.pdf]\n"
         "  tovel-calc MODE --batch FILE.csv [--example] [--format csv|json]\n"
         "  tovel-calc --help\n"
         "\n"
@@ -163,6 +170,8 @@ QString usageText()
         "           ROTATIVO_IGUAL takes availability and growth from its inputs.\n"
         "--format   text (the result sheet, default), csv (description, shown\n"
         "           quantity, unit) or json\n"
+        "--report FILE.pdf\n"
+        "           also write the mode's report, as IMPRIMIR prints it (A4)\n"
         "--batch FILE.csv\n"
         "           one calculation per line (not for the rotational modes): the\n"
         "           header names input variables, each further line gives their\n"

@@ -29,6 +29,7 @@ struct CalcRequest
     std::vector<Assignment> assignments;
     QString paddockFile; // empty: none given
     QString batchFile;   // empty: a single calculation
+    QString reportFile;  // empty: no report
     OutputFormat format = OutputFormat::Text;
 };
 
@@ -37,7 +38,7 @@ struct CalcRequest
 // the first mistake: no mode or an unknown one, an unknown option or format,
 // an option without its value or given twice, a second mode, and options
 // that do not go together (--paddocks outside the rotational modes; --batch
-// with a rotational mode, the text format, NAME=VALUE or --paddocks).
+// with a rotational mode, the text format, NAME=VALUE, --paddocks or --report).
 CalcRequest parseCommandLine(const QStringList &arguments);
 
 // The text --help prints.

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,6 +96,10 @@ private slots:
     void batchWithBadLineWritesNothing_data();
     void batchWithBadLineWritesNothing();
     void failingOutputIsAMachineFailure();
+    void report();
+    void reportNotWrittenOnBadInput_data();
+    void reportNotWrittenOnBadInput();
+    void reportThatCannotBeWritten();
     void help();
 
 private:
@@ -330,6 +336,63 @@ void TestTovelCalc::paddockCountAndEqualMode()
     QCOMPARE(paddockColumn(object, "availability"), (QList<double>{1200, 1200, 1200}));
     QCOMPARE(paddockColumn(object, "growth"), (QList<double>{8, 8, 8}));
     QCOMPARE(shownResults(object).mid(0, 3), (QStringList{"60.00", "1200.00", "8.00"}));
+}
+
+// --report writes the report IMPRIMIR prints, without a display.
+void TestTovelCalc::report()
+{
+    const QString path = m_dir->filePath(QStringLiteral("informe.pdf"));
+    const Run run =
+        runCalc({QStringLiteral("8"), QStringLiteral("--example"), QStringLiteral("--report"), path,
+                 QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(run.code, 0);
+    QVERIFY(run.out.contains("1171.30"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char *expected :
+         {"PASTOREO ROTATIVO: disponibilidad forrajera DIFERENTE en todas las parcelas",
+          "Resultados", "1171.30", "10.86", "SUPERCICIE(HA)", "1300.00"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    // Nothing but the report itself is left in the folder.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("informe.pdf")});
+}
+
+void TestTovelCalc::reportNotWrittenOnBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative input") << QStringList{"8", "PV=-5"} << "\"-5\" is negative";
+    QTest::newRow("with a batch") << QStringList{"5", "--batch", "cases.csv"}
+                                  << "--report is not available with --batch";
+    QTest::newRow("report without file")
+        << QStringList{"5", "--format", "csv", "--report"} << "--report needs a value";
+}
+
+void TestTovelCalc::reportNotWrittenOnBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QString path = m_dir->filePath(QStringLiteral("informe.pdf"));
+    if (!arguments.endsWith(QStringLiteral("--report")))
+        arguments << QStringLiteral("--report") << path;
+    const Run run = runCalc(arguments);
+    QCOMPARE(run.code, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A report that cannot be written is the machine's failure, exit code 1.
+void TestTovelCalc::reportThatCannotBeWritten()
+{
+    const QString path = m_dir->filePath(QStringLiteral("no-such-folder/informe.pdf"));
+    const Run run = runCalc(
+        {QStringLiteral("5"), QStringLiteral("--example"), QStringLiteral("--report"), path});
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.contains("tovel-calc: cannot write the report"), run.err.constData());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestTovelCalc::badInput_data()
