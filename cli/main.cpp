@@ -1,6 +1,7 @@
 // tovel-calc: one calculation of TOVEL per run, on the command line.
 
 #include "cli/core/calcrun.h"
+#include "docs/pdf/documentcommand.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ int main(int argc, char *argv[])
         std::fflush(stderr);
         return written;
     };
+    // The reference documents need fonts, hence Qt GUI; calculations do not.
+    if (tovel::asksForDocuments(arguments)) {
+        return tovel::runDocumentCommand(argc, argv, arguments,
+                                         [&](const QString &text) { err(text.toLocal8Bit()); });
+    }
     int code = tovel::runCalc(arguments, out, err);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("tovel-calc: cannot write the output\n", stderr);

@@ -15,9 +15,6 @@ fi
 # when they are missing, so its viewer buttons work on the first start. The
 # writer renames each file into place only once it is complete.
 docs_tool="$here/build/tovel-calc"
-if ! "$docs_tool" --help 2>/dev/null | grep -q -- --guide-document; then
-  docs_tool="$here/build/tovel-docs"
-fi
 if [ ! -e TOVEL_Ejemplos.pdf ]; then
   "$docs_tool" --examples-document TOVEL_Ejemplos.pdf || echo "No se pudo escribir TOVEL_Ejemplos.pdf" >&2
 fi

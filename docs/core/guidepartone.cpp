@@ -293,8 +293,8 @@ QString pageSix()
     html += bulletList({
         QStringLiteral("\"scripts/run.sh\" escribe los dos documentos en la carpeta desde la "
                        "que inicia el programa cuando faltan, antes de iniciarlo."),
-        QStringLiteral("También se pueden escribir a mano: \"build/tovel-docs --examples-document "
-                       "TOVEL_Ejemplos.pdf\" y \"build/tovel-docs --guide-document "
+        QStringLiteral("También se pueden escribir a mano: \"tovel-calc --examples-document "
+                       "TOVEL_Ejemplos.pdf\" y \"tovel-calc --guide-document "
                        "TOVEL_Articulos.pdf\"."),
         QStringLiteral("Cada documento se escribe primero en un archivo temporal de la "
                        "misma carpeta y toma su nombre sólo cuando está completo."),

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,9 @@ private slots:
     void pageThatDoesNotFitIsRefused();
     void unwritableDestinationLeavesNothing();
     void rewritingReplacesTheWholeFile();
+    void tovelCalcWritesBoth();
+    void tovelCalcRefusesMixedArguments_data();
+    void tovelCalcRefusesMixedArguments();
 
 private:
     QTemporaryDir m_dir;
@@ -214,6 +218,55 @@ void DocumentsTest::rewritingReplacesTheWholeFile()
     QCOMPARE(document.load(path), QPdfDocument::Error::None);
     QCOMPARE(document.pageCount(), 8);
     QVERIFY(QFileInfo(path).size() < (4 << 20));
+}
+
+void DocumentsTest::tovelCalcWritesBoth()
+{
+    QTemporaryDir dir;
+    QProcess calc;
+    calc.setWorkingDirectory(dir.path());
+    calc.start(QStringLiteral(TOVEL_CALC),
+               {QStringLiteral("--examples-document"), QStringLiteral("TOVEL_Ejemplos.pdf"),
+                QStringLiteral("--guide-document=TOVEL_Articulos.pdf")});
+    QVERIFY(calc.waitForFinished(60000));
+    QCOMPARE(calc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calc.exitCode(), 0);
+
+    QPdfDocument examples;
+    QCOMPARE(examples.load(dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
+             QPdfDocument::Error::None);
+    QCOMPARE(examples.pageCount(), 8);
+    const QString last = pageText(examples, 8);
+    QVERIFY(last.contains(QStringLiteral("1171.30")));
+    for (const char *stay : {"10.85", "14.88", "9.37", "14.29", "11.75", "10.86"})
+        QVERIFY2(last.contains(QLatin1String(stay)), stay);
+
+    QPdfDocument guide;
+    QCOMPARE(guide.load(dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"))),
+             QPdfDocument::Error::None);
+    QVERIFY(pageText(guide, PAGE_PART_THREE).startsWith(QStringLiteral("Parte III")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void DocumentsTest::tovelCalcRefusesMixedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("with a mode") << QStringList{"1", "--examples-document", "x.pdf"};
+    QTest::newRow("without a file") << QStringList{"--guide-document"};
+    QTest::newRow("twice") << QStringList{"--guide-document", "a.pdf", "--guide-document=b.pdf"};
+}
+
+void DocumentsTest::tovelCalcRefusesMixedArguments()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QProcess calc;
+    calc.setWorkingDirectory(dir.path());
+    calc.start(QStringLiteral(TOVEL_CALC), arguments);
+    QVERIFY(calc.waitForFinished(60000));
+    QCOMPARE(calc.exitCode(), 2);
+    QVERIFY(!calc.readAllStandardError().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
 
 QTEST_MAIN(DocumentsTest)
