@@ -2,6 +2,7 @@
 
 #include "cli/core/calcrun.h"
 #include "cli/core/reportmodule.h"
+#include "docs/core/documentoptions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,16 @@ int main(int argc, char *argv[])
     const QString self = QFileInfo(QFile::decodeName("/proc/self/exe")).canonicalFilePath();
     const QString directory =
         QFileInfo(self.isEmpty() ? QFile::decodeName(argv[0]) : self).absolutePath();
+    if (tovel::asksForDocuments(arguments)) {
+        QString error;
+        const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(
+            tovel::reportModuleFunction(directory, tovel::DOCUMENT_COMMAND_SYMBOL, &error));
+        if (!run) {
+            err("tovel-calc: cannot write documents: " + error.toLocal8Bit() + '\n');
+            return 1;
+        }
+        return run(argc, argv, arguments, [&](const QString &text) { err(text.toLocal8Bit()); });
+    }
     int code = tovel::runCalc(arguments, out, err, tovel::reportModuleWriter(directory));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("tovel-calc: cannot write the output\n", stderr);

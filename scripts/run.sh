@@ -11,4 +11,14 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "  xvfb-run -a $here/build/tovel" >&2
   exit 1
 fi
+# The reference documents, written into the directory the program starts from
+# when they are missing, so its viewer buttons work on the first start. The
+# writer renames each file into place only once it is complete.
+docs_tool="$here/build/tovel-calc"
+if [ ! -e TOVEL_Ejemplos.pdf ]; then
+  "$docs_tool" --examples-document TOVEL_Ejemplos.pdf || echo "No se pudo escribir TOVEL_Ejemplos.pdf" >&2
+fi
+if [ ! -e TOVEL_Articulos.pdf ]; then
+  "$docs_tool" --guide-document TOVEL_Articulos.pdf || echo "No se pudo escribir TOVEL_Articulos.pdf" >&2
+fi
 exec "$here/build/tovel" "$@"

@@ -63,12 +63,11 @@ TabPage *buildAboutPage(QTabWidget *tabs)
 
     createAutoLabel(canvas, QStringLiteral("Label_7"), QString(), times14, at(280));
     createAutoLabel(canvas, QStringLiteral("Label_8"),
-                    QStringLiteral("Acompaña la serie de artículos publicada en la Revista "
-                                   "Veterinaria de Norvania."),
-                    times14, at(300));
+                    QStringLiteral("La Guía del usuario de TOVEL acompaña al programa."), times14,
+                    at(300));
     createAutoLabel(canvas, QStringLiteral("Label_9"),
-                    QStringLiteral("Pastoreo controlado: planificación de la carga animal. "
-                                   "Partes I, II y III. Rev. Vet. Norvania 12(3): 5-48, 2006."),
+                    QStringLiteral("Guía del usuario de TOVEL, versión 2.0. Parte I: uso del "
+                                   "programa. Parte II: los cálculos. Parte III: referencia."),
                     toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
 
     QPushButton *pdfButton =

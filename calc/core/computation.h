@@ -14,6 +14,8 @@ class GrazingModel;
 struct ModeOutcome
 {
     std::vector<double> stays;
+    // Each paddock's forage offer (kg DM) that the stays are shared out by.
+    std::vector<double> offers;
     bool zeroPaddockData = false;
 };
 

@@ -43,6 +43,7 @@ ModeOutcome ROTATIVO_CALCULAR_DATOS(GrazingModel &m, const PaddockTable &paddock
     // The rotation is shared out in proportion to each paddock's offer.
     for (std::size_t i = 0; i < n; ++i)
         outcome.stays[i] = divide(m.LR * offer[i], totalOffer);
+    outcome.offers = std::move(offer);
     return outcome;
 }
 

@@ -148,6 +148,7 @@ QString usageText()
         "  tovel-calc MODE [--example] [NAME=VALUE ...] [--paddocks FILE.csv]\n"
         "             [--format text|csv|json] [--report FILE.pdf]\n"
         "  tovel-calc MODE --batch FILE.csv [--example] [--format csv|json]\n"
+        "  tovel-calc [--examples-document FILE.pdf] [--guide-document FILE.pdf]\n"
         "  tovel-calc --help\n"
         "\n"
         "Runs one calculation of TOVEL, as CALCULAR does on the calculator pages.\n"
@@ -177,6 +178,10 @@ QString usageText()
         "           header names input variables, each further line gives their\n"
         "           values; csv (default) adds one column per result, json writes\n"
         "           one object per line\n"
+        "--examples-document FILE.pdf\n"
+        "           write the worked examples (mode n on page n) and stop\n"
+        "--guide-document FILE.pdf\n"
+        "           write the user's guide and stop\n"
         "\n"
         "Warnings go to standard error. Exit status: 0 done, 2 bad input (nothing\n"
         "is written), 1 the output could not be written.\n");

@@ -4,18 +4,29 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tovel {
 
-// The file name of the module that writes tovel-calc's reports, looked for
-// beside the executable and in ../lib/tovel from it.
+// tovel-calc's reports and reference documents need Qt's GUI module for
+// fonts, which takes longer to load than a whole calculation; they live in a
+// module loaded only when one is asked for. It is looked for beside the
+// executable and in ../lib/tovel from it.
 inline constexpr const char *REPORT_MODULE_NAME = "libtovel-calc-report.so";
-// The function the module exports, a ReportWriter.
-inline constexpr const char *REPORT_MODULE_SYMBOL = "tovelWriteReport";
-using ReportModuleFunction = bool (*)(const QString &path, const ReportContent &content,
+
+// What the module exports.
+inline constexpr const char *REPORT_WRITER_SYMBOL = "tovelWriteReport";
+using ReportWriterFunction = bool (*)(const QString &path, const ReportContent &content,
+                                      QString *error);
+inline constexpr const char *DOCUMENT_COMMAND_SYMBOL = "tovelRunDocumentCommand";
+using DocumentCommandFunction = int (*)(int &argc, char **argv, const QStringList &arguments,
+                                        const std::function<void(const QString &)> &err);
+
+// A function of the module, or null with the reason in `error`.
+QFunctionPointer reportModuleFunction(const QString &executableDirectory, const char *symbol,
                                       QString *error);
 
-// A ReportWriter that loads the module at its first use; without the module
-// it says so as its error.
+// A ReportWriter that loads the module at its first use.
 ReportWriter reportModuleWriter(const QString &executableDirectory);
 
 } // namespace tovel

@@ -1,8 +1,9 @@
-// The part of tovel-calc that writes reports. It needs Qt's GUI module for
-// fonts, which takes longer to load than a whole calculation, so tovel-calc
-// loads it only when a report is asked for.
+// The part of tovel-calc that writes reports and the reference documents. It needs Qt's GUI module
+// for fonts, which takes longer to load than a whole calculation, so tovel-calc loads it only when
+// a report is asked for.
 
 #include "cli/core/reportmodule.h"
+#include "docs/pdf/documentcommand.h"
 #include "report/pdf/reportpdf.h"
 
 #include <QDir>
@@ -57,4 +58,11 @@ extern "C" Q_DECL_EXPORT bool tovelWriteReport(const QString &path,
     }
     part.setAutoRemove(false);
     return true;
+}
+
+extern "C" Q_DECL_EXPORT int
+tovelRunDocumentCommand(int &argc, char **argv, const QStringList &arguments,
+                        const std::function<void(const QString &)> &err)
+{
+    return tovel::runDocumentCommand(argc, argv, arguments, err);
 }

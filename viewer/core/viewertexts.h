@@ -15,8 +15,8 @@ inline constexpr const char *MISSING_DOCUMENT_TEXT = "No se encontró el archivo
 
 inline constexpr const char *ERRATA_TITLE = "TOVEL - Fe de errata";
 inline constexpr const char *ERRATA_FIRST_PARAGRAPH =
-    "Las correcciones de la Guía del usuario de TOVEL conocidas después de su edición "
-    "se indican aquí.";
+    "La Guía del usuario de TOVEL la escribe el propio programa con sus fórmulas y sus "
+    "ejemplos; aquí se indican las correcciones a tener en cuenta al leerla.";
 inline constexpr const char *ERRATA_SECOND_PARAGRAPH =
     "En la Parte II - Cuadro 7: La superficie de la Parcela A debería decir 16 Ha";
 

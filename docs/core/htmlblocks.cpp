@@ -1,0 +1,85 @@
+#include "docs/core/htmlblocks.h"
+
+#include <cmath>
+
+namespace tovel {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString escapedKeepingBlanks(const QString &text)
+{
+    return escaped(text).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+QString heading(int level, const QString &text)
+{
+    return QStringLiteral("<h%1>%2</h%1>").arg(level).arg(escaped(text));
+}
+
+QString paragraph(const QString &text)
+{
+    return paragraphHtml(escaped(text));
+}
+
+QString paragraphHtml(const QString &html)
+{
+    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+}
+
+QString bulletList(const QStringList &items)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString &item : items)
+        html += QStringLiteral("<li>") + escaped(item) + QStringLiteral("</li>");
+    return html + QStringLiteral("</ul>");
+}
+
+QString table(const QString &caption, const QStringList &headers, const QList<QStringList> &rows,
+              const QList<int> &rightAligned)
+{
+    QString html;
+    if (!caption.isEmpty())
+        html += QStringLiteral("<p class=\"caption\">") + escaped(caption) + QStringLiteral("</p>");
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+                           "border=\"1\"><tr>");
+    for (int c = 0; c < headers.size(); ++c) {
+        html +=
+            QStringLiteral("<th align=\"%1\">")
+                .arg(rightAligned.contains(c) ? QStringLiteral("right") : QStringLiteral("left"))
+            + escaped(headers[c]) + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr>");
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < row.size(); ++c) {
+            const bool right = rightAligned.contains(c);
+            // Runs of blanks (paddock names) are kept; other text may wrap.
+            html += QStringLiteral("<td align=\"%1\">")
+                        .arg(right ? QStringLiteral("right") : QStringLiteral("left"))
+                    + (row[c].contains(QLatin1String("  ")) ? escapedKeepingBlanks(row[c])
+                                                            : escaped(row[c]))
+                    + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString plainNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+} // namespace tovel

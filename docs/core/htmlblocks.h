@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tovel {
+
+// Small builders for the HTML of one document page. Every text given to them
+// is plain text and is escaped here; only the *Html variants take markup.
+
+QString escaped(const QString &text);
+// Escaped, with blanks kept as they are ("Parcela    1").
+QString escapedKeepingBlanks(const QString &text);
+
+QString heading(int level, const QString &text);
+QString paragraph(const QString &text);
+QString paragraphHtml(const QString &html);
+QString bulletList(const QStringList &items);
+
+// A table with a caption above it ("Cuadro 7: ..."; none when empty), a header
+// row and plain-text cells; columns listed in `rightAligned` are set to the
+// right, as quantities are on the sheets.
+QString table(const QString &caption, const QStringList &headers, const QList<QStringList> &rows,
+              const QList<int> &rightAligned = {});
+
+// A number as a reader checks it by hand: whole numbers without decimals,
+// others with up to four, trailing zeros dropped, always with a point.
+QString plainNumber(double value);
+
+} // namespace tovel

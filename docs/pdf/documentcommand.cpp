@@ -1,0 +1,66 @@
+#include "docs/pdf/documentcommand.h"
+
+#include "docs/core/documentoptions.h"
+#include "docs/pdf/documentfiles.h"
+
+#include <QGuiApplication>
+
+namespace tovel {
+
+namespace {
+
+const QString examplesOption = QLatin1String(EXAMPLES_DOCUMENT_OPTION);
+const QString guideOption = QLatin1String(GUIDE_DOCUMENT_OPTION);
+
+} // namespace
+
+int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
+                       const std::function<void(const QString &)> &err)
+{
+    QString examples;
+    QString guide;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        QString *target = nullptr;
+        QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (name == examplesOption)
+            target = &examples;
+        else if (name == guideOption)
+            target = &guide;
+        if (!target) {
+            err(QStringLiteral("tovel-calc: %1 does not go with the document options\n")
+                    .arg(argument));
+            return 2;
+        }
+        QString value;
+        if (argument.contains(QLatin1Char('=')))
+            value = argument.section(QLatin1Char('='), 1);
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        if (value.isEmpty()) {
+            err(QStringLiteral("tovel-calc: %1 needs a file name\n").arg(name));
+            return 2;
+        }
+        if (!target->isEmpty()) {
+            err(QStringLiteral("tovel-calc: %1 given twice\n").arg(name));
+            return 2;
+        }
+        *target = value;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    QString error;
+    if (!examples.isEmpty() && !writeExamplesDocument(examples, &error)) {
+        err(QStringLiteral("tovel-calc: %1\n").arg(error));
+        status = 1;
+    }
+    if (!guide.isEmpty() && !writeGuideDocument(guide, &error)) {
+        err(QStringLiteral("tovel-calc: %1\n").arg(error));
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace tovel

@@ -1,0 +1,134 @@
+#include "docs/pdf/pagedpdf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace tovel {
+
+namespace {
+
+constexpr int resolution = 300; // dots per inch
+constexpr double bodyLeftMm = 20;
+constexpr double bodyTopMm = 18;
+constexpr double bodyWidthMm = 170;
+constexpr double bodyHeightMm = 252;
+constexpr double footerLineMm = 275;
+
+const char *styleSheet = R"(
+h1 { font-size: 15pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }
+h2 { font-size: 12.5pt; font-weight: bold; margin-top: 12px; margin-bottom: 5px; }
+h3 { font-size: 11.5pt; font-weight: bold; margin-top: 9px; margin-bottom: 4px; }
+p { margin-top: 0px; margin-bottom: 6px; }
+ul { margin-top: 0px; margin-bottom: 6px; }
+li { margin-bottom: 2px; }
+p.caption { font-weight: bold; margin-top: 8px; margin-bottom: 4px; }
+p.running { font-size: 9pt; color: #555555; margin-bottom: 10px; }
+p.part { font-family: 'Comic Sans MS'; font-size: 24pt; font-weight: bold; margin-bottom: 2px; }
+p.parttitle { font-size: 17pt; font-weight: bold; margin-bottom: 12px; }
+p.note { font-size: 10pt; }
+table { border-collapse: collapse; border-color: #555555; border-style: solid; }
+th { background-color: #dedede; border-color: #555555; }
+table.formulas { border-style: none; }
+)";
+
+QFont timesFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+bool writePagedPdf(const QString &path, const QString &title, const QStringList &pages,
+                   QString *error)
+{
+    if (pages.isEmpty())
+        return fail(error, QStringLiteral("El documento no tiene páginas."));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(error, QStringLiteral("No se pudo escribir %1: %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(resolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("TOVEL"));
+
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return fail(error, QStringLiteral("No se pudo iniciar el documento PDF."));
+        }
+        const double mm = resolution / 25.4;
+        const QRectF body(bodyLeftMm * mm, bodyTopMm * mm, bodyWidthMm * mm, bodyHeightMm * mm);
+
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+
+            QTextDocument document;
+            document.documentLayout()->setPaintDevice(&writer);
+            document.setDefaultFont(timesFont(11));
+            document.setDefaultStyleSheet(QString::fromLatin1(styleSheet));
+            document.setDocumentMargin(0);
+            document.setHtml(pages[i]);
+            document.setTextWidth(body.width());
+            if (document.size().height() > body.height()) {
+                painter.end();
+                file.cancelWriting();
+                return fail(error, QStringLiteral("La página %1 de \"%2\" no cabe en la hoja "
+                                                  "(%3 mm de %4 mm).")
+                                       .arg(i + 1)
+                                       .arg(title)
+                                       .arg(qRound(document.size().height() / mm))
+                                       .arg(qRound(bodyHeightMm)));
+            }
+            painter.save();
+            painter.translate(body.topLeft());
+            document.drawContents(&painter, QRectF(QPointF(0, 0), body.size()));
+            painter.restore();
+
+            painter.setPen(QPen(Qt::black, 0.2 * mm));
+            painter.drawLine(QPointF(body.left(), footerLineMm * mm),
+                             QPointF(body.right(), footerLineMm * mm));
+            painter.setFont(timesFont(9));
+            const QRectF footer(body.left(), (footerLineMm + 1.5) * mm, body.width(), 6 * mm);
+            painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, title);
+            painter.drawText(footer, Qt::AlignRight | Qt::AlignTop,
+                             QStringLiteral("Página %1 de %2").arg(i + 1).arg(pages.size()));
+        }
+        if (!painter.end()) {
+            file.cancelWriting();
+            return fail(error, QStringLiteral("No se pudo completar el documento PDF."));
+        }
+    }
+
+    if (!file.commit()) {
+        return fail(error, QStringLiteral("No se pudo guardar %1: %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    return true;
+}
+
+} // namespace tovel

@@ -1,0 +1,273 @@
+// The two reference documents, written and read back as a reader's viewer
+// reads them: pages, part openings, the figures of each worked example.
+
+#include "app/core/quantityformat.h"
+#include "calc/core/calculationmodes.h"
+#include "docs/core/workedexample.h"
+#include "docs/pdf/documentfiles.h"
+#include "docs/pdf/pagedpdf.h"
+#include "viewer/core/viewertexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tovel;
+
+namespace {
+
+QString pageText(QPdfDocument &document, int page)
+{
+    return document.getAllText(page - 1).text();
+}
+
+} // namespace
+
+class DocumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void examplesHoldOneModePerPage_data();
+    void examplesHoldOneModePerPage();
+    void guidePartsStartOnTheirPages_data();
+    void guidePartsStartOnTheirPages();
+    void guideErrataTableOnItsPage();
+    void noPageIsBlank_data();
+    void noPageIsBlank();
+    void textIsEscaped();
+    void pageThatDoesNotFitIsRefused();
+    void unwritableDestinationLeavesNothing();
+    void rewritingReplacesTheWholeFile();
+    void tovelCalcWritesBoth();
+    void tovelCalcRefusesMixedArguments_data();
+    void tovelCalcRefusesMixedArguments();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_examples;
+    QString m_guide;
+};
+
+void DocumentsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_examples = m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"));
+    m_guide = m_dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"));
+    QString error;
+    QVERIFY2(writeExamplesDocument(m_examples, &error), qPrintable(error));
+    QVERIFY2(writeGuideDocument(m_guide, &error), qPrintable(error));
+    // Only the two documents: no temporary file is left beside them.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void DocumentsTest::examplesHoldOneModePerPage_data()
+{
+    QTest::addColumn<int>("mode");
+    for (const CalculationMode &mode : calculationModes())
+        QTest::addRow("%d %s", mode.number, qPrintable(mode.key)) << mode.number;
+}
+
+void DocumentsTest::examplesHoldOneModePerPage()
+{
+    QFETCH(int, mode);
+    QPdfDocument document;
+    QCOMPARE(document.load(m_examples), QPdfDocument::Error::None);
+    QCOMPARE(document.pageCount(), 8);
+
+    const QString text = pageText(document, mode).simplified();
+    QVERIFY2(text.contains(calculationMode(mode).reportTitle.simplified()), qPrintable(text));
+    // The figures the result sheet shows after CALCULAR on the example.
+    const WorkedExample worked(mode);
+    QVERIFY(!worked.result.results.empty());
+    for (const ResultLine &line : worked.result.results)
+        QVERIFY2(text.contains(line.shown), qPrintable(line.description + ": " + line.shown));
+    // No other mode's title on this page.
+    for (const CalculationMode &other : calculationModes()) {
+        if (other.number != mode && other.reportTitle != calculationMode(mode).reportTitle)
+            QVERIFY(!text.contains(other.reportTitle.simplified()));
+    }
+}
+
+void DocumentsTest::guidePartsStartOnTheirPages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("Parte I") << PAGE_PART_ONE << "Parte I"
+                             << "Uso del programa";
+    QTest::newRow("Parte II") << PAGE_PART_TWO << "Parte II"
+                              << "Los cálculos";
+    QTest::newRow("Parte III") << PAGE_PART_THREE << "Parte III"
+                               << "Referencia";
+}
+
+void DocumentsTest::guidePartsStartOnTheirPages()
+{
+    QFETCH(int, page);
+    QFETCH(QString, part);
+    QFETCH(QString, next);
+
+    QPdfDocument document;
+    QCOMPARE(document.load(m_guide), QPdfDocument::Error::None);
+    QVERIFY(document.pageCount() > PAGE_PART_THREE);
+    const QString text = pageText(document, page).simplified();
+    QVERIFY2(text.startsWith(part + QLatin1Char(' ') + next), qPrintable(text.left(80)));
+    // The part opens there and nowhere else.
+    for (int other = 1; other <= document.pageCount(); ++other) {
+        if (other != page)
+            QVERIFY(!pageText(document, other).simplified().startsWith(part + QLatin1Char(' ')));
+    }
+}
+
+void DocumentsTest::guideErrataTableOnItsPage()
+{
+    QPdfDocument document;
+    QCOMPARE(document.load(m_guide), QPdfDocument::Error::None);
+    const QString text = pageText(document, PAGE_ERRATA).simplified();
+    QVERIFY(text.contains(QStringLiteral("Cuadro 7: Parcelas")));
+    // The first paddock, "Parcela A", with its 16 ha.
+    QVERIFY2(text.contains(QStringLiteral("Parcela A 16.00")), qPrintable(text));
+    for (int page = 1; page <= document.pageCount(); ++page) {
+        if (page != PAGE_ERRATA)
+            QVERIFY(!pageText(document, page).contains(QStringLiteral("Cuadro 7: Parcelas")));
+    }
+}
+
+void DocumentsTest::noPageIsBlank_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("examples") << "TOVEL_Ejemplos.pdf";
+    QTest::newRow("guide") << "TOVEL_Articulos.pdf";
+}
+
+void DocumentsTest::noPageIsBlank()
+{
+    QFETCH(QString, file);
+    QPdfDocument document;
+    QCOMPARE(document.load(m_dir.filePath(file)), QPdfDocument::Error::None);
+    for (int page = 1; page <= document.pageCount(); ++page) {
+        const QString text = pageText(document, page);
+        // More than the footer: a page of content.
+        QVERIFY2(text.simplified().size() > 300, qPrintable(QString::number(page)));
+        QVERIFY(
+            text.contains(QStringLiteral("Página %1 de %2").arg(page).arg(document.pageCount())));
+        // A4 portrait, in points.
+        QCOMPARE(document.pagePointSize(page - 1).toSize(), QSize(595, 842));
+    }
+}
+
+void DocumentsTest::textIsEscaped()
+{
+    const QString path = m_dir.filePath(QStringLiteral("escapes.pdf"));
+    QString error;
+    QVERIFY2(writePagedPdf(
+                 path, QStringLiteral("<b>título</b>"),
+                 {QStringLiteral("<p>%1</p>").arg(QStringLiteral("a < b & c > d").toHtmlEscaped())},
+                 &error),
+             qPrintable(error));
+    QPdfDocument document;
+    QCOMPARE(document.load(path), QPdfDocument::Error::None);
+    const QString text = pageText(document, 1);
+    QVERIFY(text.contains(QStringLiteral("a < b & c > d")));
+    QVERIFY(text.contains(QStringLiteral("<b>título</b>")));
+}
+
+void DocumentsTest::pageThatDoesNotFitIsRefused()
+{
+    const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("<p>Línea %1</p>").arg(i);
+    QString error;
+    QVERIFY(!writePagedPdf(path, QStringLiteral("Largo"), {QStringLiteral("<p>Una</p>"), lines},
+                           &error));
+    QVERIFY2(error.contains(QStringLiteral("página 2")), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("long*")}, QDir::Files).size(), 0);
+}
+
+void DocumentsTest::unwritableDestinationLeavesNothing()
+{
+    QString error;
+    const QString path = m_dir.filePath(QStringLiteral("no-such-folder/TOVEL_Ejemplos.pdf"));
+    QVERIFY(!writeExamplesDocument(path, &error));
+    QVERIFY(error.contains(QStringLiteral("no-such-folder")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void DocumentsTest::rewritingReplacesTheWholeFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("again.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4 << 20, 'x'));
+    }
+    QString error;
+    QVERIFY2(writeExamplesDocument(path, &error), qPrintable(error));
+    QPdfDocument document;
+    QCOMPARE(document.load(path), QPdfDocument::Error::None);
+    QCOMPARE(document.pageCount(), 8);
+    QVERIFY(QFileInfo(path).size() < (4 << 20));
+}
+
+void DocumentsTest::tovelCalcWritesBoth()
+{
+    QTemporaryDir dir;
+    QProcess calc;
+    calc.setWorkingDirectory(dir.path());
+    calc.start(QStringLiteral(TOVEL_CALC),
+               {QStringLiteral("--examples-document"), QStringLiteral("TOVEL_Ejemplos.pdf"),
+                QStringLiteral("--guide-document=TOVEL_Articulos.pdf")});
+    QVERIFY(calc.waitForFinished(60000));
+    QCOMPARE(calc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calc.exitCode(), 0);
+
+    QPdfDocument examples;
+    QCOMPARE(examples.load(dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
+             QPdfDocument::Error::None);
+    QCOMPARE(examples.pageCount(), 8);
+    const QString last = pageText(examples, 8);
+    QVERIFY(last.contains(QStringLiteral("1171.30")));
+    for (const char *stay : {"10.85", "14.88", "9.37", "14.29", "11.75", "10.86"})
+        QVERIFY2(last.contains(QLatin1String(stay)), stay);
+
+    QPdfDocument guide;
+    QCOMPARE(guide.load(dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"))),
+             QPdfDocument::Error::None);
+    QVERIFY(pageText(guide, PAGE_PART_THREE).startsWith(QStringLiteral("Parte III")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void DocumentsTest::tovelCalcRefusesMixedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("with a mode") << QStringList{"1", "--examples-document", "x.pdf"};
+    QTest::newRow("without a file") << QStringList{"--guide-document"};
+    QTest::newRow("twice") << QStringList{"--guide-document", "a.pdf", "--guide-document=b.pdf"};
+}
+
+void DocumentsTest::tovelCalcRefusesMixedArguments()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QProcess calc;
+    calc.setWorkingDirectory(dir.path());
+    calc.start(QStringLiteral(TOVEL_CALC), arguments);
+    QVERIFY(calc.waitForFinished(60000));
+    QCOMPARE(calc.exitCode(), 2);
+    QVERIFY(!calc.readAllStandardError().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+QTEST_MAIN(DocumentsTest)
+#include "test_documents.moc"
