@@ -32,7 +32,8 @@ run_once() {
   rm -f ErrorLog.Htm
   "$binary" "$@" >"$workdir/out" 2>"$workdir/err" &
   local pid=$! up=0 code
-  for _ in $(seq 100); do
+  # Up to 30 s: a loaded machine (tests run two at a time) can be slow.
+  for _ in $(seq 300); do
     # Shown, not only created: its window is mapped.
     if [ -n "$(xdotool search --onlyvisible --name '^Marvesta$' 2>/dev/null)" ]; then
       up=1
