@@ -46,14 +46,14 @@ int main(int argc, char *argv[])
         const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(
             tovel::reportModuleFunction(directory, tovel::DOCUMENT_COMMAND_SYMBOL, &error));
         if (!run) {
-            err("tovel-calc: cannot write documents: " + error.toLocal8Bit() + '\n');
+            err("tovel-calc: no se pueden escribir los documentos: " + error.toLocal8Bit() + '\n');
             return 1;
         }
         return run(argc, argv, arguments, [&](const QString &text) { err(text.toLocal8Bit()); });
     }
     int code = tovel::runCalc(arguments, out, err, tovel::reportModuleWriter(directory));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("tovel-calc: cannot write the output\n", stderr);
+        std::fputs("tovel-calc: no se puede escribir la salida\n", stderr);
         code = 1;
     }
     return code;

@@ -15,7 +15,7 @@ BatchCases readBatchCsv(const QString &text, const QString &fileName, const Calc
     bool headerRead = false;
     qsizetype columns = 0;
     forEachCsvLine(text, [&](const CsvLine &line) {
-        const QString place = QStringLiteral("%1 line %2");
+        const QString place = QStringLiteral("%1 línea %2");
         if (!headerRead) {
             headerRead = true;
             const QString headerPlace = place.arg(fileName).arg(line.number);
@@ -25,14 +25,14 @@ BatchCases readBatchCsv(const QString &text, const QString &fileName, const Calc
                 const std::size_t row = assignedRow(mode, name, headerPlace);
                 if (std::find(cases.rows.begin(), cases.rows.end(), row) != cases.rows.end()) {
                     throw UsageError{
-                        QStringLiteral("%1: %2 is named twice").arg(headerPlace, name)};
+                        QStringLiteral("%1: %2 aparece dos veces").arg(headerPlace, name)};
                 }
                 cases.rows.push_back(row);
             }
             return;
         }
         if (line.fields.size() != columns) {
-            throw UsageError{QStringLiteral("%1: expected %2 fields, found %3")
+            throw UsageError{QStringLiteral("%1: se esperaban %2 campos y hay %3")
                                  .arg(place.arg(fileName).arg(line.number))
                                  .arg(columns)
                                  .arg(line.fields.size())};
@@ -51,9 +51,10 @@ BatchCases readBatchCsv(const QString &text, const QString &fileName, const Calc
         cases.lineNumbers.push_back(line.number);
     });
     if (!headerRead)
-        throw UsageError{QStringLiteral("%1: no header line").arg(fileName)};
+        throw UsageError{QStringLiteral("%1: no hay línea de encabezado").arg(fileName)};
     if (cases.lineNumbers.empty())
-        throw UsageError{QStringLiteral("%1: no case lines after the header").arg(fileName)};
+        throw UsageError{
+            QStringLiteral("%1: no hay líneas de casos después del encabezado").arg(fileName)};
     return cases;
 }
 

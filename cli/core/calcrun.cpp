@@ -26,13 +26,13 @@ QString readTextFile(const QString &path, const QString &what)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw UsageError{
-            QStringLiteral("cannot read %1 \"%2\": %3").arg(what, path, file.errorString())};
+        throw UsageError{QStringLiteral("no se puede leer el %1 \"%2\": %3")
+                             .arg(what, path, file.errorString())};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw UsageError{
-            QStringLiteral("cannot read %1 \"%2\": %3").arg(what, path, file.errorString())};
+        throw UsageError{QStringLiteral("no se puede leer el %1 \"%2\": %3")
+                             .arg(what, path, file.errorString())};
     }
     return QString::fromUtf8(bytes);
 }
@@ -40,7 +40,7 @@ QString readTextFile(const QString &path, const QString &what)
 void write(const OutputSink &sink, const QByteArray &text)
 {
     if (!sink(text))
-        throw SystemError{QStringLiteral("cannot write the output")};
+        throw SystemError{QStringLiteral("no se puede escribir la salida")};
 }
 
 QByteArray warningsText(const CalculationResult &result, const QString &place)
@@ -68,7 +68,7 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
         const QString place = QStringLiteral("\"%1\"").arg(a.argument);
         const std::size_t row = assignedRow(mode, a.name, place);
         if (given[row]) {
-            throw UsageError{QStringLiteral("%1: %2 is given twice")
+            throw UsageError{QStringLiteral("%1: %2 se indica dos veces")
                                  .arg(place, GrazingModel::canonicalName(a.name))};
         }
         given[row] = true;
@@ -77,15 +77,17 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
 
     PaddockTable paddocks = startingPaddocks(mode, request.example);
     if (!request.paddockFile.isEmpty()) {
-        paddocks = readPaddockCsv(readTextFile(request.paddockFile, QStringLiteral("paddock file")),
-                                  request.paddockFile);
+        paddocks =
+            readPaddockCsv(readTextFile(request.paddockFile, QStringLiteral("archivo de parcelas")),
+                           request.paddockFile);
         const std::size_t countRow = assignedRow(mode, QStringLiteral("NRO_POTREROS"), QString());
         if (!given[countRow]) {
             if (paddocks.size() > static_cast<std::size_t>(MAX_QUANTITY)) {
-                throw UsageError{QStringLiteral("%1: more paddocks than a paddock count can hold "
-                                                "(%2)")
-                                     .arg(request.paddockFile)
-                                     .arg(static_cast<int>(MAX_QUANTITY))};
+                throw UsageError{
+                    QStringLiteral("%1: hay más parcelas de las que admite el número de "
+                                   "parcelas (%2)")
+                        .arg(request.paddockFile)
+                        .arg(static_cast<int>(MAX_QUANTITY))};
             }
             inputs[countRow] = static_cast<double>(paddocks.size());
         }
@@ -111,10 +113,10 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
     }
 
     if (!request.reportFile.isEmpty()) {
-        QString error = QStringLiteral("reports cannot be written by this build");
+        QString error = QStringLiteral("esta compilación no puede escribir informes");
         if (!writeReport
             || !writeReport(request.reportFile, reportContentOf(mode, result, paddocks), &error)) {
-            throw SystemError{QStringLiteral("cannot write the report \"%1\": %2")
+            throw SystemError{QStringLiteral("no se puede escribir el informe \"%1\": %2")
                                   .arg(request.reportFile, error)};
         }
     }
@@ -123,8 +125,9 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
 void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSink &err)
 {
     const CalculationMode &mode = *request.mode;
-    const BatchCases cases = readBatchCsv(
-        readTextFile(request.batchFile, QStringLiteral("batch file")), request.batchFile, mode);
+    const BatchCases cases =
+        readBatchCsv(readTextFile(request.batchFile, QStringLiteral("archivo de casos")),
+                     request.batchFile, mode);
     const std::vector<double> start = startingInputs(request);
     const std::size_t columns = cases.rows.size();
     const bool json = request.format == OutputFormat::Json;
@@ -151,11 +154,9 @@ void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSin
             inputs[cases.rows[k]] = cases.values[c * columns + k];
         const CalculationResult result = calculateSheet(mode, model, inputs, noPaddocks);
         if (!result.warnings.empty()) {
-            write(
-                err,
-                warningsText(
-                    result,
-                    QStringLiteral("%1 line %2").arg(request.batchFile).arg(cases.lineNumbers[c])));
+            write(err, warningsText(result, QStringLiteral("%1 línea %2")
+                                                .arg(request.batchFile)
+                                                .arg(cases.lineNumbers[c])));
         }
         if (json) {
             appendResultJson(buffer, mode, result, nullptr, JsonLayout::OneLine);

@@ -30,7 +30,7 @@ OutputFormat formatArgument(const QString &text)
         return OutputFormat::Csv;
     if (name == QLatin1String("json"))
         return OutputFormat::Json;
-    mistake(QStringLiteral("unknown format \"%1\": use text, csv or json").arg(text));
+    mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(text));
 }
 
 } // namespace
@@ -57,7 +57,7 @@ CalcRequest parseCommandLine(const QStringList &arguments)
             const QString option = equals < 0 ? argument : argument.left(equals);
             if (option == QLatin1String("--example")) {
                 if (equals >= 0)
-                    mistake(QStringLiteral("--example takes no value: \"%1\"").arg(argument));
+                    mistake(QStringLiteral("--example no lleva valor: \"%1\"").arg(argument));
                 request.example = true;
                 continue;
             }
@@ -71,10 +71,10 @@ CalcRequest parseCommandLine(const QStringList &arguments)
             else if (option == QLatin1String("--report"))
                 slot = &report;
             else
-                mistake(
-                    QStringLiteral("unknown option \"%1\" (see tovel-calc --help)").arg(argument));
+                mistake(QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)")
+                            .arg(argument));
             if (slot->has_value())
-                mistake(QStringLiteral("%1 is given twice").arg(option));
+                mistake(QStringLiteral("%1 se indica dos veces").arg(option));
             QString value;
             if (equals >= 0) {
                 value = argument.mid(equals + 1);
@@ -83,38 +83,41 @@ CalcRequest parseCommandLine(const QStringList &arguments)
                 value = arguments.at(++i);
             }
             if (value.isEmpty())
-                mistake(QStringLiteral("%1 needs a value").arg(option));
+                mistake(QStringLiteral("%1 necesita un valor").arg(option));
             *slot = value;
         } else if (argument.contains(QLatin1Char('='))) {
             const qsizetype equals = argument.indexOf(QLatin1Char('='));
             const QString name = argument.left(equals).trimmed();
             if (name.isEmpty())
-                mistake(QStringLiteral("\"%1\": no variable name before \"=\"").arg(argument));
+                mistake(QStringLiteral("\"%1\": falta el nombre de la variable antes de \"=\"")
+                            .arg(argument));
             request.assignments.push_back({argument, name, argument.mid(equals + 1)});
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            mistake(QStringLiteral("unknown option \"%1\" (see tovel-calc --help)").arg(argument));
+            mistake(
+                QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)").arg(argument));
         } else if (modeText.isNull()) {
             modeText = argument;
         } else {
-            mistake(QStringLiteral("unexpected argument \"%1\": one mode per run, and inputs "
-                                   "are given as NAME=VALUE")
+            mistake(QStringLiteral("argumento inesperado \"%1\": un modo por ejecución, y las "
+                                   "entradas se indican como NOMBRE=VALOR")
                         .arg(argument));
         }
     }
 
     if (modeText.isNull())
-        mistake(QStringLiteral("no mode given: give 1 to 8 or a mode key (see tovel-calc --help)"));
+        mistake(QStringLiteral("no se indicó ningún modo: indique 1 a 8 o una clave de modo (vea "
+                               "tovel-calc --help)"));
     request.mode = modeArgument(modeText);
     if (!request.mode)
-        mistake(QStringLiteral("unknown mode \"%1\": give 1 to 8 or a mode key (%2)")
+        mistake(QStringLiteral("modo desconocido \"%1\": indique 1 a 8 o una clave de modo (%2)")
                     .arg(modeText, modeKeys()));
 
     if (format)
         request.format = formatArgument(*format);
     if (paddocks) {
         if (!request.mode->usesPaddocks()) {
-            mistake(QStringLiteral("--paddocks is for the rotational modes only "
-                                   "(7 ROTATIVO_IGUAL, 8 ROTATIVO_DIFERENTE), not %1")
+            mistake(QStringLiteral("--paddocks es solo para los modos rotativos "
+                                   "(7 ROTATIVO_IGUAL, 8 ROTATIVO_DIFERENTE), no para %1")
                         .arg(request.mode->key));
         }
         request.paddockFile = *paddocks;
@@ -123,18 +126,19 @@ CalcRequest parseCommandLine(const QStringList &arguments)
         request.reportFile = *report;
     if (batch) {
         if (request.mode->usesPaddocks())
-            mistake(QStringLiteral("--batch is not available for the rotational mode %1")
+            mistake(QStringLiteral("--batch no está disponible para el modo rotativo %1")
                         .arg(request.mode->key));
         if (!request.assignments.empty())
-            mistake(QStringLiteral("\"%1\": with --batch the inputs come from the batch file's "
-                                   "columns")
+            mistake(QStringLiteral("\"%1\": con --batch las entradas vienen de las columnas del "
+                                   "archivo de casos")
                         .arg(request.assignments.front().argument));
         if (report)
-            mistake(QStringLiteral("--report is not available with --batch: one report per run"));
+            mistake(QStringLiteral(
+                "--report no está disponible con --batch: un informe por ejecución"));
         if (!format)
             request.format = OutputFormat::Csv;
         else if (request.format == OutputFormat::Text)
-            mistake(QStringLiteral("--format text is not available with --batch: use csv or "
+            mistake(QStringLiteral("--format text no está disponible con --batch: indique csv o "
                                    "json"));
         request.batchFile = *batch;
     }
@@ -144,47 +148,51 @@ CalcRequest parseCommandLine(const QStringList &arguments)
 QString usageText()
 {
     return QStringLiteral(
-        "Usage:\n"
-        "  tovel-calc MODE [--example] [NAME=VALUE ...] [--paddocks FILE.csv]\n"
-        "             [--format text|csv|json] [--report FILE.pdf]\n"
-        "  tovel-calc MODE --batch FILE.csv [--example] [--format csv|json]\n"
-        "  tovel-calc [--examples-document FILE.pdf] [--guide-document FILE.pdf]\n"
+        "Uso:\n"
+        "  tovel-calc MODO [--example] [NOMBRE=VALOR ...] [--paddocks ARCHIVO.csv]\n"
+        "             [--format text|csv|json] [--report ARCHIVO.pdf]\n"
+        "  tovel-calc MODO --batch ARCHIVO.csv [--example] [--format csv|json]\n"
+        "  tovel-calc [--examples-document ARCHIVO.pdf] [--guide-document ARCHIVO.pdf]\n"
         "  tovel-calc --help\n"
         "\n"
-        "Runs one calculation of TOVEL, as CALCULAR does on the calculator pages.\n"
+        "Hace un cálculo de TOVEL, como lo hace CALCULAR en las páginas de cálculo.\n"
         "\n"
-        "MODE       the mode number or key, in any letter case:\n"
+        "MODO       el número o la clave del modo, en mayúsculas o minúsculas:\n"
         "             1 NOF_CARGA          2 NOF_PERMANENCIA\n"
         "             3 HORAS_CARGA        4 HORAS_SUPERFICIE\n"
         "             5 FRANJA_CARGA       6 FRANJA_SUPERFICIE\n"
         "             7 ROTATIVO_IGUAL     8 ROTATIVO_DIFERENTE\n"
-        "--example  start from the mode's worked example instead of a fresh sheet\n"
-        "           (all 0, the paddock count 1)\n"
-        "NAME=VALUE set the input row bound to that model variable (PV=550,\n"
-        "           sup_potrero=18.82). Values follow the sheets' rules: 0 to\n"
-        "           99999.99, at most two decimals; \".\" or \",\" as decimal point.\n"
-        "--paddocks FILE.csv\n"
-        "           rotational modes: one paddock per line, area, availability,\n"
-        "           growth, optionally after a name column and under a header line;\n"
-        "           \",\" or \";\" between fields, \".\" as decimal point. Without\n"
-        "           NRO_POTREROS=..., the paddock count is the number of paddocks.\n"
-        "           ROTATIVO_IGUAL takes availability and growth from its inputs.\n"
-        "--format   text (the result sheet, default), csv (description, shown\n"
-        "           quantity, unit) or json\n"
-        "--report FILE.pdf\n"
-        "           also write the mode's report, as IMPRIMIR prints it (A4)\n"
-        "--batch FILE.csv\n"
-        "           one calculation per line (not for the rotational modes): the\n"
-        "           header names input variables, each further line gives their\n"
-        "           values; csv (default) adds one column per result, json writes\n"
-        "           one object per line\n"
-        "--examples-document FILE.pdf\n"
-        "           write the worked examples (mode n on page n) and stop\n"
-        "--guide-document FILE.pdf\n"
-        "           write the user's guide and stop\n"
+        "--example  parte del ejemplo resuelto del modo en lugar de una planilla\n"
+        "           nueva (todo en 0, el número de parcelas en 1)\n"
+        "NOMBRE=VALOR\n"
+        "           fija la fila de entrada ligada a esa variable del modelo\n"
+        "           (PV=550, sup_potrero=18.82). Los valores siguen las reglas de\n"
+        "           las planillas: de 0 a 99999.99, con dos decimales como máximo;\n"
+        "           \".\" o \",\" como separador decimal.\n"
+        "--paddocks ARCHIVO.csv\n"
+        "           modos rotativos: una parcela por línea con superficie,\n"
+        "           disponibilidad y crecimiento, opcionalmente tras una columna\n"
+        "           de nombre y bajo una línea de encabezado; \",\" o \";\" entre\n"
+        "           campos, \".\" como separador decimal. Sin NRO_POTREROS=..., el\n"
+        "           número de parcelas es el que trae el archivo. ROTATIVO_IGUAL\n"
+        "           toma la disponibilidad y el crecimiento de sus entradas.\n"
+        "--format   text (la planilla de resultados, por omisión), csv (descripción,\n"
+        "           cantidad mostrada, unidad) o json\n"
+        "--report ARCHIVO.pdf\n"
+        "           escribe además el informe del modo, como lo imprime IMPRIMIR (A4)\n"
+        "--batch ARCHIVO.csv\n"
+        "           un cálculo por línea (no para los modos rotativos): el\n"
+        "           encabezado nombra variables de entrada y cada línea siguiente\n"
+        "           da sus valores; csv (por omisión) añade una columna por\n"
+        "           resultado, json escribe un objeto por línea\n"
+        "--examples-document ARCHIVO.pdf\n"
+        "           escribe los ejemplos resueltos (el modo n en la página n) y\n"
+        "           termina\n"
+        "--guide-document ARCHIVO.pdf\n"
+        "           escribe la guía del usuario y termina\n"
         "\n"
-        "Warnings go to standard error. Exit status: 0 done, 2 bad input (nothing\n"
-        "is written), 1 the output could not be written.\n");
+        "Las advertencias van a la salida de error. Código de salida: 0 hecho,\n"
+        "2 entrada errónea (no se escribe nada), 1 no se pudo escribir la salida.\n");
 }
 
 } // namespace tovel

@@ -12,10 +12,11 @@ std::size_t assignedRow(const CalculationMode &mode, const QString &name, const 
     const int row = inputRow(mode, name);
     if (row >= 0)
         return static_cast<std::size_t>(row);
-    const QString format = GrazingModel::isVariable(name)
-                               ? QStringLiteral("%1: \"%2\" is no input of %3; its inputs are %4")
-                               : QStringLiteral("%1: \"%2\" is no model variable; the inputs of "
-                                                "%3 are %4");
+    const QString format =
+        GrazingModel::isVariable(name)
+            ? QStringLiteral("%1: \"%2\" no es una entrada de %3; sus entradas son %4")
+            : QStringLiteral("%1: \"%2\" no es una variable del modelo; las "
+                             "entradas de %3 son %4");
     throw UsageError{format.arg(place, name.trimmed(), mode.key, inputNames(mode))};
 }
 

@@ -44,24 +44,24 @@ QuantityReading readQuantity(const QString &text, DecimalComma comma)
     // The core's rule takes "", "-" and "." for 0 while a person types; a
     // whole argument must hold a digit.
     if (!looksNumeric(trimmed) || commaRefused) {
-        return refuse(trimmed, commaRefused
-                                   ? QStringLiteral("is not a number (the decimal point is \".\")")
-                                   : QStringLiteral("is not a number"));
+        return refuse(trimmed, commaRefused ? QStringLiteral(
+                                   "no es un número (el separador decimal es \".\")")
+                                            : QStringLiteral("no es un número"));
     }
     if (const std::optional<double> value = typedQuantity(trimmed)) {
         if (!acceptableQuantity(*value))
-            return refuse(trimmed, QStringLiteral("is negative"));
+            return refuse(trimmed, QStringLiteral("es negativo"));
         return {*value, QString()};
     }
     // The rule refused it; say which part.
     if (trimmed.startsWith(QLatin1Char('-')))
-        return refuse(trimmed, QStringLiteral("is negative"));
+        return refuse(trimmed, QStringLiteral("es negativo"));
     int integerDigits = 0;
     while (integerDigits < trimmed.size() && isDigit(trimmed.at(integerDigits)))
         ++integerDigits;
     if (integerDigits > 5)
-        return refuse(trimmed, QStringLiteral("is above 99999.99"));
-    return refuse(trimmed, QStringLiteral("has more than two decimals"));
+        return refuse(trimmed, QStringLiteral("es mayor que 99999.99"));
+    return refuse(trimmed, QStringLiteral("tiene más de dos decimales"));
 }
 
 double quantityArgument(const QString &text, const QString &what, DecimalComma comma)

@@ -9,7 +9,7 @@ namespace tovel {
 enum class DecimalComma { Accepted, Refused };
 
 // A quantity read from text: its figure, or what is wrong with the text
-// ("\"abc\" is not a number"); `problem` is empty when the text is good.
+// ("\"abc\" no es un número"); `problem` is empty when the text is good.
 struct QuantityReading
 {
     double value = 0;

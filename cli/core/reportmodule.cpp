@@ -20,7 +20,7 @@ QFunctionPointer reportModuleFunction(const QString &executableDirectory, const 
         if (reason.isEmpty())
             reason = module.errorString();
     }
-    *error = QStringLiteral("the report module is missing (%1)").arg(reason);
+    *error = QStringLiteral("falta el módulo de informes (%1)").arg(reason);
     return nullptr;
 }
 

@@ -47,13 +47,13 @@ extern "C" Q_DECL_EXPORT bool tovelWriteReport(const QString &path,
     }
     part.close();
     if (!tovel::writeReportPdf(part.fileName(), content)) {
-        *error = QStringLiteral("the PDF could not be written");
+        *error = QStringLiteral("no se pudo escribir el PDF");
         return false;
     }
     if (std::rename(QFile::encodeName(part.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData())
         != 0) {
-        *error = QStringLiteral("the file could not take its name");
+        *error = QStringLiteral("no se pudo dar su nombre al archivo");
         return false;
     }
     part.setAutoRemove(false);

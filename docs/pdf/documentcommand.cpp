@@ -28,7 +28,8 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
         else if (name == guideOption)
             target = &guide;
         if (!target) {
-            err(QStringLiteral("tovel-calc: %1 does not go with the document options\n")
+            err(QStringLiteral("tovel-calc: %1 no se admite junto con las opciones de "
+                               "documentos\n")
                     .arg(argument));
             return 2;
         }
@@ -38,11 +39,11 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
         else if (i + 1 < arguments.size())
             value = arguments[++i];
         if (value.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 needs a file name\n").arg(name));
+            err(QStringLiteral("tovel-calc: %1 necesita un nombre de archivo\n").arg(name));
             return 2;
         }
         if (!target->isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 given twice\n").arg(name));
+            err(QStringLiteral("tovel-calc: %1 se indica dos veces\n").arg(name));
             return 2;
         }
         *target = value;

@@ -72,18 +72,18 @@ void TestCliText::quantities_data()
     QTest::newRow("leading point") << ".5" << true << 0.5 << "";
     QTest::newRow("comma accepted") << "4,5" << true << 4.5 << "";
     QTest::newRow("comma refused")
-        << "4,5" << false << 0.0 << "\"4,5\" is not a number (the decimal point is \".\")";
-    QTest::newRow("empty") << "" << true << 0.0 << "\"\" is not a number";
-    QTest::newRow("minus alone") << "-" << true << 0.0 << "\"-\" is not a number";
-    QTest::newRow("point alone") << "." << true << 0.0 << "\".\" is not a number";
-    QTest::newRow("plus") << "+5" << true << 0.0 << "\"+5\" is not a number";
-    QTest::newRow("inf") << "inf" << true << 0.0 << "\"inf\" is not a number";
-    QTest::newRow("two points") << "1.2.3" << true << 0.0 << "\"1.2.3\" is not a number";
-    QTest::newRow("negative") << "-0.01" << true << 0.0 << "\"-0.01\" is negative";
-    QTest::newRow("negative and long") << "-123456" << true << 0.0 << "\"-123456\" is negative";
-    QTest::newRow("six digits") << "100000" << true << 0.0 << "\"100000\" is above 99999.99";
+        << "4,5" << false << 0.0 << "\"4,5\" no es un número (el separador decimal es \".\")";
+    QTest::newRow("empty") << "" << true << 0.0 << "\"\" no es un número";
+    QTest::newRow("minus alone") << "-" << true << 0.0 << "\"-\" no es un número";
+    QTest::newRow("point alone") << "." << true << 0.0 << "\".\" no es un número";
+    QTest::newRow("plus") << "+5" << true << 0.0 << "\"+5\" no es un número";
+    QTest::newRow("inf") << "inf" << true << 0.0 << "\"inf\" no es un número";
+    QTest::newRow("two points") << "1.2.3" << true << 0.0 << "\"1.2.3\" no es un número";
+    QTest::newRow("negative") << "-0.01" << true << 0.0 << "\"-0.01\" es negativo";
+    QTest::newRow("negative and long") << "-123456" << true << 0.0 << "\"-123456\" es negativo";
+    QTest::newRow("six digits") << "100000" << true << 0.0 << "\"100000\" es mayor que 99999.99";
     QTest::newRow("three decimals")
-        << "1.005" << true << 0.0 << "\"1.005\" has more than two decimals";
+        << "1.005" << true << 0.0 << "\"1.005\" tiene más de dos decimales";
 }
 
 void TestCliText::quantities()

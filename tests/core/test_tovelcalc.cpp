@@ -364,11 +364,11 @@ void TestTovelCalc::reportNotWrittenOnBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative input") << QStringList{"8", "PV=-5"} << "\"-5\" is negative";
+    QTest::newRow("negative input") << QStringList{"8", "PV=-5"} << "\"-5\" es negativo";
     QTest::newRow("with a batch") << QStringList{"5", "--batch", "cases.csv"}
-                                  << "--report is not available with --batch";
+                                  << "--report no está disponible con --batch";
     QTest::newRow("report without file")
-        << QStringList{"5", "--format", "csv", "--report"} << "--report needs a value";
+        << QStringList{"5", "--format", "csv", "--report"} << "--report necesita un valor";
 }
 
 void TestTovelCalc::reportNotWrittenOnBadInput()
@@ -391,7 +391,7 @@ void TestTovelCalc::reportThatCannotBeWritten()
     const Run run = runCalc(
         {QStringLiteral("5"), QStringLiteral("--example"), QStringLiteral("--report"), path});
     QCOMPARE(run.code, 1);
-    QVERIFY2(run.err.contains("tovel-calc: cannot write the report"), run.err.constData());
+    QVERIFY2(run.err.contains("tovel-calc: no se puede escribir el informe"), run.err.constData());
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -400,65 +400,71 @@ void TestTovelCalc::badInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no mode") << QStringList{} << "tovel-calc: no mode given";
-    QTest::newRow("unknown mode number") << QStringList{"9"} << "unknown mode \"9\"";
-    QTest::newRow("unknown mode key") << QStringList{"FRANJAS"} << "unknown mode \"FRANJAS\"";
-    QTest::newRow("unknown variable")
-        << QStringList{"5", "PESO=3"}
-        << "\"PESO=3\": \"PESO\" is no model variable; the inputs of FRANJA_CARGA are PV, NOF, "
-           "SUP_POTRERO, MSI, CRECIMIENTO, DESCANSO, PERMANENCIA";
-    QTest::newRow("no input of the mode")
-        << QStringList{"1", "LR=3"}
-        << "\"LR=3\": \"LR\" is no input of NOF_CARGA; its inputs are PV, NOF, SUP_POTRERO, MSI, "
-           "CRECIMIENTO, PERMANENCIA";
+    QTest::newRow("no mode") << QStringList{} << "tovel-calc: no se indicó ningún modo";
+    QTest::newRow("unknown mode number")
+        << QStringList{"9"} << "modo desconocido \"9\": indique 1 a 8 o una clave de modo";
+    QTest::newRow("unknown mode key") << QStringList{"FRANJAS"} << "modo desconocido \"FRANJAS\"";
+    QTest::newRow("unknown variable") << QStringList{"5", "PESO=3"}
+                                      << "\"PESO=3\": \"PESO\" no es una variable del modelo; las "
+                                         "entradas de FRANJA_CARGA son PV, "
+                                         "NOF, "
+                                         "SUP_POTRERO, MSI, CRECIMIENTO, DESCANSO, PERMANENCIA";
+    QTest::newRow("no input of the mode") << QStringList{"1", "LR=3"}
+                                          << "\"LR=3\": \"LR\" no es una entrada de NOF_CARGA; sus "
+                                             "entradas son PV, NOF, SUP_POTRERO, "
+                                             "MSI, "
+                                             "CRECIMIENTO, PERMANENCIA";
     QTest::newRow("a result is no input")
-        << QStringList{"4", "SUP_POTRERO=3"} << "\"SUP_POTRERO\" is no input of HORAS_SUPERFICIE";
+        << QStringList{"4", "SUP_POTRERO=3"}
+        << "\"SUP_POTRERO\" no es una entrada de HORAS_SUPERFICIE";
     QTest::newRow("not a number") << QStringList{"1", "PV=abc"}
-                                  << "\"PV=abc\": \"abc\" is not a number";
-    QTest::newRow("exponent") << QStringList{"1", "PV=1e3"} << "\"1e3\" is not a number";
-    QTest::newRow("empty value") << QStringList{"1", "PV="} << "\"\" is not a number";
-    QTest::newRow("negative") << QStringList{"1", "PV=-5"} << "\"PV=-5\": \"-5\" is negative";
-    QTest::newRow("too large") << QStringList{"1", "PV=100000"} << "\"100000\" is above 99999.99";
+                                  << "\"PV=abc\": \"abc\" no es un número";
+    QTest::newRow("exponent") << QStringList{"1", "PV=1e3"} << "\"1e3\" no es un número";
+    QTest::newRow("empty value") << QStringList{"1", "PV="} << "\"\" no es un número";
+    QTest::newRow("negative") << QStringList{"1", "PV=-5"} << "\"PV=-5\": \"-5\" es negativo";
+    QTest::newRow("too large") << QStringList{"1", "PV=100000"}
+                               << "\"100000\" es mayor que 99999.99";
     QTest::newRow("three decimals")
-        << QStringList{"1", "NOF=4.555"} << "\"4.555\" has more than two decimals";
-    QTest::newRow("given twice") << QStringList{"1", "PV=1", "pv=2"} << "PV is given twice";
+        << QStringList{"1", "NOF=4.555"} << "\"4.555\" tiene más de dos decimales";
+    QTest::newRow("given twice") << QStringList{"1", "PV=1", "pv=2"}
+                                 << "\"pv=2\": PV se indica dos veces";
     QTest::newRow("unknown option")
-        << QStringList{"1", "--verbose"} << "unknown option \"--verbose\"";
+        << QStringList{"1", "--verbose"} << "opción desconocida \"--verbose\"";
     QTest::newRow("unknown format")
-        << QStringList{"1", "--format", "xml"} << "unknown format \"xml\"";
+        << QStringList{"1", "--format", "xml"} << "formato desconocido \"xml\"";
     QTest::newRow("format without value")
-        << QStringList{"1", "--format"} << "--format needs a value";
-    QTest::newRow("two modes") << QStringList{"1", "2"} << "unexpected argument \"2\"";
+        << QStringList{"1", "--format"} << "--format necesita un valor";
+    QTest::newRow("two modes") << QStringList{"1", "2"} << "argumento inesperado \"2\"";
     QTest::newRow("paddocks outside rotation") << QStringList{"5", "--paddocks", "any.csv"}
-                                               << "--paddocks is for the rotational modes only";
+                                               << "--paddocks es solo para los modos rotativos";
     QTest::newRow("missing paddock file")
-        << QStringList{"8", "--paddocks", "@missing"} << "cannot read paddock file";
+        << QStringList{"8", "--paddocks", "@missing"} << "no se puede leer el archivo de parcelas";
     QTest::newRow("paddock file with a short line")
         << QStringList{"8", "--paddocks", "@16,1200,6\n20,1300\n"}
-        << "line 2: expected area, availability and growth, optionally after a name, found 2 "
-           "fields";
+        << "línea 2: se esperaban superficie, disponibilidad y crecimiento, opcionalmente tras un "
+           "nombre, y hay 2 campos";
     QTest::newRow("paddock figure not a number")
         << QStringList{"8", "--paddocks", "@a;b;c\n16;1200;6\n20;mucho;8\n"}
-        << "line 3 availability: \"mucho\" is not a number";
+        << "línea 3 disponibilidad: \"mucho\" no es un número";
     QTest::newRow("paddock decimal comma")
         << QStringList{"8", "--paddocks", "@16;1200;6,5\n"}
-        << "line 1 growth: \"6,5\" is not a number (the decimal point is \".\")";
-    QTest::newRow("negative paddock area")
-        << QStringList{"7", "--paddocks", "@-16,1200,6\n"} << "line 1 area: \"-16\" is negative";
+        << "línea 1 crecimiento: \"6,5\" no es un número (el separador decimal es \".\")";
+    QTest::newRow("negative paddock area") << QStringList{"7", "--paddocks", "@-16,1200,6\n"}
+                                           << "línea 1 superficie: \"-16\" es negativo";
     QTest::newRow("header only") << QStringList{"8", "--paddocks", "@area,disp,crec\n"}
-                                 << "no paddock lines";
+                                 << "no hay líneas de parcelas";
     QTest::newRow("empty paddock file")
-        << QStringList{"8", "--paddocks", "@"} << "no paddock lines";
+        << QStringList{"8", "--paddocks", "@"} << "no hay líneas de parcelas";
     QTest::newRow("batch of a rotational mode")
-        << QStringList{"7", "--batch", "@PV\n1\n"} << "--batch is not available";
+        << QStringList{"7", "--batch", "@PV\n1\n"} << "--batch no está disponible";
     QTest::newRow("batch as text") << QStringList{"5", "--batch", "@PV\n1\n", "--format", "text"}
-                                   << "--format text is not available with --batch";
+                                   << "--format text no está disponible con --batch";
     QTest::newRow("batch and NAME=VALUE")
-        << QStringList{"5", "--batch", "@PV\n1\n", "NOF=2"} << "with --batch the inputs come from";
+        << QStringList{"5", "--batch", "@PV\n1\n", "NOF=2"} << "con --batch las entradas vienen de";
     QTest::newRow("batch header") << QStringList{"5", "--batch", "@PV,LR\n1,2\n"}
-                                  << "line 1: \"LR\" is no input of FRANJA_CARGA";
+                                  << "línea 1: \"LR\" no es una entrada de FRANJA_CARGA";
     QTest::newRow("batch without cases")
-        << QStringList{"5", "--batch", "@PV,NOF\n"} << "no case lines";
+        << QStringList{"5", "--batch", "@PV,NOF\n"} << "no hay líneas de casos";
 }
 
 // Every mistake: one line on standard error naming it, exit code 2, nothing
@@ -516,7 +522,7 @@ void TestTovelCalc::batch()
                             "550,4.5,18.82,2200,15,40,0,"
                             "40.00,1.00,18.82,0.00,0.00,2.22\n"));
     QCOMPARE(QString::fromUtf8(csv.err),
-             path + QStringLiteral(" line 4: ") + zeroInputWarning + QLatin1Char('\n'));
+             path + QStringLiteral(" línea 4: ") + zeroInputWarning + QLatin1Char('\n'));
 
     // One column only: the other inputs come from a fresh sheet or the example.
     const QString partial = file(QStringLiteral("partial.csv"), "DESCANSO\n40\n60\n");
@@ -538,7 +544,7 @@ void TestTovelCalc::batch()
     } else {
         QCOMPARE(shownResults(second).mid(0, 2), (QStringList{"60.00", "1.00"}));
         QCOMPARE(second.value(QLatin1String("warnings")).toArray(), QJsonArray{zeroInputWarning});
-        QVERIFY(json.err.contains(" line 3: ADVERTENCIA!\n"));
+        QVERIFY(QString::fromUtf8(json.err).contains(QStringLiteral(" línea 3: ADVERTENCIA!\n")));
     }
 }
 
@@ -564,15 +570,16 @@ void TestTovelCalc::batchWithBadLineWritesNothing()
     QCOMPARE(run.code, 2);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err),
-             QStringLiteral("tovel-calc: %1 line 502: NOF: \"4.555\" has more than two "
-                            "decimals\n")
+             QStringLiteral("tovel-calc: %1 línea 502: NOF: \"4.555\" tiene más de dos "
+                            "decimales\n")
                  .arg(path));
 
     const QString shortLine = file(QStringLiteral("short.csv"), "PV,NOF\n550,4.5\n550\n1,2\n");
     const Run run2 = runCalc({"5", "--batch", shortLine, "--format", format});
     QCOMPARE(run2.code, 2);
     QCOMPARE(run2.out, QByteArray());
-    QVERIFY(run2.err.contains("short.csv line 3: expected 2 fields, found 1"));
+    QVERIFY(QString::fromUtf8(run2.err).contains(
+        QStringLiteral("short.csv línea 3: se esperaban 2 campos y hay 1")));
 }
 
 // A full disk is the machine's failure, not the user's: exit code 1.
@@ -582,15 +589,15 @@ void TestTovelCalc::failingOutputIsAMachineFailure()
         QSKIP("no /dev/full here");
     const Run run = runCalc({"1", "--example"}, QStringLiteral("/dev/full"));
     QCOMPARE(run.code, 1);
-    QVERIFY(run.err.contains("tovel-calc: cannot write the output"));
+    QVERIFY(run.err.contains("tovel-calc: no se puede escribir la salida"));
 }
 
 void TestTovelCalc::help()
 {
     const Run run = runCalc({"--help"});
     QCOMPARE(run.code, 0);
-    QVERIFY(run.out.startsWith("Usage:\n  tovel-calc MODE"));
-    QVERIFY(run.out.contains("--batch FILE.csv"));
+    QVERIFY(run.out.startsWith("Uso:\n  tovel-calc MODO"));
+    QVERIFY(run.out.contains("--batch ARCHIVO.csv"));
     QCOMPARE(run.err, QByteArray());
 }
 
