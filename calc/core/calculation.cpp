@@ -44,7 +44,8 @@ CalculationResult computeMode(const CalculationMode &mode, GrazingModel &model,
     for (std::size_t i = 0; i < rows; ++i)
         model.setValue(mode.inputRows[i].variable, result.inputs[i]);
 
-    const ModeOutcome outcome = mode.computation(model, paddocks);
+    ModeOutcome outcome = mode.computation(model, paddocks);
+    result.offers = std::move(outcome.offers);
     if (outcome.zeroPaddockData)
         result.warnings.push_back(zeroPaddockDataWarning());
 

@@ -41,6 +41,7 @@ struct CalculationResult
     std::vector<double> inputs;               // the inputs as a sheet reads them back
     std::vector<ResultLine> results;          // fixed rows, then one stay row per paddock
     std::vector<CalculationWarning> warnings; // in the order they are shown
+    std::vector<double> offers;               // rotational modes: each paddock's forage offer
 };
 
 // The compute mode of a calculation, from the quantities the input sheet

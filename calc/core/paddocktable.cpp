@@ -1,5 +1,7 @@
 #include "calc/core/paddocktable.h"
 
+#include "app/core/exampledata.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,16 @@ PaddockTable freshTable(int count, double availability, double growth)
     table.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 1; i <= count; ++i)
         table.push_back(Paddock{paddockName(i), 0, availability, growth});
+    return table;
+}
+
+PaddockTable examplePaddockTable(const Example &example)
+{
+    PaddockTable table;
+    table.reserve(example.paddocks.size());
+    for (const ExamplePaddock &p : example.paddocks)
+        table.push_back(
+            {paddockName(static_cast<int>(table.size()) + 1), p.area, p.availability, p.growth});
     return table;
 }
 

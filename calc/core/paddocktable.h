@@ -6,6 +6,8 @@
 
 namespace tovel {
 
+struct Example;
+
 // One paddock of a rotational plan: its name, area (ha), pasture
 // availability (kg DM/ha) and pasture growth (kg DM/ha/day).
 struct Paddock
@@ -49,5 +51,9 @@ void sizeDifferentTable(PaddockTable &table, int count);
 // A fresh table of `count` paddocks of area 0 with the given availability and
 // growth: the start-up reset.
 PaddockTable freshTable(int count, double availability, double growth);
+
+// The paddock table of a worked example, each paddock named by its position;
+// empty for an example without paddocks.
+PaddockTable examplePaddockTable(const Example &example);
 
 } // namespace tovel

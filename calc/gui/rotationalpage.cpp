@@ -141,17 +141,9 @@ void RotationalPage::afterReset(int position)
 void RotationalPage::applyExample(int position, bool load)
 {
     CalculatorPage::applyExample(position, load);
-    PaddockTable table;
-    if (load) {
-        const Example &data = example(mode(position).number);
-        for (std::size_t i = 0; i < data.paddocks.size(); ++i) {
-            const ExamplePaddock &p = data.paddocks[i];
-            table.push_back(
-                {paddockName(static_cast<int>(i) + 1), p.area, p.availability, p.growth});
-        }
-    } else {
-        table.push_back({paddockName(1), 0, 0, 0});
-    }
+    // Clearing leaves one empty paddock, as the cleared count says.
+    PaddockTable table =
+        load ? examplePaddockTable(example(mode(position).number)) : freshTable(1, 0, 0);
     programValues().paddockTable(position) = std::move(table);
 }
 

@@ -62,13 +62,7 @@ PaddockTable startingPaddocks(const CalculationMode &mode, bool fromExample)
         // and growth of the equal mode come from its sheet when it is sized).
         return freshTable(1, 0, 0);
     }
-    PaddockTable table;
-    const Example &data = example(mode.number);
-    for (const ExamplePaddock &p : data.paddocks) {
-        table.push_back(Paddock{paddockName(static_cast<int>(table.size()) + 1), p.area,
-                                p.availability, p.growth});
-    }
-    return table;
+    return examplePaddockTable(example(mode.number));
 }
 
 CalculationResult calculateSheet(const CalculationMode &mode, GrazingModel &model,

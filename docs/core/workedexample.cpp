@@ -11,16 +11,6 @@ namespace tovel {
 
 namespace {
 
-PaddockTable exampleTable(const Example &example)
-{
-    PaddockTable table;
-    for (std::size_t i = 0; i < example.paddocks.size(); ++i) {
-        const ExamplePaddock &p = example.paddocks[i];
-        table.push_back({paddockName(static_cast<int>(i) + 1), p.area, p.availability, p.growth});
-    }
-    return table;
-}
-
 // "16 + 20 + 15" or "1200 × (16 / 108) + ...": one term per paddock.
 template <typename Term> QString overPaddocks(const PaddockTable &paddocks, Term term)
 {
@@ -35,17 +25,11 @@ template <typename Term> QString overPaddocks(const PaddockTable &paddocks, Term
 WorkedExample::WorkedExample(int number) : mode(calculationMode(number))
 {
     const Example &data = example(number);
-    paddocks = exampleTable(data);
+    paddocks = examplePaddockTable(data);
     result = computeMode(mode, model, data.values, paddocks);
-    if (mode.usesPaddocks()) {
-        // Run again on a copy to read the offers the stays were shared by;
-        // the inputs are already in the model and the computation only
-        // writes results, so it gives the same figures.
-        GrazingModel again = model;
-        const ModeOutcome outcome = mode.computation(again, paddocks);
-        offers = outcome.offers;
-        stays = outcome.stays;
-    }
+    offers = result.offers;
+    for (std::size_t i = mode.resultRows.size(); i < result.results.size(); ++i)
+        stays.push_back(result.results[i].value);
 }
 
 std::vector<WorkedExample::Line> WorkedExample::lines() const

@@ -21,13 +21,7 @@ using Values = std::vector<double>;
 
 PaddockTable exampleTable(int number)
 {
-    PaddockTable table;
-    const Example &e = example(number);
-    for (std::size_t i = 0; i < e.paddocks.size(); ++i) {
-        const ExamplePaddock &p = e.paddocks[i];
-        table.push_back({paddockName(static_cast<int>(i) + 1), p.area, p.availability, p.growth});
-    }
-    return table;
+    return examplePaddockTable(example(number));
 }
 
 QStringList shown(const CalculationResult &r)

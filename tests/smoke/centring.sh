@@ -10,7 +10,8 @@
 # Prints one line per wrong start and a closing "N passed, N failed" line;
 # exits non-zero when any start failed.
 set -uo pipefail
-binary="$1"
+binary="$(realpath "$1")" # the script works from a folder of its own
+here="$(cd "$(dirname "$0")" && pwd)"
 starts="${2:-8}"
 busyStarts="${3:-8}"
 
@@ -37,23 +38,11 @@ cleanup() {
 trap cleanup EXIT
 cd "$workdir"
 
-# The server picks a free display and writes its number once it accepts
-# connections.
-Xvfb -displayfd 3 -screen 0 "${screenWidth}x${screenHeight}x24" -nolisten tcp \
-  3>"$workdir/display" >/dev/null 2>&1 &
-xvfb=$!
-number=""
-for _ in $(seq 400); do
-  number=$(head -n1 "$workdir/display" 2>/dev/null)
-  [ -n "$number" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$number" ]; then
+source "$here/xdisplay.sh"
+if ! start_xvfb "$workdir" "${screenWidth}x${screenHeight}"; then
   echo "centring: Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=":$number"
 
 # Openbox announces itself on the root window once it manages windows.
 HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &

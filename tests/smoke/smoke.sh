@@ -5,28 +5,18 @@
 # once without arguments and once with arguments whose content must be ignored
 # (Qt would otherwise act on "-platform" and fail to start).
 set -uo pipefail
-binary="$1"
+binary="$(realpath "$1")" # the script works from a folder of its own
+here="$(cd "$(dirname "$0")" && pwd)"
 workdir="$(mktemp -d)"
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
 cd "$workdir"
 
-# The server picks a free display and writes its number once it accepts
-# connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-xvfb=$!
-number=""
-for _ in $(seq 400); do
-  number=$(head -n1 "$workdir/display" 2>/dev/null)
-  [ -n "$number" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$number" ]; then
+source "$here/xdisplay.sh"
+if ! start_xvfb "$workdir" 1280x1024; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=":$number"
 
 run_once() {
   rm -f ErrorLog.Htm
