@@ -1,7 +1,7 @@
 // Time to write each reference document, building its pages from the core
 // and rendering them to PDF, on a warm and a cold first run.
 
-#include "docs/pdf/documentfiles.h"
+#include "docwriter/pdf/documentfiles.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "cli/core/calcrun.h"
 #include "cli/core/reportmodule.h"
-#include "docs/core/documentoptions.h"
+#include "docwriter/core/documentoptions.h"
 
 #include <QFile>
 #include <QFileInfo>

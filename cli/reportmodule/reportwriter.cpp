@@ -3,7 +3,7 @@
 // a report is asked for.
 
 #include "cli/core/reportmodule.h"
-#include "docs/pdf/documentcommand.h"
+#include "docwriter/pdf/documentcommand.h"
 #include "report/pdf/reportpdf.h"
 
 #include <QDir>

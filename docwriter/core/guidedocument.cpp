@@ -1,7 +1,7 @@
-#include "docs/core/guidedocument.h"
+#include "docwriter/core/guidedocument.h"
 
 #include "app/core/runtimeerror.h"
-#include "docs/core/htmlblocks.h"
+#include "docwriter/core/htmlblocks.h"
 #include "viewer/core/viewertexts.h"
 
 namespace tovel {

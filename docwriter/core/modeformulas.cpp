@@ -1,7 +1,7 @@
-#include "docs/core/modeformulas.h"
+#include "docwriter/core/modeformulas.h"
 
 #include "app/core/grazingmodel.h"
-#include "docs/core/htmlblocks.h"
+#include "docwriter/core/htmlblocks.h"
 
 #include <QRegularExpression>
 

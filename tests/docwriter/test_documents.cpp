@@ -3,9 +3,9 @@
 
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
-#include "docs/core/workedexample.h"
-#include "docs/pdf/documentfiles.h"
-#include "docs/pdf/pagedpdf.h"
+#include "docwriter/core/workedexample.h"
+#include "docwriter/pdf/documentfiles.h"
+#include "docwriter/pdf/pagedpdf.h"
 #include "viewer/core/viewertexts.h"
 
 #include <QDir>

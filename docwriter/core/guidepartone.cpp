@@ -1,9 +1,9 @@
 // Part I of the user's guide: using the program.
 
 #include "calc/core/calculationmodes.h"
-#include "docs/core/examplesdocument.h"
-#include "docs/core/guidedocument.h"
-#include "docs/core/htmlblocks.h"
+#include "docwriter/core/examplesdocument.h"
+#include "docwriter/core/guidedocument.h"
+#include "docwriter/core/htmlblocks.h"
 #include "viewer/core/viewertexts.h"
 
 namespace tovel {

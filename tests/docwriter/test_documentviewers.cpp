@@ -7,7 +7,7 @@
 #include "app/gui/fatalerror.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
-#include "docs/pdf/documentfiles.h"
+#include "docwriter/pdf/documentfiles.h"
 #include "viewer/core/viewertexts.h"
 #include "viewer/gui/documentviewers.h"
 #include "viewer/gui/viewerwindow.h"

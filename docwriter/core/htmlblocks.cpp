@@ -1,4 +1,4 @@
-#include "docs/core/htmlblocks.h"
+#include "docwriter/core/htmlblocks.h"
 
 #include <cmath>
 

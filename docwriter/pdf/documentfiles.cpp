@@ -1,10 +1,10 @@
-#include "docs/pdf/documentfiles.h"
+#include "docwriter/pdf/documentfiles.h"
 
 #include "app/core/runtimeerror.h"
 
-#include "docs/core/examplesdocument.h"
-#include "docs/core/guidedocument.h"
-#include "docs/pdf/pagedpdf.h"
+#include "docwriter/core/examplesdocument.h"
+#include "docwriter/core/guidedocument.h"
+#include "docwriter/pdf/pagedpdf.h"
 
 namespace tovel {
 

@@ -1,9 +1,9 @@
-#include "docs/core/workedexample.h"
+#include "docwriter/core/workedexample.h"
 
 #include "app/core/exampledata.h"
 #include "calc/core/calculationmodes.h"
-#include "docs/core/htmlblocks.h"
-#include "docs/core/modeformulas.h"
+#include "docwriter/core/htmlblocks.h"
+#include "docwriter/core/modeformulas.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "docs/pdf/documentcommand.h"
+#include "docwriter/pdf/documentcommand.h"
 
-#include "docs/core/documentoptions.h"
-#include "docs/pdf/documentfiles.h"
+#include "docwriter/core/documentoptions.h"
+#include "docwriter/pdf/documentfiles.h"
 
 #include <QGuiApplication>
 

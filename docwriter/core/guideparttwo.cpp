@@ -3,10 +3,10 @@
 #include "app/core/grazingmodel.h"
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
-#include "docs/core/guidedocument.h"
-#include "docs/core/htmlblocks.h"
-#include "docs/core/modeformulas.h"
-#include "docs/core/workedexample.h"
+#include "docwriter/core/guidedocument.h"
+#include "docwriter/core/htmlblocks.h"
+#include "docwriter/core/modeformulas.h"
+#include "docwriter/core/workedexample.h"
 
 #include <QHash>
 

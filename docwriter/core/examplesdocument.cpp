@@ -1,9 +1,9 @@
-#include "docs/core/examplesdocument.h"
+#include "docwriter/core/examplesdocument.h"
 
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
-#include "docs/core/htmlblocks.h"
-#include "docs/core/workedexample.h"
+#include "docwriter/core/htmlblocks.h"
+#include "docwriter/core/workedexample.h"
 
 namespace tovel {
 

@@ -1,4 +1,4 @@
-#include "docs/pdf/pagedpdf.h"
+#include "docwriter/pdf/pagedpdf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "app/core/quantityformat.h"
 #include "app/core/quantityinput.h"
 #include "calc/core/calculation.h"
-#include "docs/core/guidedocument.h"
-#include "docs/core/htmlblocks.h"
+#include "docwriter/core/guidedocument.h"
+#include "docwriter/core/htmlblocks.h"
 #include "viewer/core/viewertexts.h"
 
 namespace tovel {

@@ -1,4 +1,4 @@
-#include "docs/core/documentoptions.h"
+#include "docwriter/core/documentoptions.h"
 
 namespace tovel {
 
