@@ -1,59 +1,402 @@
 #include "app/core/outputfile.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovel {
 
-struct OutputFile::State
+namespace {
+
+// Temporary files in use, for the signal handler: plain memory that the
+// handler may read while the program is stopped anywhere.
+struct TemporarySlot
 {
-    QSaveFile file;
-    QString error;
-    explicit State(const QString &path) : file(path) {}
+    std::atomic<int> used{0};
+    char path[PATH_MAX];
+};
+std::array<TemporarySlot, 32> temporaries;
+
+extern "C" void removeTemporariesAndStop(int signalNumber)
+{
+    for (TemporarySlot &slot : temporaries) {
+        if (slot.used.load() == 1)
+            ::unlink(slot.path);
+    }
+    ::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
+
+// Installed where the program has not chosen its own handling of the signal.
+void cleanUpOnSignals()
+{
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        struct sigaction current = {};
+        if (::sigaction(signalNumber, nullptr, &current) != 0)
+            continue;
+        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL) {
+            struct sigaction action = {};
+            action.sa_handler = removeTemporariesAndStop;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(signalNumber, &action, nullptr);
+        }
+    }
+}
+
+int registerTemporary(const QByteArray &path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (std::size_t i = 0; i < temporaries.size(); ++i) {
+        int expected = 0;
+        // 2: taken, path not yet written; the handler only reads a slot at 1.
+        if (temporaries[i].used.compare_exchange_strong(expected, 2)) {
+            std::memcpy(temporaries[i].path, path.constData(), std::size_t(path.size()) + 1);
+            temporaries[i].used.store(1);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void unregisterTemporary(int slot)
+{
+    if (slot >= 0)
+        temporaries[std::size_t(slot)].used.store(0);
+}
+
+mode_t processUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("el disco está lleno");
+    case EDQUOT:
+        return QStringLiteral("se agotó la cuota de disco");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permiso denegado");
+    case EROFS:
+        return QStringLiteral("el sistema de archivos es de solo lectura");
+    case EIO:
+        return QStringLiteral("error de entrada/salida");
+    case ENXIO:
+        return QStringLiteral("nadie lee del otro lado");
+    case EPIPE:
+        return QStringLiteral("el otro lado dejó de leer");
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre es demasiado largo");
+    case EFBIG:
+        return QStringLiteral("el archivo es demasiado grande");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// Writes to a file descriptor through a buffer of its own. The first failure
+// sticks: later writes are refused and the failure's errno is kept.
+class DescriptorDevice : public QIODevice
+{
+public:
+    explicit DescriptorDevice(int fd) : m_fd(fd) { m_buffer.reserve(bufferSize); }
+
+    bool flushBuffer()
+    {
+        qsizetype done = 0;
+        while (m_failure == 0 && done < m_buffer.size()) {
+            const ssize_t n =
+                ::write(m_fd, m_buffer.constData() + done, std::size_t(m_buffer.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                m_failure = n < 0 ? errno : EIO;
+            else
+                done += n;
+        }
+        m_buffer.resize(0);
+        return m_failure == 0;
+    }
+    int failure() const { return m_failure; }
+    bool seek(qint64 position) override { return position == pos(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failure != 0)
+            return -1;
+        m_buffer.append(data, qsizetype(size));
+        if (m_buffer.size() >= bufferSize && !flushBuffer())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype bufferSize = 1 << 16;
+    int m_fd;
+    int m_failure = 0;
+    QByteArray m_buffer;
 };
 
-OutputFile::OutputFile(const QString &path) : m_state(std::make_unique<State>(path)) {}
+bool isSystemPath(const QString &absolute)
+{
+    return absolute.startsWith(QLatin1String("/dev/"))
+           || absolute.startsWith(QLatin1String("/proc/"));
+}
+
+} // namespace
+
+struct OutputFile::State
+{
+    QString path;   // as given, for messages
+    QString target; // the file that is replaced or written
+    QString temporary;
+    int fd = -1;
+    int slot = -1;
+    bool direct = false;
+    std::unique_ptr<DescriptorDevice> device;
+    Error error = Error::None;
+    QString message;
+
+    bool fail(Error kind, const QString &text)
+    {
+        error = kind;
+        message = text;
+        discard();
+        return false;
+    }
+    void discard()
+    {
+        device.reset();
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        if (!temporary.isEmpty())
+            ::unlink(QFile::encodeName(temporary).constData());
+        temporary.clear();
+        unregisterTemporary(slot);
+        slot = -1;
+    }
+    QString quoted() const
+    {
+        return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+    }
+};
+
+OutputFile::OutputFile(const QString &path) : m_state(std::make_unique<State>())
+{
+    m_state->path = path;
+}
 
 OutputFile::~OutputFile()
 {
-    if (m_state->file.isOpen())
-        m_state->file.cancelWriting();
+    m_state->discard();
 }
 
 bool OutputFile::open()
 {
-    if (m_state->file.open(QIODevice::WriteOnly))
-        return true;
-    m_state->error = QStringLiteral("no se pudo escribir %1: %2")
-                         .arg(m_state->file.fileName(), m_state->file.errorString());
-    return false;
+    State &s = *m_state;
+    s.discard();
+    s.error = Error::None;
+    s.message.clear();
+    if (s.path.isEmpty())
+        return s.fail(Error::Open, QStringLiteral("no se indicó el nombre del archivo"));
+
+    const QString absolute = QFileInfo(s.path).absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(absolute);
+    struct stat status = {};
+    QString target = absolute;
+    bool exists = false;
+    if (::lstat(encoded.constData(), &status) == 0) {
+        exists = true;
+        if (S_ISLNK(status.st_mode)) {
+            char resolved[PATH_MAX];
+            if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &status) != 0) {
+                char link[PATH_MAX] = {};
+                const ssize_t n = ::readlink(encoded.constData(), link, sizeof link - 1);
+                return s.fail(
+                    Error::DanglingLink,
+                    QStringLiteral("%1 es un enlace a \"%2\", que no existe")
+                        .arg(s.quoted(), QFile::decodeName(QByteArray(link, n > 0 ? n : 0))));
+            }
+            target = QFile::decodeName(resolved);
+        }
+    } else if (errno != ENOENT) {
+        // ENOTDIR: part of the folder is a file.
+        return s.fail(
+            errno == ENOTDIR ? Error::MissingFolder : Error::Open,
+            errno == ENOTDIR
+                ? QStringLiteral("no existe la carpeta de %1").arg(s.quoted())
+                : QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+    }
+
+    if (exists && S_ISDIR(status.st_mode)) {
+        return s.fail(
+            Error::Folder,
+            QStringLiteral("%1 es una carpeta: indique un nombre de archivo").arg(s.quoted()));
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!exists) {
+        struct stat folderStatus = {};
+        if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0
+            || !S_ISDIR(folderStatus.st_mode)) {
+            return s.fail(Error::MissingFolder, QStringLiteral("no existe la carpeta \"%1\"")
+                                                    .arg(QDir::toNativeSeparators(folder)));
+        }
+    }
+
+    s.target = target;
+    s.direct =
+        exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || isSystemPath(absolute));
+    if (exists && !s.direct && !S_ISREG(status.st_mode)) {
+        return s.fail(Error::Open,
+                      QStringLiteral("%1 no es un archivo común ni un dispositivo de caracteres")
+                          .arg(s.quoted()));
+    }
+    if (exists && S_ISREG(status.st_mode)
+        && (!(status.st_mode & S_IWUSR)
+            || ::access(QFile::encodeName(target).constData(), W_OK) != 0)) {
+        // Even root leaves a file marked read-only as it is.
+        return s.fail(Error::ReadOnly,
+                      QStringLiteral("%1 es de solo lectura o no tiene permiso para escribirlo")
+                          .arg(s.quoted()));
+    }
+
+    cleanUpOnSignals();
+    if (s.direct) {
+        // Non-blocking open: a FIFO without a reader fails at once (ENXIO)
+        // instead of waiting for one forever.
+        int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+        if (S_ISREG(status.st_mode))
+            flags |= O_APPEND; // standard output sent to a file by the shell
+        s.fd = ::open(QFile::encodeName(target).constData(), flags);
+        if (s.fd < 0)
+            return s.fail(
+                Error::Open,
+                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+        ::fcntl(s.fd, F_SETFL, ::fcntl(s.fd, F_GETFL) & ~O_NONBLOCK);
+    } else {
+        QByteArray pattern = QFile::encodeName(folder) + "/.tovel-XXXXXX.part";
+        s.fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
+        if (s.fd < 0) {
+            const int e = errno;
+            return s.fail(e == EACCES || e == EPERM || e == EROFS ? Error::ReadOnly : Error::Open,
+                          QStringLiteral("no se puede crear un archivo en la carpeta \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(folder), reasonOf(e)));
+        }
+        s.temporary = QFile::decodeName(pattern);
+        s.slot = registerTemporary(pattern);
+        if (exists) {
+            ::fchmod(s.fd, status.st_mode & 07777);
+            if (::geteuid() == 0)
+                (void)::fchown(s.fd, status.st_uid, status.st_gid);
+        } else {
+            ::fchmod(s.fd, 0666 & ~processUmask());
+        }
+    }
+    s.device = std::make_unique<DescriptorDevice>(s.fd);
+    s.device->open(QIODevice::WriteOnly);
+    return true;
 }
 
 QIODevice *OutputFile::device() const
 {
-    return &m_state->file;
+    return m_state->device.get();
 }
 
 bool OutputFile::commit()
 {
-    if (m_state->file.commit())
+    State &s = *m_state;
+    if (!s.device)
+        return s.error != Error::None
+                   ? false
+                   : s.fail(Error::Open, QStringLiteral("%1 no está abierto").arg(s.quoted()));
+    int failure = s.device->flushBuffer() ? 0 : s.device->failure();
+    if (failure == 0 && !s.direct && ::fsync(s.fd) != 0)
+        failure = errno;
+    s.device.reset();
+    const int fd = s.fd;
+    s.fd = -1;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure != 0)
+        return s.fail(
+            Error::Write,
+            QStringLiteral("no se pudo escribir %1: %2").arg(s.quoted(), reasonOf(failure)));
+    if (s.direct)
         return true;
-    m_state->error = QStringLiteral("no se pudo escribir %1: %2")
-                         .arg(m_state->file.fileName(), m_state->file.errorString());
-    return false;
+
+    const QByteArray temporary = QFile::encodeName(s.temporary);
+    if (::rename(temporary.constData(), QFile::encodeName(s.target).constData()) != 0) {
+        return s.fail(
+            Error::Rename,
+            QStringLiteral("no se pudo dar su nombre a %1: %2").arg(s.quoted(), reasonOf(errno)));
+    }
+    s.temporary.clear();
+    unregisterTemporary(s.slot);
+    s.slot = -1;
+    // The new name is durable once the folder is synced; a failure here
+    // leaves a complete file either way.
+    const int folder = ::open(QFile::encodeName(QFileInfo(s.target).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 QString OutputFile::errorString() const
 {
+    return m_state->message;
+}
+
+OutputFile::Error OutputFile::error() const
+{
     return m_state->error;
+}
+
+QString OutputFile::temporaryPath() const
+{
+    return m_state->temporary;
 }
 
 bool writeOutputFile(const QString &path, const QByteArray &data, QString *error)
 {
     OutputFile out(path);
-    const bool ok = out.open() && out.device()->write(data) == data.size() && out.commit();
-    if (!ok && error)
-        *error = out.errorString();
-    return ok;
+    if (!out.open()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    out.device()->write(data); // a failed write makes commit() fail with its reason
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace tovel

@@ -17,10 +17,36 @@ namespace tovel {
 //   write into out.device() (a QPdfWriter may draw into it)
 //   if (!out.commit()) -> out.errorString(); the old file is untouched
 //
-// An OutputFile destroyed without a successful commit leaves nothing behind.
+// What the path names decides how it is written:
+// - a regular file or a new name: a hidden temporary file in the same folder
+//   takes every byte, is flushed and synced, and then replaces the target by
+//   rename. A replaced file keeps its mode (and, for root, its owner); a new
+//   file gets the mode the umask leaves of 0666.
+// - a symbolic link is followed, as editors do: the file it points to is
+//   replaced and the link stays. A link to nothing is refused, so that no file
+//   appears somewhere the user did not name.
+// - a character device or a FIFO (/dev/null, /dev/stdout on a terminal or a
+//   pipe) is written directly; it is never replaced. So is any path under
+//   /dev or /proc.
+// - a folder, a missing folder, and a file that is marked read-only or the
+//   user may not write are refused before anything is written.
+// Every write is checked; the first failure sticks and makes commit() fail.
+// An OutputFile destroyed without a successful commit, or a run ended by
+// SIGINT or SIGTERM, leaves no temporary file behind.
 class OutputFile
 {
 public:
+    enum class Error {
+        None,
+        Folder,        // the path names a folder
+        MissingFolder, // the folder the file would go in does not exist
+        ReadOnly,      // a file marked read-only, or one the user may not write
+        DanglingLink,  // a symbolic link to nothing
+        Open,          // the target or its temporary file could not be created
+        Write,         // a write, the flush or the sync failed (a full disk)
+        Rename,        // the complete file could not take the target's name
+    };
+
     explicit OutputFile(const QString &path);
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
@@ -31,6 +57,11 @@ public:
     bool commit();
     // Why open() or commit() failed, in Spanish, naming the file.
     QString errorString() const;
+    Error error() const;
+
+    // The hidden temporary file in use while writing a regular file; empty
+    // when none (before open(), after commit(), or writing a device directly).
+    QString temporaryPath() const;
 
 private:
     struct State;

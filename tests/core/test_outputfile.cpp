@@ -1,0 +1,332 @@
+// The one way the program writes a file, against every kind of target a user
+// may name: real files, links, device nodes and a real full disk.
+
+#include "app/core/outputfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tovel;
+
+namespace {
+
+const QByteArray oldBytes("los datos de antes\n");
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool makeFile(const QString &path, const QByteArray &bytes, mode_t mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+} // namespace
+
+class TestOutputFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void targets_data();
+    void targets();
+    void unfinishedFileLeavesNothing();
+    void signalRemovesTemporaryFile_data();
+    void signalRemovesTemporaryFile();
+
+private:
+    QString prepare(const QString &kind);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_mount;
+};
+
+void TestOutputFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestOutputFile::cleanup()
+{
+    if (!m_mount.isEmpty())
+        run(QStringLiteral("umount"), {m_mount});
+    m_mount.clear();
+    m_dir.reset();
+}
+
+// Sets up one kind of target in the test's folder and returns the path to
+// write. An existing file there holds oldBytes.
+QString TestOutputFile::prepare(const QString &kind)
+{
+    const QDir dir(m_dir->path());
+    const QString target = dir.filePath(QStringLiteral("informe.pdf"));
+    const QByteArray encoded = QFile::encodeName(target);
+    if (kind == QLatin1String("regular file"))
+        return makeFile(target, oldBytes, 0640) ? target : QString();
+    if (kind == QLatin1String("new path"))
+        return target;
+    if (kind == QLatin1String("read-only file"))
+        return makeFile(target, oldBytes, 0444) ? target : QString();
+    if (kind == QLatin1String("folder"))
+        return dir.mkdir(QStringLiteral("informe.pdf")) ? target : QString();
+    if (kind == QLatin1String("missing folder"))
+        return dir.filePath(QStringLiteral("falta/informe.pdf"));
+    if (kind == QLatin1String("symlink") || kind == QLatin1String("dangling symlink")) {
+        if (!dir.mkdir(QStringLiteral("otra")))
+            return {};
+        if (kind == QLatin1String("symlink")
+            && !makeFile(dir.filePath(QStringLiteral("otra/victima.txt")), oldBytes, 0600))
+            return {};
+        return ::symlink("otra/victima.txt", encoded.constData()) == 0 ? target : QString();
+    }
+    if (kind == QLatin1String("fifo without reader"))
+        return ::mkfifo(encoded.constData(), 0600) == 0 ? target : QString();
+    if (kind == QLatin1String("character device (full)"))
+        return ::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 7)) == 0 ? target
+                                                                                : QString();
+    if (kind == QLatin1String("character device (null)"))
+        return ::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? target
+                                                                                : QString();
+    if (kind == QLatin1String("full disk")) {
+        // A real 200 KB disk holding the old file and 90 KB of other data.
+        const QString mount = dir.filePath(QStringLiteral("disco"));
+        if (!dir.mkdir(QStringLiteral("disco"))
+            || !run(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=200k"), QStringLiteral("tmpfs"), mount}))
+            return {};
+        m_mount = mount;
+        const QString onDisk = mount + QStringLiteral("/informe.pdf");
+        if (!makeFile(onDisk, oldBytes, 0644)
+            || !makeFile(mount + QStringLiteral("/otros"), QByteArray(90 * 1024, 'x'), 0644))
+            return {};
+        return onDisk;
+    }
+    return {};
+}
+
+void TestOutputFile::targets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("rootOnly");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");   // where the new bytes must be; "" none
+    QTest::addColumn<QString>("untouched"); // a file that must still hold oldBytes
+    QTest::addColumn<int>("mode");          // of the written file; -1 not checked
+
+    const mode_t mask = [] {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }();
+    using E = OutputFile::Error;
+    QTest::newRow("regular file keeps its mode") << "regular file" << false << int(E::None) << ""
+                                                 << "informe.pdf"
+                                                 << "" << 0640;
+    QTest::newRow("new path gets the umask's mode") << "new path" << false << int(E::None) << ""
+                                                    << "informe.pdf"
+                                                    << "" << int(0666 & ~mask);
+    // The read-only mark is honoured even by root.
+    QTest::newRow("read-only file")
+        << "read-only file" << false << int(E::ReadOnly) << "\"{path}\" es de solo lectura"
+        << ""
+        << "informe.pdf" << -1;
+    QTest::newRow("folder") << "folder" << false << int(E::Folder) << "\"{path}\" es una carpeta"
+                            << ""
+                            << "" << -1;
+    QTest::newRow("missing folder") << "missing folder" << false << int(E::MissingFolder)
+                                    << "no existe la carpeta \"{folder}/falta\""
+                                    << ""
+                                    << "" << -1;
+    // Written through to the file it points to, as editors do.
+    QTest::newRow("symlink") << "symlink" << false << int(E::None) << ""
+                             << "otra/victima.txt"
+                             << "" << 0600;
+    QTest::newRow("dangling symlink")
+        << "dangling symlink" << false << int(E::DanglingLink)
+        << "\"{path}\" es un enlace a \"otra/victima.txt\", que no existe"
+        << ""
+        << "" << -1;
+    QTest::newRow("fifo without reader")
+        << "fifo without reader" << false << int(E::Open) << "nadie lee del otro lado"
+        << ""
+        << "" << -1;
+    QTest::newRow("character device /dev/full")
+        << "character device (full)" << true << int(E::Write)
+        << "no se pudo escribir \"{path}\": el disco está lleno"
+        << ""
+        << "" << -1;
+    QTest::newRow("character device /dev/null")
+        << "character device (null)" << true << int(E::None) << ""
+        << ""
+        << "" << -1;
+    QTest::newRow("full disk") << "full disk" << true << int(E::Write)
+                               << "no se pudo escribir \"{path}\": el disco está lleno"
+                               << ""
+                               << "disco/informe.pdf" << -1;
+}
+
+void TestOutputFile::targets()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, rootOnly);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    QFETCH(QString, untouched);
+    QFETCH(int, mode);
+    if (rootOnly && !isRoot())
+        QSKIP("device nodes and a small disk of our own need root");
+
+    const QString path = prepare(kind);
+    QVERIFY2(!path.isEmpty(), qPrintable(kind));
+    const QDir dir(m_dir->path());
+    const mode_t typeBefore = modeOf(path) & S_IFMT;
+    const QByteArray newBytes = QByteArray(300 * 1024, 'n') + "fin\n";
+
+    OutputFile out(path);
+    bool ok = out.open();
+    if (ok) {
+        QVERIFY(out.device()->isWritable());
+        for (qsizetype done = 0; done < newBytes.size(); done += 1000)
+            out.device()->write(newBytes.mid(done, 1000));
+        ok = out.commit();
+    }
+    QCOMPARE(int(out.error()), error);
+    QCOMPARE(ok, error == int(OutputFile::Error::None));
+    if (!ok) {
+        const QString expected = QString(message)
+                                     .replace(QLatin1String("{path}"), path)
+                                     .replace(QLatin1String("{folder}"), m_dir->path());
+        QVERIFY2(out.errorString().contains(expected),
+                 qPrintable(out.errorString() + QStringLiteral(" <> ") + expected));
+    }
+    QVERIFY(out.temporaryPath().isEmpty());
+
+    if (!written.isEmpty()) {
+        QCOMPARE(contents(dir.filePath(written)), newBytes);
+        QCOMPARE(int(modeOf(dir.filePath(written)) & 07777), mode);
+    }
+    if (!untouched.isEmpty())
+        QCOMPARE(contents(dir.filePath(untouched)), oldBytes);
+    // What the path was, it still is: a link stays a link, a device a device.
+    if (typeBefore != 0)
+        QCOMPARE(modeOf(path) & S_IFMT, typeBefore);
+    if (kind == QLatin1String("dangling symlink"))
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("otra/victima.txt"))));
+    // No temporary file is left anywhere it could have been made.
+    for (const QString &folder : {dir.path(), dir.filePath(QStringLiteral("otra")),
+                                  dir.filePath(QStringLiteral("disco"))}) {
+        const QStringList left =
+            QDir(folder).entryList({QStringLiteral(".tovel-*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+}
+
+// Destroyed before commit(): the old file stays and nothing else appears.
+void TestOutputFile::unfinishedFileLeavesNothing()
+{
+    const QString path = m_dir->filePath(QStringLiteral("plan.txt"));
+    QVERIFY(makeFile(path, oldBytes, 0644));
+    {
+        OutputFile out(path);
+        QVERIFY(out.open());
+        QVERIFY(QFileInfo::exists(out.temporaryPath()));
+        out.device()->write(QByteArray(200000, 'x'));
+    }
+    QCOMPARE(contents(path), oldBytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("plan.txt")});
+
+    QString error;
+    QVERIFY(writeOutputFile(path, "nuevo", &error));
+    QCOMPARE(contents(path), QByteArray("nuevo"));
+    QVERIFY(!writeOutputFile(m_dir->path(), "nuevo", &error));
+    QVERIFY2(error.contains(QLatin1String("es una carpeta")), qPrintable(error));
+}
+
+void TestOutputFile::signalRemovesTemporaryFile_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// A run stopped halfway by a signal leaves its temporary file nowhere.
+void TestOutputFile::signalRemovesTemporaryFile()
+{
+    QFETCH(int, signalNumber);
+    const QString path = m_dir->filePath(QStringLiteral("informe.pdf"));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // As in a program that leaves the signals to their default action.
+        ::signal(signalNumber, SIG_DFL);
+        OutputFile out(path);
+        if (!out.open())
+            ::_exit(3);
+        out.device()->write(QByteArray(100000, 'x'));
+        const char byte = QFileInfo::exists(out.temporaryPath()) ? 'y' : 'n';
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(4);
+        ::pause();
+        ::_exit(5);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    ::close(ready[0]);
+    QCOMPARE(byte, 'y'); // the temporary file was there
+    QCOMPARE(::kill(child, signalNumber), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), signalNumber);
+    QVERIFY(QDir(m_dir->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestOutputFile)
+#include "test_outputfile.moc"
