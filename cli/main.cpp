@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,10 @@ int main(int argc, char *argv[])
     // No QCoreApplication for a calculation: nothing here needs an event
     // loop, and the arguments are read as they are, without Qt acting on any
     // of them.
+    // Standard error carries the tool's own lines only, not Qt's notes (such
+    // as the one about XDG_RUNTIME_DIR when the report module starts).
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -41,7 +46,9 @@ int main(int argc, char *argv[])
     const QString self = QFileInfo(QFile::decodeName("/proc/self/exe")).canonicalFilePath();
     const QString directory =
         QFileInfo(self.isEmpty() ? QFile::decodeName(argv[0]) : self).absolutePath();
-    if (tovel::asksForDocuments(arguments)) {
+    const bool help =
+        arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
+    if (!help && tovel::asksForDocuments(arguments)) {
         QString error;
         const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(
             tovel::reportModuleFunction(directory, tovel::DOCUMENT_COMMAND_SYMBOL, &error));
@@ -52,7 +59,8 @@ int main(int argc, char *argv[])
         return run(argc, argv, arguments, [&](const QString &text) { err(text.toLocal8Bit()); });
     }
     int code = tovel::runCalc(arguments, out, err, tovel::reportModuleWriter(directory));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    // A write that failed during the run has been reported already.
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) {
         std::fputs("tovel-calc: no se puede escribir la salida\n", stderr);
         code = 1;
     }

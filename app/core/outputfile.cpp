@@ -228,7 +228,16 @@ bool OutputFile::open()
     struct stat status = {};
     QString target = absolute;
     bool exists = false;
-    if (::lstat(encoded.constData(), &status) == 0) {
+    if (isSystemPath(absolute)) {
+        // /dev/stdout and its kind are links the system resolves itself, to
+        // a pipe or a terminal that has no name of its own.
+        if (::stat(encoded.constData(), &status) != 0) {
+            return s.fail(
+                Error::Open,
+                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+        }
+        exists = true;
+    } else if (::lstat(encoded.constData(), &status) == 0) {
         exists = true;
         if (S_ISLNK(status.st_mode)) {
             char resolved[PATH_MAX];
@@ -380,6 +389,30 @@ OutputFile::Error OutputFile::error() const
 QString OutputFile::temporaryPath() const
 {
     return m_state->temporary;
+}
+
+QString suspiciousOutputName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('-')))
+        return QStringLiteral("parece una opción y no un nombre de archivo");
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (equals > 0) {
+        bool word = true;
+        for (const QChar c : QStringView(name).left(equals))
+            word = word && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+        if (word)
+            return QStringLiteral("parece una entrada NOMBRE=VALOR y no un nombre de archivo");
+    }
+    return {};
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
 bool writeOutputFile(const QString &path, const QByteArray &data, QString *error)

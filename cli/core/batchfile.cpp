@@ -1,7 +1,7 @@
 #include "cli/core/batchfile.h"
 
 #include "cli/core/clierror.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "cli/core/inputassignment.h"
 #include "cli/core/quantityargument.h"
 
@@ -32,10 +32,12 @@ BatchCases readBatchCsv(const QString &text, const QString &fileName, const Calc
             return;
         }
         if (line.fields.size() != columns) {
-            throw UsageError{QStringLiteral("%1: se esperaban %2 campos y hay %3")
-                                 .arg(place.arg(fileName).arg(line.number))
-                                 .arg(columns)
-                                 .arg(line.fields.size())};
+            const auto fields = [](qsizetype n) {
+                return n == 1 ? QStringLiteral("1 campo") : QStringLiteral("%1 campos").arg(n);
+            };
+            throw UsageError{QStringLiteral("%1: se esperaban %2 y hay %3")
+                                 .arg(place.arg(fileName).arg(line.number), fields(columns),
+                                      fields(line.fields.size()))};
         }
         for (qsizetype k = 0; k < columns; ++k) {
             // The place is only spelt out for a mistake: batches run long.

@@ -2,39 +2,39 @@
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
+#include "app/core/inputfile.h"
+#include "app/core/printabletext.h"
 #include "app/core/quantityformat.h"
 #include "app/core/quantityinput.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/core/paddocklist.h"
 #include "cli/core/batchfile.h"
 #include "cli/core/clierror.h"
 #include "cli/core/commandline.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "cli/core/inputassignment.h"
-#include "cli/core/paddockfile.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
 #include "report/core/reportcontent.h"
 
-#include <QFile>
-
 namespace tovel {
 
 namespace {
 
-QString readTextFile(const QString &path, const QString &what)
+// The largest legal inputs, with room to spare: a paddock list of 99 999
+// lines, a batch line of a mode's inputs. Anything longer is a mistake.
+constexpr InputLimits paddockFileLimits{32 << 20, 4096, 5};
+constexpr InputLimits batchFileLimits{256 << 20, 4096, 5};
+
+QString readTextFile(const QString &path, const QString &what, const InputLimits &limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw UsageError{QStringLiteral("no se puede leer el %1 \"%2\": %3")
-                             .arg(what, path, file.errorString())};
+    const InputReading reading = readInputFile(path, limits);
+    if (!reading.problem.isEmpty()) {
+        throw UsageError{
+            QStringLiteral("no se puede leer el %1 \"%2\": %3").arg(what, path, reading.problem)};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw UsageError{QStringLiteral("no se puede leer el %1 \"%2\": %3")
-                             .arg(what, path, file.errorString())};
-    }
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(reading.bytes);
 }
 
 void write(const OutputSink &sink, const QByteArray &text)
@@ -77,9 +77,13 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
 
     PaddockTable paddocks = startingPaddocks(mode, request.example);
     if (!request.paddockFile.isEmpty()) {
-        paddocks =
-            readPaddockCsv(readTextFile(request.paddockFile, QStringLiteral("archivo de parcelas")),
-                           request.paddockFile);
+        const QString text = readTextFile(request.paddockFile,
+                                          QStringLiteral("archivo de parcelas"), paddockFileLimits);
+        try {
+            paddocks = readPaddockCsv(text, request.paddockFile);
+        } catch (const PaddockListError &e) {
+            throw UsageError{e.message};
+        }
         const std::size_t countRow = assignedRow(mode, QStringLiteral("NRO_POTREROS"), QString());
         if (!given[countRow]) {
             if (paddocks.size() > static_cast<std::size_t>(MAX_QUANTITY)) {
@@ -97,6 +101,15 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
     model.RESTABLECER_VALORES_ORIGINALES_MODELO();
     const CalculationResult result = calculateSheet(mode, model, inputs, paddocks);
 
+    // The report first: a run that fails writes nothing on standard output.
+    if (!request.reportFile.isEmpty()) {
+        QString error = QStringLiteral("esta compilación no puede escribir informes");
+        if (!writeReport
+            || !writeReport(request.reportFile, reportContentOf(mode, result, paddocks), &error)) {
+            throw SystemError{QStringLiteral("no se puede escribir el informe: %1").arg(error)};
+        }
+    }
+
     write(err, warningsText(result, QString()));
     switch (request.format) {
     case OutputFormat::Text:
@@ -111,23 +124,14 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
                        + '\n');
         break;
     }
-
-    if (!request.reportFile.isEmpty()) {
-        QString error = QStringLiteral("esta compilación no puede escribir informes");
-        if (!writeReport
-            || !writeReport(request.reportFile, reportContentOf(mode, result, paddocks), &error)) {
-            throw SystemError{QStringLiteral("no se puede escribir el informe \"%1\": %2")
-                                  .arg(request.reportFile, error)};
-        }
-    }
 }
 
 void runBatch(const CalcRequest &request, const OutputSink &out, const OutputSink &err)
 {
     const CalculationMode &mode = *request.mode;
-    const BatchCases cases =
-        readBatchCsv(readTextFile(request.batchFile, QStringLiteral("archivo de casos")),
-                     request.batchFile, mode);
+    const BatchCases cases = readBatchCsv(
+        readTextFile(request.batchFile, QStringLiteral("archivo de casos"), batchFileLimits),
+        request.batchFile, mode);
     const std::vector<double> start = startingInputs(request);
     const std::size_t columns = cases.rows.size();
     const bool json = request.format == OutputFormat::Json;
@@ -192,10 +196,10 @@ int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSin
             runBatch(request, out, err);
         return 0;
     } catch (const UsageError &e) {
-        err(name + e.message.toUtf8() + '\n');
+        err(name + escapeControlCharacters(e.message).toUtf8() + '\n');
         return 2;
     } catch (const SystemError &e) {
-        err(name + e.message.toUtf8() + '\n');
+        err(name + escapeControlCharacters(e.message).toUtf8() + '\n');
         return 1;
     }
 }

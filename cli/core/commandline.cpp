@@ -1,5 +1,6 @@
 #include "cli/core/commandline.h"
 
+#include "app/core/outputfile.h"
 #include "calc/core/calculationmodes.h"
 #include "cli/core/clierror.h"
 #include "cli/core/sheetcalculation.h"
@@ -31,6 +32,23 @@ OutputFormat formatArgument(const QString &text)
     if (name == QLatin1String("json"))
         return OutputFormat::Json;
     mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(text));
+}
+
+// An output's name must not be a slip that swallowed an input, nor one of
+// the run's own input files.
+void checkOutputName(const QString &option, const QString &name,
+                     const std::vector<std::pair<QString, QString>> &inputs)
+{
+    const QString problem = suspiciousOutputName(name);
+    if (!problem.isEmpty()) {
+        mistake(QStringLiteral("%1 \"%2\" %3 (si de verdad es el nombre del archivo, escriba "
+                               "./%2)")
+                    .arg(option, name, problem));
+    }
+    for (const auto &[what, input] : inputs) {
+        if (!input.isEmpty() && sameFile(name, input))
+            mistake(QStringLiteral("%1 \"%2\" es también %3").arg(option, name, what));
+    }
 }
 
 } // namespace
@@ -122,8 +140,11 @@ CalcRequest parseCommandLine(const QStringList &arguments)
         }
         request.paddockFile = *paddocks;
     }
-    if (report)
+    if (report) {
+        checkOutputName(QStringLiteral("--report"), *report,
+                        {{QStringLiteral("el archivo de parcelas"), request.paddockFile}});
         request.reportFile = *report;
+    }
     if (batch) {
         if (request.mode->usesPaddocks())
             mistake(QStringLiteral("--batch no está disponible para el modo rotativo %1")

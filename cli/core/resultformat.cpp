@@ -2,7 +2,7 @@
 
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculationmodes.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 
 #include <algorithm>
 #include <charconv>

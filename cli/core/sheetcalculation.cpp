@@ -10,9 +10,13 @@ namespace tovel {
 
 const CalculationMode *modeArgument(const QString &text)
 {
-    bool isNumber = false;
-    const int number = text.trimmed().toInt(&isNumber);
+    // Digits only: "+1", " 1e0" or "0x1" name no mode.
+    const QString trimmed = text.trimmed();
+    bool isNumber = !trimmed.isEmpty();
+    for (const QChar c : trimmed)
+        isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (isNumber) {
+        const int number = trimmed.size() > 2 ? 0 : trimmed.toInt();
         for (const CalculationMode &mode : calculationModes()) {
             if (mode.number == number)
                 return &mode;

@@ -6,13 +6,9 @@
 #include "docwriter/pdf/documentcommand.h"
 #include "report/pdf/reportpdf.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QDateTime>
 #include <QGuiApplication>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -33,31 +29,12 @@ void ensureGuiApplication()
 
 } // namespace
 
-// The report goes to a temporary file beside the target and takes its name
-// only once it is complete, so a failed run leaves no half-written report.
+// The report is written whole or not at all, as every output file is.
 extern "C" Q_DECL_EXPORT bool tovelWriteReport(const QString &path,
                                                const tovel::ReportContent &content, QString *error)
 {
     ensureGuiApplication();
-    const QFileInfo target(path);
-    QTemporaryFile part(target.absoluteDir().filePath(QStringLiteral(".tovel-report-XXXXXX.pdf")));
-    if (!part.open()) {
-        *error = part.errorString();
-        return false;
-    }
-    part.close();
-    if (!tovel::writeReportPdf(part.fileName(), content)) {
-        *error = QStringLiteral("no se pudo escribir el PDF");
-        return false;
-    }
-    if (std::rename(QFile::encodeName(part.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
-        *error = QStringLiteral("no se pudo dar su nombre al archivo");
-        return false;
-    }
-    part.setAutoRemove(false);
-    return true;
+    return tovel::writeReportPdf(path, content, QDateTime::currentDateTime(), error);
 }
 
 extern "C" Q_DECL_EXPORT int

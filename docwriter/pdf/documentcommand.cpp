@@ -1,5 +1,7 @@
 #include "docwriter/pdf/documentcommand.h"
 
+#include "app/core/outputfile.h"
+#include "app/core/printabletext.h"
 #include "docwriter/core/documentoptions.h"
 #include "docwriter/pdf/documentfiles.h"
 
@@ -30,7 +32,7 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
         if (!target) {
             err(QStringLiteral("tovel-calc: %1 no se admite junto con las opciones de "
                                "documentos\n")
-                    .arg(argument));
+                    .arg(escapeControlCharacters(argument)));
             return 2;
         }
         QString value;
@@ -46,7 +48,19 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
             err(QStringLiteral("tovel-calc: %1 se indica dos veces\n").arg(name));
             return 2;
         }
+        const QString problem = suspiciousOutputName(value);
+        if (!problem.isEmpty()) {
+            err(QStringLiteral("tovel-calc: %1 \"%2\" %3 (si de verdad es el nombre del archivo, "
+                               "escriba ./%2)\n")
+                    .arg(name, escapeControlCharacters(value), problem));
+            return 2;
+        }
         *target = value;
+    }
+    if (!examples.isEmpty() && !guide.isEmpty() && sameFile(examples, guide)) {
+        err(QStringLiteral("tovel-calc: %1 y %2 nombran el mismo archivo \"%3\"\n")
+                .arg(examplesOption, guideOption, escapeControlCharacters(guide)));
+        return 2;
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,11 +68,11 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
     int status = 0;
     QString error;
     if (!examples.isEmpty() && !writeExamplesDocument(examples, &error)) {
-        err(QStringLiteral("tovel-calc: %1\n").arg(error));
+        err(QStringLiteral("tovel-calc: %1\n").arg(escapeControlCharacters(error)));
         status = 1;
     }
     if (!guide.isEmpty() && !writeGuideDocument(guide, &error)) {
-        err(QStringLiteral("tovel-calc: %1\n").arg(error));
+        err(QStringLiteral("tovel-calc: %1\n").arg(escapeControlCharacters(error)));
         status = 1;
     }
     return status;

@@ -1,5 +1,7 @@
 #include "docwriter/pdf/pagedpdf.h"
 
+#include "app/core/outputfile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFont>
@@ -7,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace tovel {
@@ -61,14 +62,13 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
     if (pages.isEmpty())
         return fail(error, QStringLiteral("El documento no tiene páginas."));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(error, QStringLiteral("No se pudo escribir %1: %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    OutputFile file(path);
+    if (!file.open())
+        return fail(error, file.errorString());
 
     {
-        QPdfWriter writer(&file);
+        // The writer reports no failure of its own: the file's device does.
+        QPdfWriter writer(file.device());
         writer.setResolution(resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -77,7 +77,6 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
 
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             return fail(error, QStringLiteral("No se pudo iniciar el documento PDF."));
         }
         const double mm = resolution / 25.4;
@@ -96,7 +95,6 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
             document.setTextWidth(body.width());
             if (document.size().height() > body.height()) {
                 painter.end();
-                file.cancelWriting();
                 return fail(error, QStringLiteral("La página %1 de \"%2\" no cabe en la hoja "
                                                   "(%3 mm de %4 mm).")
                                        .arg(i + 1)
@@ -119,15 +117,12 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
                              QStringLiteral("Página %1 de %2").arg(i + 1).arg(pages.size()));
         }
         if (!painter.end()) {
-            file.cancelWriting();
             return fail(error, QStringLiteral("No se pudo completar el documento PDF."));
         }
     }
 
-    if (!file.commit()) {
-        return fail(error, QStringLiteral("No se pudo guardar %1: %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    if (!file.commit())
+        return fail(error, file.errorString());
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "report/core/pagefile.h"
 
+#include "app/core/outputfile.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -28,12 +29,15 @@ QString previewPageFileName(int runStamp, int pageNumber)
         .arg(pageNumber, 4, 10, QLatin1Char('0'));
 }
 
-bool writePageFile(const QString &path, const ReportPage &page)
+bool writePageFile(const QString &path, const ReportPage &page, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    OutputFile file(path);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
         return false;
-    QDataStream out(&file);
+    }
+    QDataStream out(file.device());
     out.setVersion(QDataStream::Qt_6_0);
     out << pageFileMagic << pageFileVersion << static_cast<quint32>(page.ops.size());
     for (const DrawOp &op : page.ops) {
@@ -41,7 +45,13 @@ bool writePageFile(const QString &path, const ReportPage &page)
             << op.lineWidth << op.text << op.font << static_cast<qint32>(op.pointSize) << op.bold
             << op.italic << op.underline;
     }
-    return out.status() == QDataStream::Ok && file.commit();
+    // A failed write shows in commit(), with its reason.
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 std::optional<ReportPage> readPageFile(const QString &path)

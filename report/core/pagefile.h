@@ -20,7 +20,9 @@ int previewRunStamp(const QTime &time);
 // "_hmg_print_preview_", the page number (from 1) in 4 digits and ".Emf".
 QString previewPageFileName(int runStamp, int pageNumber);
 
-bool writePageFile(const QString &path, const ReportPage &page);
+// Written whole or not at all; false, with the reason in `error`, when the
+// file cannot be written (a full temporary folder).
+bool writePageFile(const QString &path, const ReportPage &page, QString *error = nullptr);
 // Nothing when the file is missing, truncated or not a recorded page.
 std::optional<ReportPage> readPageFile(const QString &path);
 

@@ -1,5 +1,6 @@
 #include "report/pdf/reportpdf.h"
 
+#include "app/core/outputfile.h"
 #include "report/core/reportlayout.h"
 #include "report/pdf/reportpainter.h"
 
@@ -9,16 +10,29 @@
 
 namespace tovel {
 
-bool writeReportPdf(const QString &path, const ReportContent &content, const QDateTime &when)
+bool writeReportPdf(const QString &path, const ReportContent &content, const QDateTime &when,
+                    QString *error)
 {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("TOVEL"));
-    writer.setTitle(content.title);
-    writer.setResolution(1200);
-    // No margins: the origin is the paper's corner, as on a full-page printer.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                     QPageLayout::Millimeter));
-    return paintReportPages(writer, layoutReport(content, when));
+    OutputFile out(path);
+    bool painted = false;
+    if (out.open()) {
+        // The writer reports no failure of its own: the file's device does.
+        QPdfWriter writer(out.device());
+        writer.setCreator(QStringLiteral("TOVEL"));
+        writer.setTitle(content.title);
+        writer.setResolution(1200);
+        // No margins: the origin is the paper's corner, as on a full-page printer.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(), QPageLayout::Millimeter));
+        painted = paintReportPages(writer, layoutReport(content, when));
+    }
+    if (painted && out.commit())
+        return true;
+    if (error) {
+        *error = !out.errorString().isEmpty() ? out.errorString()
+                                              : QStringLiteral("no se pudo dibujar el informe");
+    }
+    return false;
 }
 
 } // namespace tovel

@@ -2,7 +2,9 @@
 // test cannot reach: numbers JSON cannot hold, and the reading of quantities
 // and csv fields.
 
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
+#include "app/core/printabletext.h"
+#include "calc/core/paddocklist.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 
@@ -24,6 +26,12 @@ private slots:
     void quantities();
     void csvFieldsSplit_data();
     void csvFieldsSplit();
+    void csvSeparators_data();
+    void csvSeparators();
+    void paddockListMistakes_data();
+    void paddockListMistakes();
+    void controlCharactersEscaped_data();
+    void controlCharactersEscaped();
 };
 
 void TestCliText::jsonNumbers_data()
@@ -84,6 +92,12 @@ void TestCliText::quantities_data()
     QTest::newRow("six digits") << "100000" << true << 0.0 << "\"100000\" es mayor que 99999.99";
     QTest::newRow("three decimals")
         << "1.005" << true << 0.0 << "\"1.005\" tiene más de dos decimales";
+    // Leading zeros are no digits of the figure.
+    QTest::newRow("leading zeros") << "000001" << true << 1.0 << "";
+    QTest::newRow("leading zeros and decimals") << "0099999.99" << true << 99999.99 << "";
+    QTest::newRow("zero") << "0000" << true << 0.0 << "";
+    QTest::newRow("six digits after zeros")
+        << "0100000" << true << 0.0 << "\"0100000\" es mayor que 99999.99";
 }
 
 void TestCliText::quantities()
@@ -120,6 +134,84 @@ void TestCliText::csvFieldsSplit()
     for (const QString &field : fields)
         written << csvField(field);
     QCOMPARE(csvFields(written.join(QLatin1Char(',')), QLatin1Char(',')), fields);
+}
+
+void TestCliText::csvSeparators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("secondLine");
+
+    QTest::newRow("comma") << "a,b\n1,2\n" << QStringList{"1", "2"};
+    QTest::newRow("semicolon") << "a;b\n1;2\n" << QStringList{"1", "2"};
+    // Pasted from a spreadsheet: a comma inside a field is no separator.
+    QTest::newRow("tab") << "a\tb\n1,5\t2\n" << QStringList{"1,5", "2"};
+    QTest::newRow("tab before semicolon") << "a;x\tb\n1\t2\n" << QStringList{"1", "2"};
+    // A quoted name may hold another separator.
+    QTest::newRow("quoted semicolon, commas")
+        << "\"Lote; norte\",16\n\"Sur\",2\n" << QStringList{"Sur", "2"};
+    QTest::newRow("quoted tab, semicolons")
+        << "\"Lote\tnorte\";16\nSur;2\n" << QStringList{"Sur", "2"};
+}
+
+void TestCliText::csvSeparators()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, secondLine);
+    const std::vector<CsvLine> lines = csvLines(text);
+    QCOMPARE(lines.size(), std::size_t(2));
+    QCOMPARE(lines.front().fields.size(), 2);
+    QCOMPARE(lines.back().fields, secondLine);
+}
+
+void TestCliText::paddockListMistakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("one field") << "16\n" << 1
+                               << "lista línea 1: se esperaban superficie, disponibilidad y "
+                                  "crecimiento, opcionalmente tras un nombre, y hay 1 campo";
+    QTest::newRow("two fields") << "n,a,b,c\nx,16,1200,6\ny,2\n" << 3 << "y hay 2 campos";
+    QTest::newRow("bad figure") << "16\t1200\t6\n20\tmucho\t8\n" << 2
+                                << "lista línea 2 disponibilidad: \"mucho\" no es un número";
+    QTest::newRow("header only") << "nombre;superficie;disp;crec\n" << 0
+                                 << "lista: no hay líneas de parcelas";
+    QTest::newRow("blank") << " \r\n\n" << 0 << "lista: no hay líneas de parcelas";
+}
+
+// The mistakes a paddock editor shows as they are: the text and the line.
+void TestCliText::paddockListMistakes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    try {
+        readPaddockList(text, QStringLiteral("lista"));
+        QFAIL("the list was accepted");
+    } catch (const PaddockListError &e) {
+        QVERIFY2(e.message.contains(message), qPrintable(e.message));
+        QCOMPARE(e.line, line);
+    }
+}
+
+void TestCliText::controlCharactersEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Días \"x\"" << "Días \"x\"";
+    QTest::newRow("newline") << "PV=5\n6" << "PV=5\\n6";
+    QTest::newRow("carriage return and tab") << "a\rb\tc" << "a\\rb\\tc";
+    QTest::newRow("nul and escape") << QString::fromLatin1("a\0b\x1b[2J", 7) << "a\\x00b\\x1b[2J";
+    QTest::newRow("next line and separator")
+        << QString::fromUtf8("a\xC2\x85" "b\xE2\x80\xA8") << "a\\x85b\\u2028";
+}
+
+void TestCliText::controlCharactersEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(escapeControlCharacters(text), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCliText)

@@ -1,4 +1,4 @@
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 
 namespace tovel {
 
@@ -47,6 +47,22 @@ std::vector<CsvLine> csvLines(const QString &text)
     return lines;
 }
 
+QChar csvSeparator(QStringView line)
+{
+    // Only what stands outside quotes counts: a name may hold any of them.
+    bool quoted = false;
+    bool semicolon = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('\t'))
+            return c;
+        else if (!quoted && c == QLatin1Char(';'))
+            semicolon = true;
+    }
+    return semicolon ? QLatin1Char(';') : QLatin1Char(',');
+}
+
 void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit)
 {
     QStringView rest(text);
@@ -65,7 +81,7 @@ void forEachCsvLine(const QString &text, const std::function<void(const CsvLine 
         if (line.trimmed().isEmpty())
             continue;
         if (separator.isNull())
-            separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+            separator = csvSeparator(line);
         visit({number, csvFields(line, separator)});
     }
 }

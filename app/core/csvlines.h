@@ -17,13 +17,17 @@ struct CsvLine
 };
 
 // The non-blank lines of a csv text split into trimmed fields. The separator
-// is ";" when the first non-blank line holds one, else ",". A field in double
+// is the one the first non-blank line uses outside quotes: a tab (text pasted
+// from a spreadsheet) before ";", and "," when it holds neither. A field in double
 // quotes may hold the separator, and "" stands for one quote. A leading byte
 // order mark and "\r\n" line ends are accepted.
 std::vector<CsvLine> csvLines(const QString &text);
 
 // The same, one line at a time, without keeping them: for long files.
 void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit);
+
+// The separator a first line uses, as above.
+QChar csvSeparator(QStringView line);
 
 // Splits one line at `separator`, as above.
 QStringList csvFields(QStringView line, QChar separator);

@@ -1,0 +1,124 @@
+#include "app/core/inputfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovel {
+
+namespace {
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("no existe");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permiso denegado");
+    case EISDIR:
+        return QStringLiteral("es una carpeta");
+    case EIO:
+        return QStringLiteral("error de entrada/salida");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+} // namespace
+
+InputReading readInputFile(const QString &path, const InputLimits &limits)
+{
+    InputReading reading;
+    // Non-blocking: a FIFO without a writer must not hold the open forever.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reading.problem = reasonOf(errno);
+        return reading;
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        reading.problem = reasonOf(S_ISDIR(status.st_mode) ? EISDIR : errno);
+        ::close(fd);
+        return reading;
+    }
+    const QString tooLarge =
+        QStringLiteral("es demasiado grande (más de %1 MB)").arg(megabytes(limits.maxBytes));
+    if (S_ISREG(status.st_mode) && status.st_size > limits.maxBytes) {
+        reading.problem = tooLarge;
+        ::close(fd);
+        return reading;
+    }
+
+    qint64 lineStart = 0;
+    int lineNumber = 1;
+    char chunk[65536];
+    // A FIFO that never had a writer reads as empty at once, but poll()
+    // waits for one: ask it first.
+    bool waitFirst = S_ISFIFO(status.st_mode);
+    for (;;) {
+        const ssize_t n = waitFirst ? -1 : ::read(fd, chunk, sizeof chunk);
+        const int readError = waitFirst ? EAGAIN : errno;
+        waitFirst = false;
+        if (n < 0 && readError == EINTR)
+            continue;
+        if (n < 0 && readError == EAGAIN) {
+            waitFirst = false;
+            pollfd wait = {fd, POLLIN, 0};
+            const int ready = ::poll(&wait, 1, limits.idleSeconds * 1000);
+            if (ready == 0) {
+                reading.problem =
+                    QStringLiteral("no llegó nada durante %1 segundos").arg(limits.idleSeconds);
+                break;
+            }
+            if (ready < 0 && errno != EINTR) {
+                reading.problem = reasonOf(errno);
+                break;
+            }
+            continue;
+        }
+        if (n < 0) {
+            reading.problem = reasonOf(readError);
+            break;
+        }
+        if (n == 0)
+            break;
+        waitFirst = S_ISFIFO(status.st_mode);
+        const qint64 before = reading.bytes.size();
+        if (before + n > limits.maxBytes) {
+            reading.problem = tooLarge;
+            break;
+        }
+        reading.bytes.append(chunk, n);
+        for (qint64 i = before; i < reading.bytes.size(); ++i) {
+            if (reading.bytes.at(i) == '\n') {
+                lineStart = i + 1;
+                ++lineNumber;
+            }
+        }
+        if (reading.bytes.size() - lineStart > limits.maxLineBytes) {
+            reading.problem = QStringLiteral("la línea %1 es demasiado larga (más de %2 bytes)")
+                                  .arg(lineNumber)
+                                  .arg(limits.maxLineBytes);
+            break;
+        }
+    }
+    ::close(fd);
+    if (!reading.problem.isEmpty())
+        reading.bytes.clear();
+    return reading;
+}
+
+} // namespace tovel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tovel {
+
+// How much of an input the program reads before it gives up: the largest
+// legal file is known, so anything longer is refused rather than read until
+// memory runs out (/dev/zero, a mistaken device, a runaway generator).
+struct InputLimits
+{
+    qint64 maxBytes;
+    qint64 maxLineBytes;
+    int idleSeconds; // how long a pipe or FIFO may stay silent
+};
+
+struct InputReading
+{
+    QByteArray bytes;
+    QString problem; // empty when the whole input was read; else why not, in Spanish
+};
+
+// Reads a whole input file within `limits`. A regular file is refused at once
+// when larger than the limit. Anything else (a FIFO, a pipe, a device) is
+// read as a stream up to the same bound; a FIFO is opened without waiting
+// for a writer, and a stream that brings nothing for `idleSeconds` is given
+// up rather than waited for forever.
+InputReading readInputFile(const QString &path, const InputLimits &limits);
+
+} // namespace tovel
