@@ -90,8 +90,9 @@ void TestWorkedExample::differentAvailabilityLines()
     QFETCH(QString, value);
     const WorkedExample worked(8);
     const auto lines = worked.lines();
-    const auto it = std::find_if(lines.begin(), lines.end(),
-                                 [&](const WorkedExample::Line &l) { return l.variable == variable; });
+    const auto it = std::find_if(lines.begin(), lines.end(), [&](const WorkedExample::Line &l) {
+        return l.variable == variable;
+    });
     QVERIFY2(it != lines.end(), qPrintable(variable));
     QCOMPARE(it->expression, expression);
     QCOMPARE(it->withNumbers, withNumbers);
@@ -104,10 +105,9 @@ void TestWorkedExample::differentAvailabilityOrder()
     QStringList variables;
     for (const WorkedExample::Line &line : WorkedExample(8).lines())
         variables << line.variable;
-    QCOMPARE(variables,
-             QStringList({"PERMANENCIA", "LR", "SUP_POTRERO", "SUP_PARCELA", "MSI_PROM",
-                          "CRECIM_PROM", "OFERTA(1)", "OFERTA_TOTAL", "CARGA_INST", "CARGA_GLOBAL",
-                          "NRO_ANIM", "PERMANENCIA(1)"}));
+    QCOMPARE(variables, QStringList({"PERMANENCIA", "LR", "SUP_POTRERO", "SUP_PARCELA", "MSI_PROM",
+                                     "CRECIM_PROM", "OFERTA(1)", "OFERTA_TOTAL", "CARGA_INST",
+                                     "CARGA_GLOBAL", "NRO_ANIM", "PERMANENCIA(1)"}));
 }
 
 QTEST_GUILESS_MAIN(TestWorkedExample)

@@ -20,8 +20,8 @@ ReportContent reportWithResult(int inputRows, const QString &shown)
     ReportContent c;
     c.title = QStringLiteral("Informe");
     for (int i = 0; i < inputRows; ++i)
-        c.inputRows.push_back({QStringLiteral("Dato %1").arg(i), QStringLiteral("1.00"),
-                               QStringLiteral("Kg")});
+        c.inputRows.push_back(
+            {QStringLiteral("Dato %1").arg(i), QStringLiteral("1.00"), QStringLiteral("Kg")});
     c.resultRows.push_back({QStringLiteral("Carga"), shown, QStringLiteral("Animales/Ha")});
     return c;
 }
