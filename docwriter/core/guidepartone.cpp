@@ -1,9 +1,11 @@
 // Part I of the user's guide: using the program.
 
+#include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
 #include "docwriter/core/examplesdocument.h"
 #include "docwriter/core/guidedocument.h"
 #include "docwriter/core/htmlblocks.h"
+#include "report/core/reportlayout.h"
 #include "viewer/core/viewertexts.h"
 
 namespace tovel {
@@ -257,12 +259,18 @@ QString pageFive()
         QStringLiteral("en Pastoreo Rotativo, la tabla de parcelas del modo;"),
         QStringLiteral("cada fila de la planilla de resultados, incluidas las permanencias "
                        "por parcela;"),
-        QStringLiteral("un pie en cada hoja con el número de página."),
+        QStringLiteral("un pie en cada hoja con la fecha y la hora de impresión; si el informe "
+                       "ocupa más de una hoja, cada hoja lleva además su número de página; un "
+                       "informe de una sola hoja no lleva número."),
     });
-    html += paragraph(QStringLiteral(
-        "Las cantidades se imprimen como se ven en las planillas, con dos decimales; una "
-        "cantidad mostrada con asteriscos se imprime como 0. Un informe largo, por ejemplo "
-        "con muchas parcelas, continúa en hojas siguientes."));
+    html += paragraph(
+        QStringLiteral(
+            "Las cantidades se imprimen como se ven en las planillas, con dos decimales; una "
+            "cantidad que no cabe y se ve con asteriscos se imprime también con asteriscos "
+            "(\"%1\"), nunca como 0. Un informe largo, por ejemplo con muchas parcelas, "
+            "continúa en hojas siguientes; un título (la tabla de parcelas o \"Resultados\") "
+            "pasa a la hoja siguiente junto con su primera fila cuando ésta ya no cabe.")
+            .arg(printedQuantity(formatQuantity(100000))));
     html += heading(2, QStringLiteral("14. La vista previa"));
     html += paragraph(QStringLiteral(
         "Si el programa se inicia con cualquier argumento en la línea de comandos (por "
@@ -319,8 +327,9 @@ QString pageSix()
                    {QStringLiteral("Parte III"),
                     QStringLiteral("la página %1: referencia").arg(PAGE_PART_THREE)},
                    {QStringLiteral("Fe de Errata"),
-                    QStringLiteral("un aviso con las correcciones de la guía y, al cerrarlo, "
-                                   "la página %1 (Cuadro 7)")
+                    QStringLiteral("un aviso con la fe de erratas de los artículos impresos, "
+                                   "cuya corrección esta guía ya trae, y al cerrarlo la página "
+                                   "%1 (Cuadro 7)")
                         .arg(PAGE_ERRATA)}});
     html += paragraph(
         QStringLiteral(

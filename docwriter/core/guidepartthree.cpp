@@ -133,8 +133,9 @@ QString pageNineteen()
                   rows, {0, 1, 2});
     html += paragraph(QStringLiteral(
         "Una cantidad se lee de vuelta desde lo que muestra la planilla, así que un valor en "
-        "asteriscos se lee como 0: por ejemplo, en el informe impreso. El modelo, en cambio, "
-        "conserva el valor sin redondear hasta el próximo cálculo."));
+        "asteriscos se lee como 0. El informe impreso no la lee de vuelta: repite los "
+        "asteriscos, de modo que nunca imprime 0 en lugar de un valor que no cabe. El modelo, "
+        "en cambio, conserva el valor sin redondear hasta el próximo cálculo."));
     return html;
 }
 

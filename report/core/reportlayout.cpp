@@ -56,15 +56,20 @@ public:
         page().push_back(std::move(op));
     }
 
-    // Made before every data row and nowhere else.
+    // Made before every data row.
     void pageBreakTest()
     {
-        if (row <= lastRowBeforeBreak)
-            return;
-        footer(true);
-        ++m_pageCounter;
-        m_pages.emplace_back();
-        row = topRow;
+        if (row > lastRowBeforeBreak)
+            newPage();
+    }
+
+    // Made before a heading: a heading left at the foot of a page without its
+    // first row, or pushed onto the footer, is no use to the reader, so when
+    // the row after it would not fit, both start the next page.
+    void headingBreakTest(bool rowFollows)
+    {
+        if ((rowFollows ? row + rowStep : row) > lastRowBeforeBreak)
+            newPage();
     }
 
     std::vector<ReportPage> finish()
@@ -88,6 +93,14 @@ private:
     }
 
     std::vector<DrawOp> &page() { return m_pages.back().ops; }
+
+    void newPage()
+    {
+        footer(true);
+        ++m_pageCounter;
+        m_pages.emplace_back();
+        row = topRow;
+    }
 
     void footer(bool withPageNumber)
     {
@@ -158,6 +171,7 @@ std::vector<ReportPage> layoutReport(const ReportContent &content, const QDateTi
 
     if (content.hasPaddockTable()) {
         b.row += rowStep;
+        b.headingBreakTest(!content.paddocks.empty());
         b.text(b.row, leftColumn, paddockHeading, tableFont, 12, false, true);
         b.row += rowStep;
         for (const Paddock &paddock : content.paddocks) {
@@ -168,6 +182,7 @@ std::vector<ReportPage> layoutReport(const ReportContent &content, const QDateTi
     }
 
     b.row += 2 * rowStep;
+    b.headingBreakTest(!content.resultRows.empty());
     b.text(b.row, leftColumn, QStringLiteral("Resultados"), textFont, 12, true, true);
     b.row += rowStep;
     sheetRows(b, content.resultRows);

@@ -113,6 +113,17 @@ QImage reportPicture(const QString &name)
         if (!image.isNull())
             break;
     }
+    // Flattened on white paper: a picture with transparency makes the print
+    // filters turn the whole page into one bitmap, its text no longer text.
+    if (!image.isNull() && image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.setDevicePixelRatio(image.devicePixelRatio());
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(QPointF(0, 0), image);
+        painter.end();
+        image = flat;
+    }
     cache.insert(key, image);
     return image;
 }

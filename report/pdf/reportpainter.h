@@ -18,7 +18,8 @@ namespace tovel {
 // top-left corner.
 
 // The program's picture of that name (letter case ignored), at the largest
-// size compiled in; a null image when there is none.
+// size compiled in and without an alpha channel (flattened on white, as on
+// paper); a null image when there is none.
 QImage reportPicture(const QString &name);
 
 // Draws one page; `dotsPerMm` is the device's resolution per millimetre.

@@ -84,6 +84,9 @@ private slots:
     void paddockTable_data();
     void paddockTable();
     void paddockHeadingBreaksLikeResults();
+    void nothingOverTheFooter_data();
+    void nothingOverTheFooter();
+    void sixteenPaddocks();
     void emptyPaddockTablePrintsHeadingAlone();
     void paddockTableChoice();
     void printedQuantity_data();
@@ -237,10 +240,11 @@ void TestReportLayout::resultsHeading_data()
     QTest::addColumn<double>("headingRow");
     QTest::addColumn<int>("firstResultPage");
     QTest::addColumn<double>("firstResultRow");
-    QTest::newRow("last row at 247") << 22 << 1 << 268.0 << 2 << 20.0;
-    QTest::newRow("last row at 226") << 19 << 1 << 247.0 << 2 << 20.0;
+    // "Resultados" stays on the page only together with its first row.
+    QTest::newRow("last row at 247") << 22 << 2 << 20.0 << 2 << 27.0;
+    QTest::newRow("last row at 226") << 19 << 2 << 20.0 << 2 << 27.0;
     QTest::newRow("last row at 219") << 18 << 1 << 240.0 << 1 << 247.0;
-    QTest::newRow("continuation, last row at 223") << 22 + 30 << 2 << 244.0 << 3 << 20.0;
+    QTest::newRow("continuation, last row at 223") << 22 + 30 << 3 << 20.0 << 3 << 27.0;
     QTest::newRow("continuation, last row at 216") << 22 + 29 << 2 << 237.0 << 2 << 244.0;
     QTest::newRow("no input rows") << 0 << 1 << 114.0 << 1 << 121.0;
 }
@@ -309,16 +313,103 @@ void TestReportLayout::paddockTable()
 
 void TestReportLayout::paddockHeadingBreaksLikeResults()
 {
-    // The heading never moves on its own: with the last input row at 247 it
-    // stands at 261 and the first paddock opens page 2.
-    const auto pages = layoutReport(content(22, 1, 2, 2), when);
-    const Place heading = find(pages, QStringLiteral("PARCELA      SUPERCICIE(HA)     "
-                                                     "DISP.(MS/Ha)     CRECIM.(MS/Ha/Día)"));
-    QCOMPARE(heading.page, 1);
-    QCOMPARE(heading.row, 261.0);
+    // With the last input row at 247 the heading would stand on the footer
+    // line at 261: it opens page 2 with the first paddock.
+    const QString headingText = QStringLiteral("PARCELA      SUPERCICIE(HA)     "
+                                               "DISP.(MS/Ha)     CRECIM.(MS/Ha/Día)");
+    auto pages = layoutReport(content(22, 1, 2, 2), when);
+    Place heading = find(pages, headingText);
+    QCOMPARE(heading.page, 2);
+    QCOMPARE(heading.row, 20.0);
     const Place first = find(pages, paddockLine({paddockName(1), 10, 1200, 8}));
     QCOMPARE(first.page, 2);
-    QCOMPARE(first.row, 20.0);
+    QCOMPARE(first.row, 27.0);
+    QCOMPARE(countTexts(pages[0], QStringLiteral("Página  1")), 1);
+
+    // Last input row at 223 on page 2: heading at 237, first paddock at 244.
+    pages = layoutReport(content(22 + 30, 1, 2, 2), when);
+    heading = find(pages, headingText);
+    QCOMPARE(heading.page, 2);
+    QCOMPARE(heading.row, 237.0);
+    QCOMPARE(find(pages, paddockLine({paddockName(1), 10, 1200, 8})).page, 2);
+    QCOMPARE(find(pages, paddockLine({paddockName(1), 10, 1200, 8})).row, 244.0);
+    // At 230 both open page 3.
+    pages = layoutReport(content(22 + 31, 1, 2, 2), when);
+    heading = find(pages, headingText);
+    QCOMPARE(heading.page, 3);
+    QCOMPARE(heading.row, 20.0);
+    QCOMPARE(find(pages, paddockLine({paddockName(1), 10, 1200, 8})).page, 3);
+    QCOMPARE(find(pages, paddockLine({paddockName(1), 10, 1200, 8})).row, 27.0);
+
+    // An empty table: the heading alone has to fit.
+    pages = layoutReport(content(22, 1, 2, 0), when);
+    QCOMPARE(find(pages, headingText).page, 2);
+    QCOMPARE(find(pages, headingText).row, 20.0);
+}
+
+void TestReportLayout::nothingOverTheFooter_data()
+{
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("paddocks");
+    QTest::addColumn<int>("results");
+    for (int inputs = 0; inputs <= 60; ++inputs)
+        QTest::addRow("%d inputs", inputs) << inputs << 0 << 3;
+    for (int paddocks = 0; paddocks <= 60; ++paddocks)
+        QTest::addRow("4 inputs, %d paddocks", paddocks) << 4 << paddocks << 8;
+    QTest::newRow("no result rows") << 22 << 0 << 0;
+}
+
+void TestReportLayout::nothingOverTheFooter()
+{
+    // Only the footer's line and texts stand below the last data row (250),
+    // whatever the lengths of the three tables.
+    QFETCH(int, inputs);
+    QFETCH(int, paddocks);
+    QFETCH(int, results);
+    const auto pages = layoutReport(content(inputs, results, paddocks > 0 ? 2 : 0, paddocks), when);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const DrawOp &op : pages[p].ops) {
+            const bool footerLine = op.kind == DrawOp::Kind::Line && op.row == 260.0;
+            const bool footerText = op.kind == DrawOp::Kind::Text && op.row == 270.0
+                                    && (op.text.startsWith(QStringLiteral("07/03/2024"))
+                                        || op.text.startsWith(QStringLiteral("Página  ")));
+            if (footerLine || footerText)
+                continue;
+            QVERIFY2(op.row <= 250.0 && op.row2 <= 250.0,
+                     qPrintable(QStringLiteral("page %1: \"%2\" at row %3")
+                                    .arg(p + 1)
+                                    .arg(op.text)
+                                    .arg(op.row)));
+        }
+    }
+}
+
+void TestReportLayout::sixteenPaddocks()
+{
+    // The DIFERENTE example grown to 16 paddocks of 11 to 26.5 ha: the last
+    // paddock at 247, so "Resultados" opens page 2 with the first result.
+    GrazingModel model;
+    const CalculationMode &mode = calculationMode(8);
+    PaddockTable table;
+    for (int i = 1; i <= 16; ++i)
+        table.push_back({paddockName(i), i == 16 ? 26.5 : 10.0 + i, 1000.0 + 50 * i, 6});
+    const CalculationResult result = computeMode(mode, model, {410, 6.5, 16, 60}, table);
+    const ReportContent c = reportContentOf(mode, result, table);
+    const auto pages = layoutReport(c, when);
+    QCOMPARE(pages.size(), std::size_t(2));
+    const Place last = find(pages, paddockLine(table.back()));
+    QCOMPARE(last.page, 1);
+    QCOMPARE(last.row, 247.0);
+    const Place heading = find(pages, QStringLiteral("Resultados"));
+    QCOMPARE(heading.page, 2);
+    QCOMPARE(heading.row, 20.0);
+    const Place first = find(pages, c.resultRows.front().description);
+    QCOMPARE(first.page, 2);
+    QCOMPARE(first.row, 27.0);
+    for (const DrawOp &op : pages[0].ops)
+        QVERIFY(op.row <= 250.0 || op.row == 260.0 || op.row == 270.0);
+    QCOMPARE(countTexts(pages[0], QStringLiteral("Página  1")), 1);
+    QCOMPARE(countTexts(pages[1], QStringLiteral("Página  2")), 1);
 }
 
 void TestReportLayout::emptyPaddockTablePrintsHeadingAlone()

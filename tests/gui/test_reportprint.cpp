@@ -8,6 +8,7 @@
 #include "report/core/reportlayout.h"
 #include "report/gui/printdoc.h"
 #include "report/gui/reportpreview.h"
+#include "report/pdf/reportpainter.h"
 #include "report/pdf/reportpdf.h"
 #include "tovelfixture.h"
 
@@ -161,6 +162,42 @@ Ink inkOf(const QString &pdf, int page)
     return ink;
 }
 
+// What poppler's tools say about one page: fonts used, and the pixel size of
+// each image drawn on it.
+QString popplerOutput(const QString &tool, const QString &pdf, int page, QStringList arguments)
+{
+    arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+              << QString::number(page) << pdf;
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The rows under the dashed line of pdffonts and pdfimages -list.
+QStringList tableRows(const QString &output)
+{
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto dashes = std::find_if(lines.begin(), lines.end(), [](const QString &l) {
+        return l.startsWith(QLatin1String("---"));
+    });
+    return dashes == lines.end() ? QStringList() : QStringList(dashes + 1, lines.end());
+}
+
+QList<QSize> imagesOnPage(const QString &pdf, int page)
+{
+    QList<QSize> sizes;
+    const QString out =
+        popplerOutput(QStringLiteral("pdfimages"), pdf, page, {QStringLiteral("-list")});
+    for (const QString &row : tableRows(out)) {
+        const QStringList f = row.simplified().split(QLatin1Char(' '));
+        if (f.size() > 4)
+            sizes << QSize(f[3].toInt(), f[4].toInt());
+    }
+    return sizes;
+}
+
 QStringList previewFolders()
 {
     return QDir(QDir::tempPath())
@@ -255,6 +292,14 @@ void TestReportPrint::pdfWithoutDialog()
     QVERIFY(qAbs(area->left - (20 + 22 * courierAdvance)) < 0.3);
     QVERIFY(!pdf.find(QStringLiteral("Página")));
     QVERIFY(pdf.find(QStringLiteral("Hs")));
+
+    // The logo goes without transparency: print filters turn a page with a
+    // soft mask into a bitmap.
+    const QStringList images =
+        tableRows(popplerOutput(QStringLiteral("pdfimages"), path, 1, {QStringLiteral("-list")}));
+    QCOMPARE(images.size(), 1);
+    QVERIFY2(images.front().simplified().split(QLatin1Char(' ')).value(2) == QLatin1String("image"),
+             qPrintable(images.front()));
 }
 
 void TestReportPrint::pdfWithoutDialogCannotWrite()
@@ -357,6 +402,28 @@ void TestReportPrint::printOnACupsQueue()
                                     .arg(b.top() / 10.0)));
         }
     }
+
+    // Page 1 reaches the paper as text beside its logo, not as one bitmap:
+    // its fonts are there, the title is a word at its place (Ghostscript's
+    // tall font boxes start a few millimetres above the ink), and no picture
+    // on it is larger than the logo.
+    QVERIFY2(!tableRows(popplerOutput(QStringLiteral("pdffonts"), printed, 1, {})).isEmpty(),
+             "page 1 uses no font");
+    const PdfText text = readPdf(printed);
+    const Word *title = nullptr;
+    for (const Word &w : text.words)
+        if (w.page == 1 && qAbs(w.left - 20) < 1 && w.top > 80 && w.top < 92)
+            title = &w;
+    QVERIFY2(title, "no word at the title's place on page 1");
+    const QSize logo = reportPicture(QString::fromLatin1(reportlayout::logoPicture)).size();
+    QVERIFY(!logo.isEmpty());
+    const QList<QSize> images = imagesOnPage(printed, 1);
+    QVERIFY(!images.isEmpty());
+    for (const QSize &image : images)
+        QVERIFY2(image.width() <= logo.width() && image.height() <= logo.height(),
+                 qPrintable(QStringLiteral("a %1 x %2 picture on page 1")
+                                .arg(image.width())
+                                .arg(image.height())));
     QFile::remove(printed);
 }
 

@@ -14,9 +14,12 @@ inline constexpr const char *EXAMPLES_MISSING_TITLE = "TOVEL - Ejemplos de Aplic
 inline constexpr const char *MISSING_DOCUMENT_TEXT = "No se encontró el archivo: ";
 
 inline constexpr const char *ERRATA_TITLE = "TOVEL - Fe de errata";
+// The correction below is for the printed articles; the guide the program
+// writes already carries the right figure, and the box says so.
 inline constexpr const char *ERRATA_FIRST_PARAGRAPH =
-    "La Guía del usuario de TOVEL la escribe el propio programa con sus fórmulas y sus "
-    "ejemplos; aquí se indican las correcciones a tener en cuenta al leerla.";
+    "Esta fe de erratas corrige la edición impresa de los artículos. La Guía del usuario de "
+    "TOVEL la escribe el propio programa con sus fórmulas y sus ejemplos, y ya trae el dato "
+    "corregido en su Cuadro 7.";
 inline constexpr const char *ERRATA_SECOND_PARAGRAPH =
     "En la Parte II - Cuadro 7: La superficie de la Parcela A debería decir 16 Ha";
 
