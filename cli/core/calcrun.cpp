@@ -11,6 +11,7 @@
 #include "cli/core/csvlines.h"
 #include "cli/core/inputassignment.h"
 #include "cli/core/paddockfile.h"
+#include "cli/core/planrun.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
@@ -181,6 +182,11 @@ int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSin
 {
     const QByteArray name = QByteArrayLiteral("tovel-calc: ");
     try {
+        // A plan file: every mode of it, or one.
+        if (asksForPlan(arguments)) {
+            runPlan(arguments, out, err);
+            return 0;
+        }
         const CalcRequest request = parseCommandLine(arguments);
         if (request.help) {
             write(out, usageText().toUtf8());
