@@ -189,7 +189,12 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Nothing is kept between runs: closing asks nothing and ends the program.
+    // Closing asks nothing and ends the program, unless an opened plan has
+    // unsaved changes and the user cancels.
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
 class QTabWidget;
 class QTimer;
@@ -19,6 +21,8 @@ public:
 
     QTabWidget *tabs() const { return m_tabs; }
     void updateClock();
+    // Asked before the window closes; false keeps it open (plan: unsaved changes).
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
 signals:
     // Emitted once, when the window is first shown.
@@ -46,6 +50,7 @@ private:
     bool m_placing = true; // from start-up until the window stays in place
     bool m_placingNow = false;
     int m_placementRounds = 0;
+    std::function<bool()> m_closeGuard;
 };
 
 } // namespace tovel

@@ -9,10 +9,13 @@
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
 #include "calc/gui/calculatorpage.h"
+#include "plan/gui/planning.h"
+#include "plan/gui/plansession.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTabWidget>
@@ -52,6 +55,9 @@ MainWindow *buildMainWindow()
     buildAboutPage(tabs);
     for (const CalculatorPageInfo &page : calculatorPages())
         CalculatorPage::create(tabs, page);
+    // Plans: the sixth page, the shortcuts and the question on closing.
+    PlanSession *session = installPlanning(window, tabs);
+    window->setCloseGuard([session] { return session->mayClose(); });
     tabs->setCurrentIndex(0);
 
     QObject::connect(window, &MainWindow::initialised, window, [] {
@@ -104,6 +110,9 @@ int MAIN(int argc, char **argv)
     closeOnTerminationSignal(window);
     window->show();
     window->activateWindow();
+    // "tovel FILE.tovel" opens the plan; the argument still selects the preview.
+    if (argc > 1)
+        openPlanArgument(window->findChild<PlanSession *>(), QFile::decodeName(argv[1]));
     const int code = app.exec();
     delete window;
     return code;

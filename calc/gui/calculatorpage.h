@@ -36,6 +36,7 @@ public:
     SheetView *inputSheet(int position) const { return slot(position).input; }
     SheetView *resultSheet(int position) const { return slot(position).result; }
     QPushButton *printButton(int position) const { return slot(position).print; }
+    QPushButton *modeButton(int position) const { return slot(position).modeButton; }
 
     // ACTIVAR_: shows a mode's sheets and print button, hides the other's,
     // sets the title and puts the focus on the input sheet.

@@ -13,6 +13,7 @@
 #include "cli/core/commandline.h"
 #include "app/core/csvlines.h"
 #include "cli/core/inputassignment.h"
+#include "cli/core/planrun.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
@@ -185,6 +186,11 @@ int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSin
 {
     const QByteArray name = QByteArrayLiteral("tovel-calc: ");
     try {
+        // A plan file: every mode of it, or one.
+        if (asksForPlan(arguments)) {
+            runPlan(arguments, out, err);
+            return 0;
+        }
         const CalcRequest request = parseCommandLine(arguments);
         if (request.help) {
             write(out, usageText().toUtf8());

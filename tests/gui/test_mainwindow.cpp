@@ -295,7 +295,7 @@ void MainWindowTest::tabControl()
     QCOMPARE(tabs->size(), QSize(775, 520));
 
     const QStringList captions = {"TOVEL", "Nivel Oferta Forrajera", "Pastoreo por Horas",
-                                  "Pastoreo en Franjas", "Pastoreo Rotativo"};
+                                  "Pastoreo en Franjas", "Pastoreo Rotativo", "Planificación"};
     QCOMPARE(tabs->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(tabs->tabText(i), captions.at(i));

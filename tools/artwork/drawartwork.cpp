@@ -1066,6 +1066,120 @@ void paintIcono2(QPainter &p, int size)
 
 } // namespace
 
+// ---------------------------------------------------------------------------
+// Plans
+
+// An arrow of colour c from `from` to `to`, its head `head` pixels long.
+void drawArrow(QPainter &p, QPointF from, QPointF to, qreal width, qreal head, const QColor &c)
+{
+    const QLineF shaft(from, to);
+    const QLineF unit = shaft.unitVector();
+    const QPointF along(unit.dx() * head, unit.dy() * head);
+    const QPointF across(-unit.dy() * head * 0.8, unit.dx() * head * 0.8);
+    const QPointF base = to - along;
+    p.setPen(QPen(mix(c, kBlack, 0.35), width + 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, base);
+    QPolygonF tip;
+    tip << to << base + across << base - across;
+    p.setBrush(mix(c, kBlack, 0.35));
+    p.setPen(linePen(mix(c, kBlack, 0.35)));
+    p.drawPolygon(tip);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, base + along * 0.2);
+}
+
+// A plan sheet: a page with a strip of pasture and lines of figures.
+void drawPlanSheet(QPainter &p, qreal x, qreal y, qreal w, qreal h)
+{
+    drawPage(p, x, y, w, h, w * 0.28);
+    const qreal inner = w * 0.16;
+    QLinearGradient grass(0, y + h * 0.62, 0, y + h * 0.86);
+    grass.setColorAt(0.0, QColor(120, 190, 70));
+    grass.setColorAt(1.0, QColor(40, 125, 40));
+    QPainterPath hill;
+    hill.moveTo(x + inner, y + h * 0.86);
+    hill.lineTo(x + inner, y + h * 0.70);
+    hill.quadTo(x + w * 0.45, y + h * 0.56, x + w - inner, y + h * 0.68);
+    hill.lineTo(x + w - inner, y + h * 0.86);
+    hill.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(grass);
+    p.drawPath(hill);
+    const QColor ink(95, 110, 140);
+    p.setPen(linePen(ink, qMax<qreal>(1.0, h / 32)));
+    for (int i = 0; i < 3; ++i) {
+        const qreal ly = y + h * (0.30 + i * 0.11);
+        p.drawLine(QPointF(x + inner, ly), QPointF(x + w - inner - (i == 2 ? w * 0.2 : 0), ly));
+    }
+}
+
+// abrirplan (32x32): a plan coming out of an open folder.
+void paintAbrirPlan(QPainter &p)
+{
+    p.save();
+    p.scale(32.0 / 22.0, 32.0 / 22.0);
+    drawFolder(p, QColor(215, 170, 60));
+    p.restore();
+    drawPlanSheet(p, 9, 1, 14, 17);
+    drawArrow(p, QPointF(24, 24), QPointF(29, 10), 2.2, 4.5, QColor(40, 170, 40));
+}
+
+// guardarplan (32x32): a plan going down into a drawer.
+void paintGuardarPlan(QPainter &p)
+{
+    drawPlanSheet(p, 5, 1, 17, 20);
+    QLinearGradient tray(0, 21, 0, 31);
+    tray.setColorAt(0.0, QColor(120, 150, 200));
+    tray.setColorAt(1.0, QColor(40, 70, 140));
+    p.setPen(linePen(QColor(30, 50, 100)));
+    p.setBrush(tray);
+    p.drawRoundedRect(box(2, 22, 28, 9), 2, 2);
+    hRule(p, 10, 22, 26, QColor(230, 235, 245));
+    drawArrow(p, QPointF(26, 4), QPointF(26, 19), 2.2, 4.5, QColor(40, 100, 215));
+}
+
+// guardarcomo (32x32): a second plan beside the first, going into the drawer.
+void paintGuardarComo(QPainter &p)
+{
+    drawPlanSheet(p, 2, 1, 14, 17);
+    drawPlanSheet(p, 12, 4, 14, 17);
+    QLinearGradient tray(0, 21, 0, 31);
+    tray.setColorAt(0.0, QColor(120, 150, 200));
+    tray.setColorAt(1.0, QColor(40, 70, 140));
+    p.setPen(linePen(QColor(30, 50, 100)));
+    p.setBrush(tray);
+    p.drawRoundedRect(box(2, 22, 28, 9), 2, 2);
+    hRule(p, 10, 22, 26, QColor(230, 235, 245));
+    drawArrow(p, QPointF(29, 5), QPointF(29, 19), 1.8, 3.5, QColor(40, 100, 215));
+}
+
+// comparar (32x32): two plans side by side, one figure marked on each.
+void paintComparar(QPainter &p)
+{
+    drawPage(p, 1, 3, 14, 26, 0);
+    drawPage(p, 17, 3, 14, 26, 0);
+    const QColor ink(95, 110, 140);
+    for (int i = 0; i < 5; ++i) {
+        const int row = 8 + i * 4;
+        const QColor c = i == 2 ? QColor(200, 40, 40) : ink;
+        if (i == 2) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 220, 60));
+            p.drawRect(QRectF(3, row - 1.5, 10, 3));
+            p.drawRect(QRectF(19, row - 1.5, 10, 3));
+        }
+        hRule(p, 4, 12, row, c);
+        hRule(p, 20, i == 2 ? 26 : 28, row, c);
+    }
+}
+
+// plan (file icon, any size): the plan sheet with TOVEL's green.
+void paintPlanIcon(QPainter &p, int size)
+{
+    const qreal s = size;
+    drawPlanSheet(p, s * 0.16, s * 0.04, s * 0.68, s * 0.92);
+}
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -1102,6 +1216,10 @@ int main(int argc, char **argv)
         {"parte2", 22, 22, [](QPainter &p) { drawFolder(p, QColor(40, 100, 215)); }},
         {"parte3", 22, 22, [](QPainter &p) { drawFolder(p, QColor(215, 40, 40)); }},
         {"errata", 22, 22, paintErrata},
+        {"abrirplan", 32, 32, paintAbrirPlan},
+        {"guardarplan", 32, 32, paintGuardarPlan},
+        {"guardarcomo", 32, 32, paintGuardarComo},
+        {"comparar", 32, 32, paintComparar},
     };
 
     bool ok = true;
@@ -1116,8 +1234,8 @@ int main(int argc, char **argv)
     // The window icons, each size drawn at its own resolution: 32 pixels is
     // <name>.png, 64 pixels <name>@2x.png and the rest <name>_<size>.png.
     using IconPainter = void (*)(QPainter &, int);
-    const std::pair<const char *, IconPainter> icons[] = {{"icono1", paintIcono1},
-                                                          {"icono2", paintIcono2}};
+    const std::pair<const char *, IconPainter> icons[] = {
+        {"icono1", paintIcono1}, {"icono2", paintIcono2}, {"plantovel", paintPlanIcon}};
     for (const auto &icon : icons) {
         const QString name = QLatin1String(icon.first);
         for (int size : {16, 32, 48, 64, 256}) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/gui/tabpage.h"
+#include "plan/core/plan.h"
+
+#include <QRect>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tovel {
+
+// The "Planificación" page: the plan's identity, the buttons that open, save
+// and compare plans, and the plans used last. It only shows and asks; the
+// plan session acts on its signals.
+class PlanningPage : public TabPage
+{
+    Q_OBJECT
+public:
+    explicit PlanningPage(QTabWidget *tabs);
+
+    PlanIdentity identity() const;
+    void setIdentity(const PlanIdentity &identity);
+    // Full paths, newest first.
+    void setRecentPlans(const QStringList &paths);
+    // The file the screen belongs to; empty when no plan is open.
+    void setPlanFile(const QString &path);
+
+    // The places kept free in the button column for buttons still to come
+    // (feed budget, grazing calendar, manual), from the top.
+    static QRect laterButtonPlace(int index);
+
+    QPushButton *openButton() const { return m_open; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *saveAsButton() const { return m_saveAs; }
+    QPushButton *compareButton() const { return m_compare; }
+    QListWidget *recentList() const { return m_recent; }
+
+signals:
+    void openRequested();
+    void saveRequested();
+    void saveAsRequested();
+    void compareRequested();
+    void recentChosen(const QString &path);
+    // The user changed a field of the identity.
+    void identityEdited();
+
+private:
+    QLineEdit *m_establishment;
+    QLineEdit *m_adviser;
+    QDateEdit *m_date;
+    QPlainTextEdit *m_notes;
+    QListWidget *m_recent;
+    QLabel *m_file;
+    QPushButton *m_open;
+    QPushButton *m_save;
+    QPushButton *m_saveAs;
+    QPushButton *m_compare;
+};
+
+} // namespace tovel

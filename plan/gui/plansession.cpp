@@ -1,0 +1,250 @@
+#include "plan/gui/plansession.h"
+
+#include "app/gui/sheetview.h"
+#include "calc/gui/calculatorpage.h"
+#include "plan/core/planfile.h"
+#include "plan/gui/planningpage.h"
+#include "plan/gui/recentplans.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tovel {
+
+namespace {
+
+const QString fileFilter = QStringLiteral("Planes de TOVEL (*.tovel);;Todos los archivos (*)");
+
+// A file name from the establishment's name, without the characters file
+// systems refuse.
+QString suggestedName(const PlanIdentity &identity)
+{
+    QString name = identity.establishment.trimmed();
+    for (QChar &c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return (name.isEmpty() ? QStringLiteral("plan") : name) + QStringLiteral(".tovel");
+}
+
+} // namespace
+
+PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
+    : QObject(window), m_window(window), m_screen(std::move(screen)), m_page(page),
+      m_check(new QTimer(this))
+{
+    setObjectName(QStringLiteral("SesionPlan"));
+    m_check->setSingleShot(true);
+    m_check->setInterval(0);
+    connect(m_check, &QTimer::timeout, this, &PlanSession::checkModified);
+
+    connect(m_page, &PlanningPage::openRequested, this, &PlanSession::openWithDialog);
+    connect(m_page, &PlanningPage::saveRequested, this, &PlanSession::save);
+    connect(m_page, &PlanningPage::saveAsRequested, this, &PlanSession::saveAsWithDialog);
+    connect(m_page, &PlanningPage::recentChosen, this, &PlanSession::openRecent);
+    connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::scheduleCheck);
+    watchScreen();
+    refreshRecent();
+    updateTitle();
+}
+
+void PlanSession::watchScreen()
+{
+    // Any change of a sheet (a result sheet goes back to zero when a paddock
+    // table is edited) or of a page's mode may change the plan.
+    for (CalculatorPage *page : m_screen.pages()) {
+        for (int position : {1, 2}) {
+            for (SheetView *view : {page->inputSheet(position), page->resultSheet(position)}) {
+                QAbstractItemModel *model = view->model();
+                connect(model, &QAbstractItemModel::dataChanged, this, &PlanSession::scheduleCheck);
+                connect(model, &QAbstractItemModel::modelReset, this, &PlanSession::scheduleCheck);
+                connect(model, &QAbstractItemModel::rowsInserted, this,
+                        &PlanSession::scheduleCheck);
+                connect(model, &QAbstractItemModel::rowsRemoved, this, &PlanSession::scheduleCheck);
+            }
+            connect(page->modeButton(position), &QPushButton::clicked, this,
+                    &PlanSession::scheduleCheck);
+        }
+    }
+}
+
+void PlanSession::scheduleCheck()
+{
+    if (!m_path.isEmpty())
+        m_check->start();
+}
+
+void PlanSession::checkModified()
+{
+    if (m_path.isEmpty())
+        return;
+    const bool modified = currentPlan() != m_saved;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    updateTitle();
+    emit stateChanged();
+}
+
+Plan PlanSession::currentPlan() const
+{
+    Plan plan = m_screen.capture();
+    plan.identity = m_page->identity();
+    return plan;
+}
+
+void PlanSession::setState(const QString &path, const Plan &saved)
+{
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_saved = saved;
+    m_modified = false;
+    m_check->stop();
+    RecentPlans::add(m_path);
+    refreshRecent();
+    m_page->setPlanFile(m_path);
+    updateTitle();
+    emit stateChanged();
+}
+
+void PlanSession::updateTitle()
+{
+    if (m_path.isEmpty()) {
+        m_window->setWindowTitle(QStringLiteral("Marvesta"));
+        m_window->setWindowModified(false);
+        return;
+    }
+    m_window->setWindowTitle(QStringLiteral("Marvesta - %1[*]").arg(QFileInfo(m_path).fileName()));
+    m_window->setWindowModified(m_modified);
+}
+
+void PlanSession::refreshRecent()
+{
+    m_page->setRecentPlans(RecentPlans::list());
+}
+
+bool PlanSession::open(const QString &path)
+{
+    if (!mayClose())
+        return false;
+    const PlanReading reading = readPlanFile(path);
+    if (!reading.ok()) {
+        const PlanFileError &e = reading.error;
+        QString text = QStringLiteral("No se puede abrir el plan \"%1\".\n\n")
+                           .arg(QDir::toNativeSeparators(e.file));
+        text += e.field.isEmpty() ? e.reason : QStringLiteral("%1: %2").arg(e.field, e.reason);
+        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), text);
+        return false;
+    }
+    m_screen.apply(*reading.plan);
+    m_page->setIdentity(reading.plan->identity);
+    // What the screen shows now is the plan as opened.
+    setState(path, currentPlan());
+    return true;
+}
+
+bool PlanSession::save()
+{
+    if (m_path.isEmpty())
+        return saveAsWithDialog();
+    return saveAs(m_path);
+}
+
+bool PlanSession::saveAs(const QString &path)
+{
+    const Plan plan = currentPlan();
+    QString error;
+    if (!writePlanFile(path, plan, &error)) {
+        QMessageBox::warning(m_window, QStringLiteral("Guardar plan"),
+                             QStringLiteral("No se pudo guardar el plan.\n\n%1").arg(error));
+        return false;
+    }
+    setState(path, plan);
+    return true;
+}
+
+QString PlanSession::startDirectory() const
+{
+    if (!m_path.isEmpty())
+        return QFileInfo(m_path).absolutePath();
+    const QStringList recent = RecentPlans::list();
+    if (!recent.isEmpty())
+        return QFileInfo(recent.first()).absolutePath();
+    return QDir::homePath();
+}
+
+QString PlanSession::chooseFile(FileQuestion question, const QString &suggested) const
+{
+    if (m_chooser)
+        return m_chooser(question, suggested);
+    if (question != FileQuestion::Save) {
+        return QFileDialog::getOpenFileName(m_window,
+                                            question == FileQuestion::Open
+                                                ? QStringLiteral("Abrir plan")
+                                                : QStringLiteral("Comparar con otro plan"),
+                                            startDirectory(), fileFilter);
+    }
+    QFileDialog dialog(m_window, QStringLiteral("Guardar plan"),
+                       QDir(startDirectory()).filePath(suggested), fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(PLAN_SUFFIX));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void PlanSession::openWithDialog()
+{
+    const QString path = chooseFile(FileQuestion::Open, QString());
+    if (!path.isEmpty())
+        open(path);
+}
+
+bool PlanSession::saveAsWithDialog()
+{
+    const QString suggested =
+        m_path.isEmpty() ? suggestedName(m_page->identity()) : QFileInfo(m_path).fileName();
+    const QString path = chooseFile(FileQuestion::Save, suggested);
+    return !path.isEmpty() && saveAs(path);
+}
+
+void PlanSession::openRecent(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        QMessageBox::information(m_window, QStringLiteral("Planes recientes"),
+                                 QStringLiteral("El plan \"%1\" ya no existe; se quita de la "
+                                                "lista de planes recientes.")
+                                     .arg(QDir::toNativeSeparators(path)));
+        RecentPlans::remove(path);
+        refreshRecent();
+        return;
+    }
+    open(path);
+}
+
+bool PlanSession::mayClose()
+{
+    checkModified();
+    if (m_path.isEmpty() || !m_modified)
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"),
+                    QStringLiteral("¿Guardar los cambios del plan?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("No guardar"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tovel

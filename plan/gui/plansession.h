@@ -1,0 +1,79 @@
+#pragma once
+
+#include "plan/core/plan.h"
+#include "plan/gui/planscreen.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+namespace tovel {
+
+class PlanningPage;
+
+// The plan the main window works on: which file it belongs to, whether the
+// screen has changed since it was opened or saved, and the opening, saving
+// and closing of plans with their questions and messages. Until a plan is
+// opened or saved, nothing is tracked and closing asks nothing.
+class PlanSession : public QObject
+{
+    Q_OBJECT
+public:
+    PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page);
+
+    QString path() const { return m_path; }
+    bool isModified() const { return m_modified; }
+    // What the screen holds, the identity included.
+    Plan currentPlan() const;
+    const PlanScreen &screen() const { return m_screen; }
+
+    // Opens a plan: unsaved changes are offered for saving first; a refused
+    // file is reported and leaves the screen as it was. True when opened.
+    bool open(const QString &path);
+    // Saves into the plan's file, or asks for one when there is none.
+    bool save();
+    bool saveAs(const QString &path);
+    void openWithDialog();
+    bool saveAsWithDialog();
+    // A plan from the recent list; one that is gone is dropped with a message.
+    void openRecent(const QString &path);
+    // Asks "¿Guardar los cambios del plan?" when an opened or saved plan has
+    // unsaved changes. False when the user cancels (or the save fails).
+    bool mayClose();
+
+    // Who picks a file: the standard dialogs, or a test's answer.
+    enum class FileQuestion { Open, Save, Compare };
+    using FileChooser = std::function<QString(FileQuestion, const QString &suggested)>;
+    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    QString chooseFile(FileQuestion question, const QString &suggested) const;
+
+    QWidget *window() const { return m_window; }
+
+signals:
+    // The file or the modified state changed.
+    void stateChanged();
+
+private:
+    void watchScreen();
+    void scheduleCheck();
+    void checkModified();
+    void setState(const QString &path, const Plan &saved);
+    void updateTitle();
+    void refreshRecent();
+    QString startDirectory() const;
+
+    QWidget *m_window;
+    PlanScreen m_screen;
+    PlanningPage *m_page;
+    QString m_path;
+    Plan m_saved;
+    bool m_modified = false;
+    QTimer *m_check;
+    FileChooser m_chooser;
+};
+
+} // namespace tovel

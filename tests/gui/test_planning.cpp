@@ -1,0 +1,391 @@
+// Plans in the running program: the "Planificación" page, opening a plan into
+// the calculator pages, saving, the modified marker and the closing question.
+
+#include "modalanswers.h"
+#include "tovelfixture.h"
+
+#include "app/core/grazingmodel.h"
+#include "app/gui/programvalues.h"
+#include "app/gui/sheetview.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/gui/calculatorpage.h"
+#include "calc/gui/pagetable.h"
+#include "cli/core/sheetcalculation.h"
+#include "plan/core/planfile.h"
+#include "plan/gui/planningpage.h"
+#include "plan/gui/plansession.h"
+#include "plan/gui/recentplans.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tovel;
+
+namespace {
+
+CalculatorPage *pageWith(const CalculationMode &mode)
+{
+    return control<CalculatorPage>(QStringLiteral("Pagina_") + mode.pageKey);
+}
+
+// Figures everywhere but in HORAS_SUPERFICIE and ROTATIVO_IGUAL's table,
+// which keep a 0 and so stay reset when the plan is shown.
+Plan samplePlan(int paddocks = 3)
+{
+    Plan plan;
+    plan.identity = {QStringLiteral("La Esperanza"), QStringLiteral("Ana Pérez"),
+                     QStringLiteral("2026-03-09"), QStringLiteral("Primera línea\nsegunda línea")};
+    for (const CalculationMode &mode : calculationModes()) {
+        std::vector<double> &inputs = plan.inputsOf(mode);
+        for (std::size_t row = 0; row < inputs.size(); ++row) {
+            const QString name = GrazingModel::canonicalName(mode.inputRows[row].variable);
+            inputs[row] = name == QLatin1String("NRO_POTREROS") ? paddocks
+                          : mode.number == 4 && row == 1        ? 0
+                                                                : 20 + mode.number * 3 + row * 1.25;
+        }
+        if (mode.position == 2)
+            plan.selected.insert(mode.pageKey, mode.key);
+    }
+    plan.selected.insert(QStringLiteral("NOF"), QStringLiteral("NOF_CARGA"));
+    const CalculationMode &equal = calculationMode(7);
+    plan.equalPaddocks = freshTable(paddocks, plan.inputsOf(equal)[3], plan.inputsOf(equal)[4]);
+    plan.differentPaddocks.clear();
+    for (int i = 1; i <= paddocks; ++i) {
+        plan.equalPaddocks[static_cast<std::size_t>(i - 1)].area = i == 2 ? 0 : 1.5 + i % 1000;
+        plan.differentPaddocks.push_back(
+            {paddockName(i), 2.25 + i % 7, 1000.0 + i % 500, 5 + (i % 30) / 4.0});
+    }
+    return plan;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPlanning : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *m_window = nullptr;
+    PlanSession *m_session = nullptr;
+    PlanningPage *m_page = nullptr;
+    QTemporaryDir m_dir;
+    QString m_chosen; // what the file dialogs answer
+
+    QString writePlan(const QString &name, const Plan &plan)
+    {
+        const QString path = m_dir.filePath(name);
+        QString error;
+        if (!writePlanFile(path, plan, &error))
+            qWarning("%s", qPrintable(error));
+        return path;
+    }
+
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
+        if (!folder.isEmpty())
+            m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        for (const QString &path : RecentPlans::list())
+            RecentPlans::remove(path);
+        m_window = startTovel();
+        QVERIFY(m_window);
+        m_session = m_window->findChild<PlanSession *>();
+        QVERIFY(m_session);
+        m_page = control<PlanningPage>(QStringLiteral("Pagina_PLAN"));
+        QVERIFY(m_page);
+        m_session->setFileChooser(
+            [this](PlanSession::FileQuestion, const QString &) { return m_chosen; });
+    }
+
+    void init() { putAwayLeftovers(); }
+
+    void pageLooksLikeTheOthers()
+    {
+        auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+        QCOMPARE(tabs->indexOf(m_page), 5);
+        QCOMPARE(tabs->tabText(5), QStringLiteral("Planificación"));
+        tabs->setCurrentIndex(5);
+        QTRY_VERIFY(m_page->isVisible());
+        const QStringList captions = {QStringLiteral("Abrir plan"), QStringLiteral("Guardar plan"),
+                                      QStringLiteral("Guardar como…"),
+                                      QStringLiteral("Comparar con…")};
+        const QList<QPushButton *> buttons = {m_page->openButton(), m_page->saveButton(),
+                                              m_page->saveAsButton(), m_page->compareButton()};
+        auto *calculate = control<QPushButton>(QStringLiteral("Boton_NOF_CALCULAR"));
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->text(), captions[i]);
+            QVERIFY2(!buttons[i]->icon().isNull(), qPrintable(captions[i]));
+            QCOMPARE(buttons[i]->font(), calculate->font());
+            QVERIFY(buttons[i]->isVisible());
+        }
+        // The free places for later buttons lie inside the page, below the others.
+        QVERIFY(PlanningPage::laterButtonPlace(0).top()
+                > m_page->compareButton()->geometry().bottom());
+        QVERIFY(PlanningPage::laterButtonPlace(2).bottom() < 500);
+        QVERIFY(control<QLineEdit>(QStringLiteral("Texto_ESTABLECIMIENTO")));
+        QVERIFY(control<QLineEdit>(QStringLiteral("Texto_ASESOR")));
+        QVERIFY(control<QDateEdit>(QStringLiteral("Fecha_PLAN")));
+        QVERIFY(control<QPlainTextEdit>(QStringLiteral("Texto_NOTAS")));
+        QVERIFY(control<QListWidget>(QStringLiteral("Lista_RECIENTES")));
+        // Nothing is tracked before a plan is opened or saved.
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta"));
+        QVERIFY(m_session->path().isEmpty());
+        ModalAnswers answers;
+        QVERIFY(m_session->mayClose());
+        QCOMPARE(answers.boxes().size(), 0);
+        shot(QStringLiteral("planificacion"));
+    }
+
+    void openShowsThePlan()
+    {
+        const Plan plan = samplePlan();
+        const QString path = writePlan(QStringLiteral("esperanza.tovel"), plan);
+        ModalAnswers answers;
+        QVERIFY(m_session->open(path));
+        QCOMPARE(answers.boxes().size(), 0); // computed without a word
+
+        for (const CalculationMode &mode : calculationModes()) {
+            CalculatorPage *page = pageWith(mode);
+            QVERIFY(page);
+            QCOMPARE(page->inputSheet(mode.position)->sheet()->quantities(), plan.inputsOf(mode));
+            // Computed exactly when nothing is 0, with the results CALCULAR gives.
+            const bool computed = mode.number != 4 && mode.number != 7;
+            QCOMPARE(page->printButton(mode.position)->isEnabled(), computed);
+            std::vector<double> inputs = plan.inputsOf(mode);
+            PaddockTable paddocks = mode.usesPaddocks() ? plan.paddocksOf(mode) : PaddockTable();
+            GrazingModel model;
+            model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+            const CalculationResult expected = calculateSheet(mode, model, inputs, paddocks);
+            const SheetModel *results = page->resultSheet(mode.position)->sheet();
+            for (std::size_t row = 0; row < mode.resultRows.size(); ++row) {
+                const QString shown = results->index(static_cast<int>(row), 1).data().toString();
+                QCOMPARE(shown, computed ? expected.results[row].shown : QStringLiteral("0.00"));
+            }
+            if (mode.usesPaddocks())
+                QCOMPARE(programValues().paddockTable(mode.position), plan.paddocksOf(mode));
+        }
+        for (CalculatorPage *page : {pageWith(calculationMode(1)), pageWith(calculationMode(3)),
+                                     pageWith(calculationMode(5)), pageWith(calculationMode(7))}) {
+            const QString wanted = plan.selected.value(page->info().key);
+            QCOMPARE(page->mode(page->selectedPosition()).key, wanted);
+            QVERIFY(page->inputSheet(page->selectedPosition())->isVisibleTo(page));
+        }
+        QCOMPARE(m_page->identity(), plan.identity);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - esperanza.tovel[*]"));
+        QVERIFY(!m_window->isWindowModified());
+        QVERIFY(!m_session->isModified());
+        QCOMPARE(RecentPlans::list().value(0), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(m_page->recentList()->item(0)->text(), QStringLiteral("esperanza.tovel"));
+        shot(QStringLiteral("plan-abierto"));
+    }
+
+    // Every field set and two tables of 99 999 paddocks: open, save again,
+    // the same bytes.
+    void largePlanRoundTrips()
+    {
+        Plan plan = samplePlan(99999);
+        plan.equalPaddocks[1].area = 3; // no 0: both tables are computed
+        const QString path = writePlan(QStringLiteral("grande.tovel"), plan);
+        const QByteArray original = readBytes(path);
+        QVERIFY(original.size() > 1000000);
+        QVERIFY(m_session->open(path));
+        QVERIFY(pageWith(calculationMode(7))->printButton(1)->isEnabled());
+        QVERIFY(m_session->currentPlan() == plan);
+        const QString again = m_dir.filePath(QStringLiteral("grande-otra.tovel"));
+        QVERIFY(m_session->saveAs(again));
+        QCOMPARE(readBytes(again), original);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - grande-otra.tovel[*]"));
+        // Back to a small plan for the tests that follow.
+        QVERIFY(m_session->open(writePlan(QStringLiteral("pequeno.tovel"), samplePlan())));
+    }
+
+    void refusedFileLeavesTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind"); // "file", "missing" or "folder"
+        QTest::addColumn<QString>("says");
+        QByteArray good = planData(samplePlan());
+        QByteArray negative = good;
+        negative.replace("\"PV\": 23", "\"PV\": -23");
+        QByteArray newer = good;
+        newer.replace("\"formatVersion\": 1", "\"formatVersion\": 4");
+        QTest::newRow("truncated") << good.left(good.size() / 2) << "file"
+                                   << "no es un archivo JSON válido";
+        QTest::newRow("negative") << negative << "file"
+                                  << "modes.NOF_CARGA.PV: es negativo";
+        QTest::newRow("newer") << newer << "file"
+                               << "fue guardado con una versión más nueva de TOVEL";
+        QTest::newRow("missing") << QByteArray() << "missing"
+                                 << "el archivo no existe";
+        QTest::newRow("folder") << QByteArray() << "folder"
+                                << "es una carpeta";
+    }
+
+    void refusedFileLeavesTheScreen()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QVERIFY(!content.contains("\"PV\": 23") || kind != QLatin1String("file")
+                || !QByteArray(QTest::currentDataTag()).startsWith("negative"));
+        const QString path =
+            m_dir.filePath(QStringLiteral("roto-%1.tovel").arg(QTest::currentDataTag()));
+        if (kind == QLatin1String("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        // A screen with an unsaved change, which the refusal must keep.
+        pageWith(calculationMode(1))->inputSheet(1)->sheet()->setQuantity(0, 777);
+        QTRY_VERIFY(m_session->isModified());
+        const Plan before = m_session->currentPlan();
+        const QString pathBefore = m_session->path();
+        const QString titleBefore = m_window->windowTitle();
+
+        ModalAnswers answers({QMessageBox::Discard, QMessageBox::Ok});
+        QVERIFY(!m_session->open(path));
+        QCOMPARE(answers.boxes().size(), 2);
+        const QString text = answers.boxes().at(1).text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY(m_session->currentPlan() == before);
+        QCOMPARE(m_session->path(), pathBefore);
+        QCOMPARE(m_window->windowTitle(), titleBefore);
+        QVERIFY(m_session->isModified());
+    }
+
+    void closingAsksOnlyWithUnsavedChanges()
+    {
+        const QString path = writePlan(QStringLiteral("cierre.tovel"), samplePlan());
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(path)); // the earlier change is dropped
+        }
+        {
+            ModalAnswers answers;
+            QVERIFY(m_session->mayClose());
+            QCOMPARE(answers.boxes().size(), 0);
+        }
+        // A typed change marks the window; undoing it clears the mark.
+        SheetModel *sheet = pageWith(calculationMode(3))->inputSheet(1)->sheet();
+        const double old = sheet->quantity(0);
+        sheet->setQuantity(0, old + 1);
+        QTRY_VERIFY(m_window->isWindowModified());
+        sheet->setQuantity(0, old);
+        QTRY_VERIFY(!m_window->isWindowModified());
+        // So does an identity field.
+        auto *adviser = control<QLineEdit>(QStringLiteral("Texto_ASESOR"));
+        QTest::keyClicks(adviser, QStringLiteral(" y Luis"));
+        QTRY_VERIFY(m_window->isWindowModified());
+
+        {
+            ModalAnswers answers({QMessageBox::Cancel});
+            m_window->close();
+            QCOMPARE(answers.boxes().size(), 1);
+            const ModalAnswers::Box box = answers.boxes().first();
+            QCOMPARE(box.text, QStringLiteral("¿Guardar los cambios del plan?"));
+            QStringList buttons = box.buttons;
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar"),
+                                           QStringLiteral("No guardar")}));
+            QVERIFY(m_window->isVisible());
+        }
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->mayClose());
+            QCOMPARE(answers.boxes().size(), 1);
+            QCOMPARE(readBytes(path), planData(samplePlan()));
+        }
+        {
+            ModalAnswers answers({QMessageBox::Save});
+            QVERIFY(m_session->mayClose());
+            QCOMPARE(answers.boxes().size(), 1);
+            const PlanReading saved = readPlanFile(path);
+            QVERIFY(saved.ok());
+            QCOMPARE(saved.plan->identity.adviser, QStringLiteral("Ana Pérez y Luis"));
+            QVERIFY(!m_window->isWindowModified());
+        }
+    }
+
+    void shortcutsOnEveryPage()
+    {
+        auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+        tabs->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_chosen = m_dir.filePath(QStringLiteral("atajo.tovel"));
+        QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_session->path(), m_chosen);
+        QVERIFY(QFile::exists(m_chosen));
+
+        pageWith(calculationMode(3))->inputSheet(1)->sheet()->setQuantity(1, 4.5);
+        QTRY_VERIFY(m_session->isModified());
+        QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!m_session->isModified());
+        QCOMPARE(readPlanFile(m_chosen).plan->inputsOf(calculationMode(3))[1], 4.5);
+
+        tabs->setCurrentIndex(4);
+        m_chosen = writePlan(QStringLiteral("otro.tovel"), samplePlan());
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(m_session->path(), m_chosen);
+        m_chosen.clear();
+    }
+
+    void recentPlans()
+    {
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) {
+            paths << writePlan(QStringLiteral("reciente-%1.tovel").arg(i), samplePlan());
+            QVERIFY(m_session->open(paths.last()));
+        }
+        QStringList expected;
+        for (int i = 9; i >= 2; --i)
+            expected << QFileInfo(paths[i]).absoluteFilePath();
+        QCOMPARE(RecentPlans::list(), expected);
+        QCOMPARE(m_page->recentList()->count(), 8);
+
+        // Choosing a plan that has gone away drops it with a message.
+        QVERIFY(QFile::remove(paths[5]));
+        QListWidgetItem *gone = m_page->recentList()->item(4);
+        QCOMPARE(gone->data(Qt::UserRole).toString(), expected[4]);
+        ModalAnswers answers;
+        emit m_page->recentList()->itemActivated(gone);
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY(answers.boxes().first().text.contains(QStringLiteral("ya no existe")));
+        QCOMPARE(m_page->recentList()->count(), 7);
+        QVERIFY(!RecentPlans::list().contains(expected[4]));
+        QCOMPARE(m_session->path(), expected[0]);
+
+        // Choosing one that is there opens it.
+        emit m_page->recentList()->itemActivated(m_page->recentList()->item(2));
+        QCOMPARE(m_session->path(), expected[2]);
+    }
+};
+
+QTEST_MAIN(TestPlanning)
+#include "test_planning.moc"
