@@ -4,7 +4,7 @@
 #include "calc/core/calculationmodes.h"
 #include "cli/core/clierror.h"
 #include "cli/core/commandline.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
 #include "plan/core/planfile.h"

@@ -1,0 +1,118 @@
+#include "budget/core/budgetformat.h"
+
+#include "budget/core/budgetcolumns.h"
+#include "cli/core/csvlines.h"
+#include "cli/core/resultformat.h"
+
+#include <algorithm>
+
+namespace tovel {
+
+QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
+{
+    QString text;
+    const QString unit = unitCode(inputs.unit);
+    text += QStringLiteral("BALANCE FORRAJERO\n");
+    text += QStringLiteral("Superficie de pastoreo: %1 Ha\n").arg(budgetFigure(inputs.area));
+    text += QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha (%4 %3 por cabeza)\n")
+                    .arg(budgetFigure(result.head), budgetFigure(result.unitsPerHa), unit,
+                         budgetFigure(result.meanUnitsPerHead));
+    text += QStringLiteral("Disponibilidad inicial: %1 Kg MS/Ha; remanente: %2 Kg MS/Ha\n\n")
+                    .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual));
+
+    // Each column as wide as its widest cell, title or unit.
+    std::vector<qsizetype> width(BUDGET_COLUMN_COUNT);
+    for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+        width[c] = std::max(budgetColumnTitle(c).size(), budgetColumnUnit(c, inputs.unit).size());
+        for (const BudgetMonth &m : result.months)
+            width[c] = std::max(width[c], budgetCell(m, c).size());
+    }
+    const auto line = [&](const auto &cell) {
+        QString row;
+        for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+            if (c > 0)
+                row += QLatin1String("  ");
+            row += c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
+        }
+        // No blanks at the end of a line.
+        while (row.endsWith(QLatin1Char(' ')))
+            row.chop(1);
+        text += row + QLatin1Char('\n');
+    };
+    line([](int c) { return budgetColumnTitle(c); });
+    line([&](int c) { return budgetColumnUnit(c, inputs.unit); });
+    for (const BudgetMonth &m : result.months)
+        line([&](int c) { return budgetCell(m, c); });
+    text += QLatin1Char('\n') + budgetSummary(result) + QLatin1Char('\n');
+    for (const QString &warning : result.warnings)
+        text += QStringLiteral("ADVERTENCIA: ") + warning + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QByteArray budgetCsv(const BudgetInputs &inputs, const BudgetResult &result)
+{
+    QString text;
+    for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+        if (c > 0)
+            text += QLatin1Char(',');
+        const QString unit = budgetColumnUnit(c, inputs.unit);
+        text += csvField(unit.isEmpty() || c == COL_DIAS
+                                 ? budgetColumnTitle(c)
+                                 : budgetColumnTitle(c) + QStringLiteral(" (") + unit + QLatin1Char(')'));
+    }
+    text += QLatin1Char('\n');
+    for (const BudgetMonth &m : result.months) {
+        text += monthKey(m.year, m.month);
+        for (int c = COL_DIAS; c < BUDGET_COLUMN_COUNT; ++c)
+            text += QLatin1Char(',') + csvField(budgetCell(m, c));
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+QByteArray budgetJson(const BudgetInputs &inputs, const BudgetResult &result)
+{
+    QByteArray out = "{\n  \"unit\": " + jsonString(unitCode(inputs.unit)) + ",\n  \"months\": [";
+    bool first = true;
+    for (const BudgetMonth &m : result.months) {
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        out += "{\"month\": " + jsonString(monthKey(m.year, m.month));
+        out += ", \"days\": " + QByteArray::number(m.days);
+        out += ", \"growth\": " + jsonNumber(m.growth);
+        out += ", \"need\": " + jsonNumber(m.need);
+        out += ", \"balance\": " + jsonNumber(m.balance);
+        out += ", \"pastureEnd\": " + jsonNumber(m.pastureEnd);
+        out += ", \"deficit\": " + jsonNumber(m.deficit);
+        out += ", \"daysAhead\": " + jsonNumber(m.daysAhead);
+        out += ", \"carryingHead\": " + jsonNumber(m.carryingHead);
+        out += ", \"carryingUnitsPerHa\": " + jsonNumber(m.carryingUnitsPerHa);
+        out += '}';
+    }
+    out += result.months.empty() ? "]" : "\n  ]";
+    out += ",\n  \"deficitTotal\": " + jsonNumber(result.deficitTotal);
+    out += ",\n  \"warnings\": [";
+    for (int i = 0; i < result.warnings.size(); ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        out += jsonString(result.warnings.at(i));
+    }
+    out += result.warnings.isEmpty() ? "]" : "\n  ]";
+    out += "\n}\n";
+    return out;
+}
+
+QByteArray budgetOutput(const BudgetInputs &inputs, OutputFormat format)
+{
+    const BudgetResult result = computeBudget(inputs);
+    switch (format) {
+    case OutputFormat::Text:
+        return budgetText(inputs, result);
+    case OutputFormat::Csv:
+        return budgetCsv(inputs, result);
+    case OutputFormat::Json:
+        return budgetJson(inputs, result);
+    }
+    return {};
+}
+
+} // namespace tovel

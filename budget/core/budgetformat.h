@@ -1,0 +1,31 @@
+#pragma once
+
+#include "budget/core/feedbudget.h"
+#include "cli/core/commandline.h"
+
+#include <QByteArray>
+
+namespace tovel {
+
+// The month table for a person: a heading with the area, the herd and the
+// unit, the columns aligned with their units, the words on the deficit and
+// the warnings. Figures as the window shows them.
+QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result);
+
+// The month table as csv: a line of column titles with their units, then one
+// line per month ("2026-07", days, figures with two decimals). What
+// "Exportar CSV" writes.
+QByteArray budgetCsv(const BudgetInputs &inputs, const BudgetResult &result);
+
+// The month table as JSON, figures at full precision:
+//   {"unit": "EV", "months": [{"month": "2026-07", "days": 31, "growth": ...,
+//    "need": ..., "balance": ..., "pastureEnd": ..., "deficit": ...,
+//    "daysAhead": ..., "carryingHead": ..., "carryingUnitsPerHa": ...}],
+//    "deficitTotal": ..., "warnings": [...]}
+// growth, need, balance and deficit in kg DM; pastureEnd in kg DM/ha.
+QByteArray budgetJson(const BudgetInputs &inputs, const BudgetResult &result);
+
+// What `tovel-calc --budget` prints for a plan's budget in the given form.
+QByteArray budgetOutput(const BudgetInputs &inputs, OutputFormat format);
+
+} // namespace tovel

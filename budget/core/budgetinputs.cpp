@@ -1,0 +1,82 @@
+#include "budget/core/budgetinputs.h"
+
+#include "app/core/grazingmodel.h"
+#include "app/core/quantityformat.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+
+#include <cmath>
+
+namespace tovel {
+
+double unitsPerHead(const HerdCategory &category, AnimalUnit unit)
+{
+    if (category.unitsPerHead)
+        return *category.unitsPerHead;
+    return metabolicUnitsPerHead(category.liveWeight, unit);
+}
+
+void BudgetInputs::setMonths(int count)
+{
+    months = count;
+    const double last = growth.empty() ? 0.0 : growth.back();
+    growth.resize(static_cast<std::size_t>(std::max(count, 0)), last);
+}
+
+BudgetInputs emptyBudget(const QDate &today)
+{
+    BudgetInputs inputs;
+    inputs.firstYear = today.year();
+    inputs.firstMonth = today.month();
+    inputs.setMonths(12);
+    return inputs;
+}
+
+namespace {
+
+double inputOf(const CalculationMode &mode, const std::vector<double> &inputs, const char *variable)
+{
+    for (std::size_t i = 0; i < mode.inputRows.size() && i < inputs.size(); ++i) {
+        if (GrazingModel::canonicalName(mode.inputRows[i].variable) == QLatin1String(variable))
+            return shownQuantity(inputs[i]);
+    }
+    return 0;
+}
+
+} // namespace
+
+BudgetInputs rotationalBudget(const CalculationMode &mode, const std::vector<double> &sheetInputs,
+                              const PaddockTable &paddocks, const QDate &today)
+{
+    BudgetInputs inputs = emptyBudget(today);
+    if (!mode.usesPaddocks())
+        return inputs;
+
+    // The page sizes its table before every computation; a table handed over
+    // unsized is sized the same way here.
+    PaddockTable table = paddocks;
+    const int count = static_cast<int>(wholePaddockCount(inputOf(mode, sheetInputs, "NRO_POTREROS")));
+    if (mode.key == QLatin1String("ROTATIVO_IGUAL"))
+        sizeEqualTable(table, count, inputOf(mode, sheetInputs, "MSI"),
+                       inputOf(mode, sheetInputs, "CRECIMIENTO"));
+    else
+        sizeDifferentTable(table, count);
+
+    GrazingModel model;
+    computeMode(mode, model, sheetInputs, table);
+
+    inputs.area = shownQuantity(model.SUP_POTRERO);
+    inputs.openingAvailability = shownQuantity(model.MSI_PROM);
+    std::fill(inputs.growth.begin(), inputs.growth.end(), shownQuantity(model.CRECIM_PROM));
+    HerdCategory herd;
+    herd.name = QStringLiteral("Rodeo");
+    // A herd is counted in whole animals; the mode's figure is what the
+    // pasture carries, so the fraction is dropped rather than rounded up.
+    herd.head = std::floor(model.NRO_ANIM);
+    herd.liveWeight = shownQuantity(model.PV);
+    herd.allowance = shownQuantity(model.NOF);
+    inputs.herd.push_back(herd);
+    return inputs;
+}
+
+} // namespace tovel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "budget/core/animalunit.h"
+#include "calc/core/paddocktable.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tovel {
+
+struct CalculationMode;
+
+// One category of the herd: how many head, their mean live weight (kg) and
+// their forage allowance (% of live weight per day, as NOF). The units per
+// head follow from the live weight unless the adviser gave the value of the
+// table they use.
+struct HerdCategory
+{
+    QString name;
+    double head = 0;
+    double liveWeight = 0;
+    double allowance = 0;
+    std::optional<double> unitsPerHead;
+
+    bool operator==(const HerdCategory &o) const
+    {
+        return name == o.name && head == o.head && liveWeight == o.liveWeight
+               && allowance == o.allowance && unitsPerHead == o.unitsPerHead;
+    }
+};
+
+// The units per head a category counts in `unit`: the adviser's value, or the
+// metabolic-weight conversion of its live weight.
+double unitsPerHead(const HerdCategory &category, AnimalUnit unit);
+
+// Everything the feed budget is computed from.
+struct BudgetInputs
+{
+    static constexpr int MAX_MONTHS = 24;
+
+    int firstYear = 2000;
+    int firstMonth = 1; // 1 to 12
+    int months = 12;    // 1 to MAX_MONTHS
+    double area = 0;    // ha
+    AnimalUnit unit = AnimalUnit::EV;
+    double openingAvailability = 0; // kg DM/ha
+    double residual = 0;            // kg DM/ha
+    // Pasture growth of each month from the first, kg DM/ha/day; `months`
+    // values.
+    std::vector<double> growth;
+    std::vector<HerdCategory> herd;
+
+    // Changes the number of months: growth values beyond it are dropped, new
+    // months take the growth of the last one (0 when there is none).
+    void setMonths(int count);
+
+    bool operator==(const BudgetInputs &o) const
+    {
+        return firstYear == o.firstYear && firstMonth == o.firstMonth && months == o.months
+               && area == o.area && unit == o.unit
+               && openingAvailability == o.openingAvailability && residual == o.residual
+               && growth == o.growth && herd == o.herd;
+    }
+};
+
+// A budget of twelve months from `today`'s month with nothing else known: no
+// area, no herd, no growth.
+BudgetInputs emptyBudget(const QDate &today);
+
+// The budget a rotational mode suggests: twelve months from `today`'s month,
+// the total area of the paddocks, the mean availability as the opening one,
+// the mean growth in every month, residual 0, and one category "Rodeo" with
+// the mode's animals (whole head), PV and NOF. `sheetInputs` are the mode's
+// input quantities in row order, `paddocks` its paddock table, as the page
+// holds them. Figures are taken as a sheet shows them, with two decimals, so
+// that they can be saved and read back unchanged. A mode without paddocks
+// gives the empty budget.
+BudgetInputs rotationalBudget(const CalculationMode &mode, const std::vector<double> &sheetInputs,
+                              const PaddockTable &paddocks, const QDate &today);
+
+} // namespace tovel

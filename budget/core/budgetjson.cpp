@@ -1,0 +1,172 @@
+#include "budget/core/budgetjson.h"
+
+#include "app/core/quantityformat.h"
+#include "app/core/quantityinput.h"
+#include "budget/core/feedbudget.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tovel {
+
+QJsonObject budgetToJson(const BudgetInputs &inputs)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("firstMonth"), monthKey(inputs.firstYear, inputs.firstMonth));
+    o.insert(QStringLiteral("months"), inputs.months);
+    o.insert(QStringLiteral("area"), inputs.area);
+    o.insert(QStringLiteral("unit"), unitCode(inputs.unit));
+    o.insert(QStringLiteral("openingAvailability"), inputs.openingAvailability);
+    o.insert(QStringLiteral("residual"), inputs.residual);
+    QJsonArray growth;
+    for (double g : inputs.growth)
+        growth.append(g);
+    o.insert(QStringLiteral("growth"), growth);
+    QJsonArray herd;
+    for (const HerdCategory &c : inputs.herd) {
+        QJsonObject h;
+        h.insert(QStringLiteral("name"), c.name);
+        h.insert(QStringLiteral("head"), c.head);
+        h.insert(QStringLiteral("liveWeight"), c.liveWeight);
+        h.insert(QStringLiteral("allowance"), c.allowance);
+        h.insert(QStringLiteral("unitsPerHead"),
+                 c.unitsPerHead ? QJsonValue(*c.unitsPerHead) : QJsonValue(QJsonValue::Null));
+        herd.append(h);
+    }
+    o.insert(QStringLiteral("herd"), herd);
+    return o;
+}
+
+namespace {
+
+// Thrown inside the reader, caught at its top.
+struct Refusal
+{
+    BudgetJsonError error;
+};
+
+[[noreturn]] void refuse(const QString &field, const QString &reason)
+{
+    throw Refusal{{field, reason}};
+}
+
+QJsonValue required(const QJsonObject &o, const QString &path, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined())
+        refuse(path + QLatin1Char('.') + QLatin1String(name), QStringLiteral("falta el campo"));
+    return v;
+}
+
+// A quantity as a sheet holds it.
+double quantity(const QJsonValue &v, const QString &field)
+{
+    if (!v.isDouble())
+        refuse(field, QStringLiteral("debe ser un número"));
+    const double x = v.toDouble();
+    if (x < 0)
+        refuse(field, QStringLiteral("el valor es negativo"));
+    if (x > MAX_QUANTITY)
+        refuse(field, QStringLiteral("el valor es mayor que 99999.99"));
+    if (shownQuantity(x) != x)
+        refuse(field, QStringLiteral("el valor tiene más de dos decimales"));
+    return x;
+}
+
+double quantityField(const QJsonObject &o, const QString &path, const char *name)
+{
+    return quantity(required(o, path, name), path + QLatin1Char('.') + QLatin1String(name));
+}
+
+int wholeNumber(const QJsonValue &v, const QString &field)
+{
+    if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()))
+        refuse(field, QStringLiteral("debe ser un número entero"));
+    const double x = v.toDouble();
+    if (x < 1 || x > BudgetInputs::MAX_MONTHS)
+        refuse(field, QStringLiteral("debe estar entre 1 y %1").arg(BudgetInputs::MAX_MONTHS));
+    return static_cast<int>(x);
+}
+
+BudgetInputs read(const QJsonObject &o)
+{
+    const QString path = QStringLiteral("budget");
+    BudgetInputs inputs;
+
+    const QJsonValue first = required(o, path, "firstMonth");
+    static const QRegularExpression monthPattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch match = monthPattern.match(first.toString());
+    if (!first.isString() || !match.hasMatch() || match.captured(2).toInt() < 1
+        || match.captured(2).toInt() > 12 || match.captured(1).toInt() < 1)
+        refuse(path + QStringLiteral(".firstMonth"),
+               QStringLiteral("debe ser un mes escrito AAAA-MM, por ejemplo \"2026-07\""));
+    inputs.firstYear = match.captured(1).toInt();
+    inputs.firstMonth = match.captured(2).toInt();
+
+    inputs.months = wholeNumber(required(o, path, "months"), path + QStringLiteral(".months"));
+    inputs.area = quantityField(o, path, "area");
+
+    const QJsonValue unit = required(o, path, "unit");
+    const std::optional<AnimalUnit> known = unitFromCode(unit.toString());
+    if (!unit.isString() || !known)
+        refuse(path + QStringLiteral(".unit"), QStringLiteral("debe ser \"EV\", \"UG\", \"UA\" o \"AU\""));
+    inputs.unit = *known;
+
+    inputs.openingAvailability = quantityField(o, path, "openingAvailability");
+    inputs.residual = quantityField(o, path, "residual");
+
+    const QJsonValue growth = required(o, path, "growth");
+    if (!growth.isArray())
+        refuse(path + QStringLiteral(".growth"), QStringLiteral("debe ser una lista de números"));
+    const QJsonArray growthList = growth.toArray();
+    if (growthList.size() != inputs.months)
+        refuse(path + QStringLiteral(".growth"),
+               QStringLiteral("tiene %1 valores y el balance tiene %2 meses")
+                       .arg(growthList.size())
+                       .arg(inputs.months));
+    for (qsizetype i = 0; i < growthList.size(); ++i)
+        inputs.growth.push_back(
+                quantity(growthList.at(i), path + QStringLiteral(".growth[%1]").arg(i)));
+
+    const QJsonValue herd = required(o, path, "herd");
+    if (!herd.isArray())
+        refuse(path + QStringLiteral(".herd"), QStringLiteral("debe ser una lista de categorías"));
+    const QJsonArray herdList = herd.toArray();
+    for (qsizetype i = 0; i < herdList.size(); ++i) {
+        const QString at = path + QStringLiteral(".herd[%1]").arg(i);
+        if (!herdList.at(i).isObject())
+            refuse(at, QStringLiteral("debe ser un objeto"));
+        const QJsonObject h = herdList.at(i).toObject();
+        HerdCategory c;
+        const QJsonValue name = required(h, at, "name");
+        if (!name.isString())
+            refuse(at + QStringLiteral(".name"), QStringLiteral("debe ser un texto"));
+        c.name = name.toString();
+        c.head = quantityField(h, at, "head");
+        c.liveWeight = quantityField(h, at, "liveWeight");
+        c.allowance = quantityField(h, at, "allowance");
+        // Left out reads as null: the conversion by metabolic weight.
+        const QJsonValue units = h.value(QLatin1String("unitsPerHead"));
+        if (!units.isNull() && !units.isUndefined())
+            c.unitsPerHead = quantity(units, at + QStringLiteral(".unitsPerHead"));
+        inputs.herd.push_back(c);
+    }
+    return inputs;
+}
+
+} // namespace
+
+std::optional<BudgetInputs> budgetFromJson(const QJsonObject &object, BudgetJsonError *error)
+{
+    try {
+        return read(object);
+    } catch (const Refusal &refusal) {
+        if (error)
+            *error = refusal.error;
+        return std::nullopt;
+    }
+}
+
+} // namespace tovel

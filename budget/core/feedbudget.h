@@ -1,0 +1,65 @@
+#pragma once
+
+#include "budget/core/budgetinputs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tovel {
+
+// One month of the feed budget. Pasture figures of the whole area are in
+// kg DM, those per hectare in kg DM/ha.
+struct BudgetMonth
+{
+    int year = 0;
+    int month = 0; // 1 to 12
+    int days = 0;  // calendar days, leap Februaries included
+    double growthRate = 0; // kg DM/ha/day, as given
+    double growth = 0;     // what the area grows in the month
+    double need = 0;       // what the herd eats in the month
+    double balance = 0;    // growth - need
+    double balancePerHa = 0;
+    double pastureEnd = 0;   // kg DM/ha standing at the month's end
+    double deficit = 0;      // what the pasture above the residual could not give
+    double daysAhead = 0;    // days of the herd's need left above the residual
+    double carryingHead = 0; // head of the herd's mean animal the month's growth carries
+    double carryingUnitsPerHa = 0;
+};
+
+// The budget month by month, and the herd as it stands.
+struct BudgetResult
+{
+    std::vector<BudgetMonth> months;
+    double deficitTotal = 0;
+    double head = 0;             // the whole herd
+    double dailyNeed = 0;        // kg DM per day
+    double meanUnitsPerHead = 0; // in the budget's unit
+    double unitsPerHa = 0;       // the herd's stocking in that unit
+    QStringList warnings;        // texts for a person; they never stop the budget
+};
+
+// The month-by-month pasture budget. Starting from the opening availability
+// over the area, each month adds its growth and takes the herd's need. The
+// herd grazes only the pasture above the residual: whatever of the month's
+// need that pasture cannot give is the month's deficit (to supply, or to
+// remove by destocking), and the pasture is then left at the residual, or
+// where growth alone took it when it started below. Divisions by 0 give 0.
+BudgetResult computeBudget(const BudgetInputs &inputs);
+
+// "2026-07": a month as plan files and data exports write it.
+QString monthKey(int year, int month);
+
+// "Julio 2026": a month for a person.
+QString monthLabel(int year, int month);
+
+// The words below the month table: the months in deficit and the total to
+// supply, or that no month falls short.
+QString budgetSummary(const BudgetResult &result);
+
+// A figure of the budget with two decimals, halves away from zero, however
+// large ("133920.00"): month totals go beyond what a sheet cell shows.
+QString budgetFigure(double value);
+
+} // namespace tovel

@@ -1,0 +1,342 @@
+#include "budget/gui/budgetwindow.h"
+
+#include "app/core/outputfile.h"
+#include "budget/core/budgetcolumns.h"
+#include "budget/core/budgetformat.h"
+#include "budget/gui/budgetcelldelegate.h"
+#include "budget/gui/budgetchart.h"
+#include "budget/gui/budgetherdmodel.h"
+#include "budget/gui/budgetmonthmodel.h"
+#include "budget/gui/budgetquantityedit.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tovel {
+
+namespace {
+
+const AnimalUnit allUnits[] = {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU};
+
+const QString windowTitleText = QStringLiteral("TOVEL - Balance forrajero");
+
+} // namespace
+
+BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_inputs(inputs)
+{
+    setObjectName(QStringLiteral("Ventana_BALANCE"));
+    setWindowTitle(windowTitleText);
+
+    // The inputs take the height they need; the table and the chart share
+    // the rest.
+    auto *top = new QHBoxLayout;
+    top->addWidget(buildInputs());
+    top->addWidget(buildHerd(), 1);
+    top->setAlignment(Qt::AlignTop);
+
+    m_chart = new BudgetChart;
+    m_chart->setMinimumHeight(220);
+    auto *split = new QSplitter(Qt::Vertical);
+    split->setObjectName(QStringLiteral("Splitter_BALANCE"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(buildMonths());
+    split->addWidget(m_chart);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({300, 300});
+
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"));
+    m_exportCsv->setObjectName(QStringLiteral("Boton_BALANCE_CSV"));
+    m_close = new QPushButton(QStringLiteral("Cerrar"));
+    m_close->setObjectName(QStringLiteral("Boton_BALANCE_Cerrar"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_exportCsv);
+    buttons->addWidget(m_close);
+    connect(m_exportCsv, &QPushButton::clicked, this, &BudgetWindow::askExportCsv);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(top, 0);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    showInputs();
+    recompute();
+
+    // Fits a 1366 x 768 screen with its panel and the window's frame; the
+    // user may make it larger. Centred until the shared placement of
+    // windows takes it over.
+    resize(1240, 700);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(width(), area.width() - 20), std::min(height(), area.height() - 40));
+        move(area.center() - rect().center());
+    }
+}
+
+QWidget *BudgetWindow::buildInputs()
+{
+    auto *box = new QGroupBox(QStringLiteral("Período y pastura"));
+    auto *form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight);
+
+    m_firstMonth = new QComboBox;
+    m_firstMonth->setObjectName(QStringLiteral("Combo_BALANCE_MES"));
+    for (int month = 1; month <= 12; ++month)
+        m_firstMonth->addItem(monthLabel(2000, month).section(QLatin1Char(' '), 0, 0));
+    m_firstYear = new QSpinBox;
+    m_firstYear->setObjectName(QStringLiteral("Spin_BALANCE_ANIO"));
+    m_firstYear->setRange(1900, 2999);
+    auto *first = new QHBoxLayout;
+    first->addWidget(m_firstMonth);
+    first->addWidget(m_firstYear);
+    form->addRow(QStringLiteral("Primer mes"), first);
+
+    m_months = new QSpinBox;
+    m_months->setObjectName(QStringLiteral("Spin_BALANCE_MESES"));
+    m_months->setRange(1, BudgetInputs::MAX_MONTHS);
+    m_months->setSuffix(QStringLiteral(" meses"));
+    form->addRow(QStringLiteral("Duración"), m_months);
+
+    const auto quantityRow = [form](const char *name, const QString &label, const QString &unit) {
+        auto *edit = new BudgetQuantityEdit;
+        edit->setObjectName(QString::fromLatin1(name));
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit);
+        row->addWidget(new QLabel(unit));
+        row->addStretch();
+        form->addRow(label, row);
+        return edit;
+    };
+    m_area = quantityRow("Text_BALANCE_SUPERFICIE", QStringLiteral("Superficie de pastoreo"),
+                         QStringLiteral("Ha"));
+    m_opening = quantityRow("Text_BALANCE_DISPONIBILIDAD", QStringLiteral("Disponibilidad inicial"),
+                            QStringLiteral("Kg MS/Ha"));
+    m_residual = quantityRow("Text_BALANCE_REMANENTE", QStringLiteral("Remanente objetivo"),
+                             QStringLiteral("Kg MS/Ha"));
+
+    m_unit = new QComboBox;
+    m_unit->setObjectName(QStringLiteral("Combo_BALANCE_UNIDAD"));
+    for (AnimalUnit unit : allUnits)
+        m_unit->addItem(unitDescription(unit), unitCode(unit));
+    form->addRow(QStringLiteral("Unidad animal"), m_unit);
+
+    connect(m_firstMonth, &QComboBox::activated, this, [this](int index) {
+        m_inputs.firstMonth = index + 1;
+        edited();
+    });
+    connect(m_firstYear, &QSpinBox::valueChanged, this, [this](int year) {
+        if (year == m_inputs.firstYear)
+            return;
+        m_inputs.firstYear = year;
+        edited();
+    });
+    connect(m_months, &QSpinBox::valueChanged, this, [this](int months) {
+        if (months == m_inputs.months)
+            return;
+        m_inputs.setMonths(months);
+        edited();
+    });
+    connect(m_area, &BudgetQuantityEdit::valueEdited, this, [this](double v) {
+        m_inputs.area = v;
+        edited();
+    });
+    connect(m_opening, &BudgetQuantityEdit::valueEdited, this, [this](double v) {
+        m_inputs.openingAvailability = v;
+        edited();
+    });
+    connect(m_residual, &BudgetQuantityEdit::valueEdited, this, [this](double v) {
+        m_inputs.residual = v;
+        edited();
+    });
+    connect(m_unit, &QComboBox::activated, this, [this](int index) {
+        m_inputs.unit = allUnits[index];
+        m_herd->setUnit(m_inputs.unit);
+        edited();
+    });
+    return box;
+}
+
+QWidget *BudgetWindow::buildHerd()
+{
+    auto *box = new QGroupBox(QStringLiteral("Rodeo por categoría"));
+    m_herd = new BudgetHerdModel(this);
+    m_herdView = new QTableView;
+    m_herdView->setObjectName(QStringLiteral("Grid_BALANCE_RODEO"));
+    m_herdView->setModel(m_herd);
+    m_herdView->setItemDelegate(new BudgetCellDelegate(BudgetHerdModel::NameColumn, m_herdView));
+    m_herdView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_herdView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_herdView->horizontalHeader()->setSectionResizeMode(BudgetHerdModel::NameColumn,
+                                                         QHeaderView::Interactive);
+    m_herdView->setColumnWidth(BudgetHerdModel::NameColumn, 150);
+    m_herdView->verticalHeader()->setDefaultSectionSize(24);
+    m_herdView->setMinimumHeight(110);
+    m_herdView->setMaximumHeight(130);
+
+    m_addCategory = new QPushButton(QStringLiteral("Agregar categoría"));
+    m_addCategory->setObjectName(QStringLiteral("Boton_BALANCE_Agregar"));
+    m_removeCategory = new QPushButton(QStringLiteral("Quitar categoría"));
+    m_removeCategory->setObjectName(QStringLiteral("Boton_BALANCE_Quitar"));
+    m_herdSummary = new QLabel;
+    m_herdSummary->setObjectName(QStringLiteral("Label_BALANCE_RODEO"));
+    m_herdSummary->setWordWrap(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_addCategory);
+    buttons->addWidget(m_removeCategory);
+    buttons->addWidget(m_herdSummary, 1);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(m_herdView, 1);
+    layout->addLayout(buttons);
+
+    connect(m_herd, &BudgetHerdModel::herdEdited, this, [this] {
+        m_inputs.herd = m_herd->herd();
+        edited();
+    });
+    connect(m_addCategory, &QPushButton::clicked, this, [this] {
+        m_herd->appendCategory();
+        const QModelIndex added = m_herd->index(m_herd->rowCount() - 1, BudgetHerdModel::NameColumn);
+        m_herdView->setCurrentIndex(added);
+        m_herdView->edit(added);
+    });
+    connect(m_removeCategory, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_herdView->currentIndex();
+        m_herd->removeCategory(current.isValid() ? current.row() : m_herd->rowCount() - 1);
+    });
+    return box;
+}
+
+QWidget *BudgetWindow::buildMonths()
+{
+    m_monthModel = new BudgetMonthModel(this);
+    m_monthView = new QTableView;
+    m_monthView->setObjectName(QStringLiteral("Grid_BALANCE_MESES"));
+    m_monthView->setModel(m_monthModel);
+    m_monthView->setItemDelegate(new BudgetCellDelegate(-1, m_monthView));
+    m_monthView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_monthView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_monthView->horizontalHeader()->setSectionResizeMode(COL_MES, QHeaderView::ResizeToContents);
+    m_monthView->horizontalHeader()->setSectionResizeMode(COL_DIAS, QHeaderView::ResizeToContents);
+    m_monthView->horizontalHeader()->setMinimumSectionSize(60);
+    m_monthView->verticalHeader()->hide();
+    m_monthView->verticalHeader()->setDefaultSectionSize(22);
+    m_monthView->setMinimumHeight(140);
+
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("Label_BALANCE_DEFICIT"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
+    m_warnings = new QLabel;
+    m_warnings->setObjectName(QStringLiteral("Label_BALANCE_ADVERTENCIAS"));
+    m_warnings->setWordWrap(true);
+    QPalette brown = m_warnings->palette();
+    brown.setColor(QPalette::WindowText, QColor(150, 90, 0));
+    m_warnings->setPalette(brown);
+
+    connect(m_monthModel, &BudgetMonthModel::growthEdited, this, [this](int month, double growth) {
+        if (month < 0 || month >= static_cast<int>(m_inputs.growth.size()))
+            return;
+        m_inputs.growth[static_cast<std::size_t>(month)] = growth;
+        edited();
+    });
+
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_monthView, 1);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_warnings);
+    return panel;
+}
+
+void BudgetWindow::showInputs()
+{
+    const QSignalBlocker b1(m_firstMonth), b2(m_firstYear), b3(m_months), b4(m_unit);
+    m_firstMonth->setCurrentIndex(m_inputs.firstMonth - 1);
+    m_firstYear->setValue(m_inputs.firstYear);
+    m_months->setValue(m_inputs.months);
+    m_area->setValue(m_inputs.area);
+    m_opening->setValue(m_inputs.openingAvailability);
+    m_residual->setValue(m_inputs.residual);
+    for (int i = 0; i < m_unit->count(); ++i) {
+        if (allUnits[i] == m_inputs.unit)
+            m_unit->setCurrentIndex(i);
+    }
+    m_herd->setUnit(m_inputs.unit);
+    m_herd->setHerd(m_inputs.herd);
+}
+
+void BudgetWindow::setInputs(const BudgetInputs &inputs)
+{
+    m_inputs = inputs;
+    showInputs();
+    recompute();
+}
+
+void BudgetWindow::recompute()
+{
+    m_result = computeBudget(m_inputs);
+    m_monthModel->setResult(m_result, m_inputs.unit);
+    m_chart->setResult(m_result, m_inputs.residual);
+
+    const QString unit = unitCode(m_inputs.unit);
+    m_herdSummary->setText(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; necesidad %4 Kg MS/día")
+                                   .arg(budgetFigure(m_result.head), budgetFigure(m_result.unitsPerHa),
+                                        unit, budgetFigure(m_result.dailyNeed)));
+    m_summary->setText(budgetSummary(m_result));
+    // A palette, not a style sheet: this runs at every keystroke.
+    QPalette palette = m_summary->palette();
+    palette.setColor(QPalette::WindowText,
+                     m_result.deficitTotal > 0 ? QColor(200, 0, 0) : QColor(0, 120, 0));
+    m_summary->setPalette(palette);
+    m_warnings->setText(m_result.warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!m_result.warnings.isEmpty());
+}
+
+void BudgetWindow::edited()
+{
+    recompute();
+    emit inputsChanged();
+}
+
+bool BudgetWindow::exportCsv(const QString &path, QString *error) const
+{
+    return writeOutputFile(path, budgetCsv(m_inputs, m_result), error);
+}
+
+void BudgetWindow::askExportCsv()
+{
+    const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Exportar CSV"), QStringLiteral("balance-forrajero.csv"),
+            QStringLiteral("Archivos CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportCsv(path, &error))
+        QMessageBox::warning(this, windowTitleText,
+                             QStringLiteral("ATENCION!\r\nNo se pudo exportar el balance.\r\n") + error);
+}
+
+} // namespace tovel
