@@ -171,9 +171,18 @@ void ScheduleChartView::paintHeader(QPainter &painter, const QRect &area) const
         const double x = xOfMinute(qint64(day) * MINUTES_PER_DAY - startOfDay);
         const bool weekStart = date.dayOfWeek() == 1;
         if (date.day() == 1 || day == std::max(firstDay, 0)) {
+            // The month's name stays in sight while any of its days is, and
+            // never runs into the next month's.
+            const QDate next = QDate(date.year(), date.month(), 1).addMonths(1);
+            const double x1 = xOfMinute(qint64(first.daysTo(next)) * MINUTES_PER_DAY - startOfDay);
+            const double x0 = std::max<double>(x, m_namesWidth);
+            painter.save();
+            painter.setClipRect(QRectF(x0, area.top(), x1 - x0, half));
             painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(QRectF(x + 3, area.top(), 200, half), Qt::AlignVCenter | Qt::AlignLeft,
+            painter.drawText(QRectF(x0 + 3, area.top(), std::max(0.0, x1 - x0 - 3), half),
+                             Qt::AlignVCenter | Qt::AlignLeft,
                              spanish.toString(date, QStringLiteral("MMMM yyyy")));
+            painter.restore();
             painter.setPen(WEEK_LINE);
             painter.drawLine(QPointF(x, area.top()), QPointF(x, area.top() + half));
         }
