@@ -1,6 +1,7 @@
 #include "schedule/gui/schedulechartview.h"
 
 #include "schedule/core/scheduleformat.h"
+#include "schedule/core/scheduleprintlayout.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -18,10 +19,15 @@ namespace {
 
 constexpr qint64 MINUTES_PER_DAY = 24 * 60;
 
-const QColor GRAZING(46, 125, 50);
-const QColor REST(200, 230, 201);
-const QColor SHORT_REST(229, 57, 53);
-const QColor PASSED_OVER(224, 224, 224);
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+const QColor GRAZING = colour(CHART_GRAZING);
+const QColor REST = colour(CHART_REST);
+const QColor SHORT_REST = colour(CHART_SHORT_REST);
+const QColor PASSED_OVER = colour(CHART_PASSED_OVER);
 const QColor TODAY(21, 101, 192);
 const QColor GRID_LINE(235, 235, 235);
 const QColor WEEK_LINE(200, 200, 200);

@@ -3,8 +3,10 @@
 #include "app/core/outputfile.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
+#include "schedule/core/scheduleprintlayout.h"
 #include "schedule/gui/schedulechartview.h"
 #include "schedule/gui/schedulemovesmodel.h"
+#include "schedule/gui/scheduleprint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,11 @@ namespace tovel {
 namespace {
 
 const QString TITLE = QStringLiteral("TOVEL - Calendario de pastoreo");
+
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 // A swatch of the chart's colour and its meaning.
 QWidget *legendEntry(const QColor &colour, Qt::BrushStyle style, const QString &text,
@@ -134,12 +141,15 @@ void ScheduleWindow::buildControls()
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Label_Calendario_Resumen"));
     m_summary->setTextFormat(Qt::PlainText);
+    m_print = new QPushButton(QStringLiteral("Imprimir"), this);
+    m_print->setObjectName(QStringLiteral("Boton_Imprimir_Calendario"));
     m_exportCalendar = new QPushButton(QStringLiteral("Exportar calendario"), this);
     m_exportCalendar->setObjectName(QStringLiteral("Boton_Exportar_Calendario"));
     m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"), this);
     m_exportCsv->setObjectName(QStringLiteral("Boton_Exportar_CSV"));
     auto *summaryRow = new QHBoxLayout;
     summaryRow->addWidget(m_summary, 1);
+    summaryRow->addWidget(m_print);
     summaryRow->addWidget(m_exportCalendar);
     summaryRow->addWidget(m_exportCsv);
 
@@ -189,14 +199,14 @@ void ScheduleWindow::buildControls()
     auto *legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("Referencias:"), this));
     legend->addWidget(
-        legendEntry(QColor(46, 125, 50), Qt::SolidPattern, QStringLiteral("Pastoreo"), this));
+        legendEntry(colour(CHART_GRAZING), Qt::SolidPattern, QStringLiteral("Pastoreo"), this));
     legend->addWidget(
-        legendEntry(QColor(200, 230, 201), Qt::SolidPattern, QStringLiteral("Descanso"), this));
-    legend->addWidget(legendEntry(QColor(229, 57, 53), Qt::SolidPattern,
+        legendEntry(colour(CHART_REST), Qt::SolidPattern, QStringLiteral("Descanso"), this));
+    legend->addWidget(legendEntry(colour(CHART_SHORT_REST), Qt::SolidPattern,
                                   QStringLiteral("Descanso más corto que el mínimo"), this));
     legend->addWidget(
         legendEntry(QColor(21, 101, 192), Qt::SolidPattern, QStringLiteral("Hoy"), this));
-    legend->addWidget(legendEntry(QColor(160, 160, 160), Qt::BDiagPattern,
+    legend->addWidget(legendEntry(colour(CHART_PASSED_OVER), Qt::BDiagPattern,
                                   QStringLiteral("Parcela salteada (permanencia 0)"), this));
     legend->addStretch();
 
@@ -221,6 +231,7 @@ void ScheduleWindow::buildControls()
                 if (current.isValid())
                     m_chart->showVisit(std::size_t(current.row()));
             });
+    connect(m_print, &QPushButton::clicked, this, &ScheduleWindow::print);
     connect(m_exportCalendar, &QPushButton::clicked, this, &ScheduleWindow::chooseCalendarFile);
     connect(m_exportCsv, &QPushButton::clicked, this, &ScheduleWindow::chooseCsvFile);
 }
@@ -280,6 +291,7 @@ void ScheduleWindow::rebuild()
     const bool ok = m_schedule->ok();
     m_stack->setCurrentIndex(ok ? 0 : 1);
     m_message->setText(m_schedule->error);
+    m_print->setEnabled(ok);
     m_exportCalendar->setEnabled(ok);
     m_exportCsv->setEnabled(ok);
     if (!ok) {
@@ -330,6 +342,25 @@ bool ScheduleWindow::exportCalendar(const QString &path)
 bool ScheduleWindow::exportCsv(const QString &path)
 {
     return m_schedule->ok() && writeFile(path, scheduleCsv(*m_schedule));
+}
+
+void ScheduleWindow::print()
+{
+    if (!m_schedule->ok())
+        return;
+    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime());
+    // Hundreds of sheets are seldom meant: ask first.
+    if (layout.pageCount() > 50
+        && QMessageBox::question(this, TITLE,
+                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4 "
+                                                "(%2 de ancho por %3 de alto).\r\n¿Imprimirlo "
+                                                "igual?")
+                                     .arg(layout.pageCount())
+                                     .arg(layout.pagesAcross())
+                                     .arg(layout.pagesDown()))
+               != QMessageBox::Yes)
+        return;
+    printSchedule(*m_schedule, this);
 }
 
 void ScheduleWindow::chooseCalendarFile()

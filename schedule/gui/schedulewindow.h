@@ -52,6 +52,8 @@ public:
     // gives the plan its calendar id (and so changes the settings).
     bool exportCalendar(const QString &path);
     bool exportCsv(const QString &path);
+    // "Imprimir": the chart on A4 landscape sheets, previewed, then printed.
+    void print();
 
 signals:
     // The user changed a setting, or an export gave the plan its calendar id.
@@ -84,6 +86,7 @@ private:
     ScheduleChartView *m_chart = nullptr;
     ScheduleMovesModel *m_moves = nullptr;
     QTableView *m_movesView = nullptr;
+    QPushButton *m_print = nullptr;
     QPushButton *m_exportCalendar = nullptr;
     QPushButton *m_exportCsv = nullptr;
     bool m_showing = false;
