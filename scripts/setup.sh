@@ -11,6 +11,7 @@ packages=(
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils
   cups printer-driver-cups-pdf
+  python3-icalendar
 )
 
 missing=()

@@ -1,0 +1,135 @@
+#include "schedule/core/icalendar.h"
+
+#include "schedule/core/grazingschedule.h"
+#include "schedule/core/scheduleformat.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+
+#include <cmath>
+
+namespace tovel {
+
+namespace {
+
+QByteArray icalTime(const GrazingSchedule &schedule, qint64 minute)
+{
+    // "2026-12-16T08:00:00" -> "20261216T080000"
+    QByteArray iso = scheduleIsoTime(schedule, minute).toLatin1();
+    iso.replace('-', QByteArray()).replace(':', QByteArray());
+    return iso;
+}
+
+void appendLine(QByteArray &out, const QString &line)
+{
+    out += foldICalendarLine(line.toUtf8());
+}
+
+} // namespace
+
+QByteArray foldICalendarLine(const QByteArray &line)
+{
+    constexpr int LIMIT = 75;
+    QByteArray out;
+    out.reserve(line.size() + line.size() / 70 * 3 + 2);
+    qsizetype at = 0;
+    int room = LIMIT;
+    while (line.size() - at > room) {
+        qsizetype cut = at + room;
+        // Back up to the first byte of a UTF-8 character.
+        while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += line.mid(at, cut - at);
+        out += "\r\n ";
+        at = cut;
+        room = LIMIT - 1; // the leading blank counts
+    }
+    out += line.mid(at);
+    out += "\r\n";
+    return out;
+}
+
+QString escapeICalendarText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case ';':
+            out += QLatin1String("\\;");
+            break;
+        case ',':
+            out += QLatin1String("\\,");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString newCalendarId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString derivedCalendarId(const QString &identity)
+{
+    const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1);
+    return QString::fromLatin1(hash.toHex().left(32));
+}
+
+QByteArray scheduleICalendar(const GrazingSchedule &schedule, const QString &calendarId,
+                             const QDateTime &exportedAt)
+{
+    const QDateTime utc = exportedAt.toUTC();
+    const QByteArray stamp = utc.toString(QStringLiteral("yyyyMMddTHHmmssZ")).toLatin1();
+    const qint64 sequence =
+        std::max<qint64>(0, QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).secsTo(utc) / 60);
+
+    QByteArray out;
+    out.reserve(300 + qsizetype(schedule.visits.size()) * 420);
+    out += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//TOVEL//Calendario de pastoreo//ES\r\n"
+           "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n";
+    appendLine(out, QStringLiteral("X-WR-CALNAME:")
+                        + escapeICalendarText(QStringLiteral("Pastoreo %1").arg(schedule.modeKey)));
+    const QString rest = scheduleShownDays(schedule.minimumRest);
+    for (const ScheduleVisit &v : schedule.visits) {
+        out += "BEGIN:VEVENT\r\n";
+        appendLine(
+            out,
+            QStringLiteral("UID:%1-p%2-v%3@tovel").arg(calendarId).arg(v.paddock).arg(v.number));
+        out += "DTSTAMP:" + stamp + "\r\n";
+        out += "SEQUENCE:" + QByteArray::number(sequence) + "\r\n";
+        out += "DTSTART:" + icalTime(schedule, v.entryMinute) + "\r\n";
+        // An end equal to the start is not allowed: such a visit has none.
+        if (v.exitMinute > v.entryMinute)
+            out += "DTEND:" + icalTime(schedule, v.exitMinute) + "\r\n";
+        out += "SUMMARY:Parcela " + QByteArray::number(v.paddock) + "\r\n";
+        QString description = QStringLiteral("Visita %1 a la parcela %2. Permanencia: %3 días.")
+                                  .arg(v.number)
+                                  .arg(v.paddock)
+                                  .arg(scheduleShownDays(v.days));
+        if (!std::isnan(v.restBefore)) {
+            description += QStringLiteral("\nDescanso previo: %1 días (mínimo %2)")
+                               .arg(scheduleShownDays(v.restBefore), rest);
+            if (v.shortRest)
+                description += QStringLiteral(": DESCANSO CORTO");
+            description += QLatin1Char('.');
+        }
+        appendLine(out, QStringLiteral("DESCRIPTION:") + escapeICalendarText(description));
+        out += "CATEGORIES:Pastoreo\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    }
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+} // namespace tovel

@@ -1,0 +1,206 @@
+#include "schedule/core/scheduleprintlayout.h"
+
+#include "schedule/core/grazingschedule.h"
+#include "schedule/core/scheduleformat.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovel {
+
+namespace {
+
+constexpr qint64 MINUTES_PER_DAY = 24 * 60;
+const char *const CHART_FONT = "Arial";
+const char *const TITLE_FONT = "Times New Roman";
+
+class PageBuilder
+{
+public:
+    explicit PageBuilder(SchedulePrintPage &page) : m_page(page) {}
+
+    void text(double row, double column, const QString &text, int size, bool bold = false,
+              const char *font = CHART_FONT)
+    {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.row = row;
+        op.column = column;
+        op.text = text;
+        op.font = QString::fromLatin1(font);
+        op.pointSize = size;
+        op.bold = bold;
+        m_page.page.ops.push_back(op);
+    }
+    void line(double row, double column, double row2, double column2, double width)
+    {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Line;
+        op.row = row;
+        op.column = column;
+        op.row2 = row2;
+        op.column2 = column2;
+        op.lineWidth = width;
+        m_page.page.ops.push_back(op);
+    }
+    void box(double row, double column, double row2, double column2, Rgb fill, bool hatched = false)
+    {
+        m_page.boxes.push_back({row, column, row2, column2, fill, hatched});
+    }
+    void outline(double row, double column, double row2, double column2, double width)
+    {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Rectangle;
+        op.row = row;
+        op.column = column;
+        op.row2 = row2;
+        op.column2 = column2;
+        op.lineWidth = width;
+        m_page.page.ops.push_back(op);
+    }
+
+private:
+    SchedulePrintPage &m_page;
+};
+
+} // namespace
+
+SchedulePrintLayout::SchedulePrintLayout(const GrazingSchedule &schedule, const QDateTime &printed)
+    : m_schedule(schedule), m_printed(printed)
+{
+    const double chartLeft = MARGIN + NAMES_WIDTH;
+    m_daysPerPage = int((PAGE_WIDTH - MARGIN - chartLeft) / MM_PER_DAY);
+    m_rowsPerPage = int((CHART_BOTTOM - CHART_TOP) / ROW_HEIGHT);
+    if (!schedule.ok()) {
+        m_across = m_down = 0;
+        return;
+    }
+    m_across = std::max(1, (schedule.days + m_daysPerPage - 1) / m_daysPerPage);
+    m_down = std::max(1, (schedule.paddockCount + m_rowsPerPage - 1) / m_rowsPerPage);
+}
+
+SchedulePrintPage SchedulePrintLayout::page(int number) const
+{
+    SchedulePrintPage result;
+    if (number < 1 || number > pageCount())
+        return result;
+    PageBuilder b(result);
+    const GrazingSchedule &s = m_schedule;
+    const int across = (number - 1) % m_across;
+    const int down = (number - 1) / m_across;
+    const int firstDay = across * m_daysPerPage;
+    const int lastDay = std::min(s.days, firstDay + m_daysPerPage); // exclusive
+    const int firstRow = down * m_rowsPerPage;                      // from 0
+    const int lastRow = std::min(s.paddockCount, firstRow + m_rowsPerPage);
+    const double chartLeft = MARGIN + NAMES_WIDTH;
+    const double chartRight = chartLeft + (lastDay - firstDay) * MM_PER_DAY;
+    const double chartBottom = CHART_TOP + (lastRow - firstRow) * ROW_HEIGHT;
+    // Days start at the start's hour: day d runs from d * 24 h after the start.
+    const qint64 pageStart = qint64(firstDay) * MINUTES_PER_DAY;
+    const qint64 pageEnd = qint64(lastDay) * MINUTES_PER_DAY;
+    const auto columnOf = [&](qint64 minute) {
+        const qint64 clamped = std::clamp(minute, pageStart, pageEnd);
+        return chartLeft + double(clamped - pageStart) / MINUTES_PER_DAY * MM_PER_DAY;
+    };
+
+    // Title and place in the tiling.
+    b.text(MARGIN, MARGIN, QStringLiteral("Calendario de pastoreo - %1").arg(s.modeKey), 12, true,
+           TITLE_FONT);
+    b.text(MARGIN, PAGE_WIDTH - MARGIN - 62,
+           QStringLiteral("Hoja %1 de %2 (columna %3, fila %4)")
+               .arg(number)
+               .arg(pageCount())
+               .arg(across + 1)
+               .arg(down + 1),
+           9, false, TITLE_FONT);
+    b.text(MARGIN + 6, MARGIN,
+           QStringLiteral("Inicio: %1   Horizonte: %2 días   Largo de la rotación: %3 días   "
+                          "Descanso mínimo: %4 días%5")
+               .arg(scheduleShownTime(s, 0))
+               .arg(s.days)
+               .arg(scheduleShownDays(s.rotationLength), scheduleShownDays(s.minimumRest),
+                    s.fixedHour ? QStringLiteral("   Movimientos a hora fija") : QString()),
+           8, false, TITLE_FONT);
+
+    // Dates: the month where it begins (and at the sheet's left edge), each
+    // Monday's day number, a line for every day.
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const QDate startDate = s.start.date();
+    const double monthRow = CHART_TOP - 8;
+    const double dayRow = CHART_TOP - 4;
+    for (int day = firstDay; day < lastDay; ++day) {
+        const QDate date = startDate.addDays(day);
+        const double column = chartLeft + (day - firstDay) * MM_PER_DAY;
+        if (day == firstDay || date.day() == 1) {
+            b.text(monthRow, column + 0.5, spanish.toString(date, QStringLiteral("MMMM yyyy")), 7,
+                   true);
+            b.line(monthRow, column, chartBottom, column, 0.2);
+        } else {
+            b.line(dayRow + 3, column, chartBottom, column, date.dayOfWeek() == 1 ? 0.15 : 0.05);
+        }
+        if (date.dayOfWeek() == 1)
+            b.text(dayRow, column + 0.3, QString::number(date.day()), 6);
+    }
+
+    // Rows: the name, then the bars and the rests inside the sheet's days.
+    for (int row = firstRow; row < lastRow; ++row) {
+        const int paddock = row + 1;
+        const double top = CHART_TOP + (row - firstRow) * ROW_HEIGHT;
+        b.text(top + 0.9, MARGIN + 1, QStringLiteral("Parcela %1").arg(paddock), 7);
+        b.line(top + ROW_HEIGHT, MARGIN, top + ROW_HEIGHT, chartRight, 0.05);
+        const int visits = s.visitCount(paddock);
+        if (visits == 0) {
+            b.box(top + 1, chartLeft, top + ROW_HEIGHT - 1, chartRight, CHART_PASSED_OVER, true);
+            continue;
+        }
+        for (int k = 0; k < visits; ++k) {
+            const ScheduleVisit &v = s.visits[std::size_t(s.visitIndex(paddock, k))];
+            if (k > 0) {
+                const ScheduleVisit &previous = s.visits[std::size_t(s.visitIndex(paddock, k - 1))];
+                if (previous.exitMinute < pageEnd && v.entryMinute > pageStart)
+                    b.box(top + 1.5, columnOf(previous.exitMinute), top + ROW_HEIGHT - 1.5,
+                          columnOf(v.entryMinute), v.shortRest ? CHART_SHORT_REST : CHART_REST);
+            }
+            if (k + 1 == visits && v.exitMinute < pageEnd)
+                b.box(top + 1.5, columnOf(v.exitMinute), top + ROW_HEIGHT - 1.5, chartRight,
+                      CHART_REST);
+            if (v.exitMinute >= pageStart && v.entryMinute < pageEnd) {
+                const double left = columnOf(v.entryMinute);
+                // A stay of minutes still shows as a hair line.
+                const double right = std::max(left + 0.2, columnOf(v.exitMinute));
+                b.box(top + 0.5, left, top + ROW_HEIGHT - 0.5, right, CHART_GRAZING);
+            }
+        }
+    }
+    b.outline(CHART_TOP, MARGIN, chartBottom, chartRight, 0.3);
+    b.line(CHART_TOP, chartLeft, chartBottom, chartLeft, 0.3);
+
+    // Legend and foot.
+    const double legendRow = CHART_BOTTOM + 5;
+    double column = MARGIN;
+    const struct
+    {
+        Rgb colour;
+        bool hatched;
+        const char *text;
+    } entries[] = {{CHART_GRAZING, false, "Pastoreo"},
+                   {CHART_REST, false, "Descanso"},
+                   {CHART_SHORT_REST, false, "Descanso más corto que el mínimo"},
+                   {CHART_PASSED_OVER, true, "Parcela salteada (permanencia 0)"}};
+    for (const auto &entry : entries) {
+        b.box(legendRow, column, legendRow + 3, column + 6, entry.colour, entry.hatched);
+        b.outline(legendRow, column, legendRow + 3, column + 6, 0.1);
+        const QString text = QString::fromUtf8(entry.text);
+        b.text(legendRow - 0.2, column + 8, text, 7);
+        column += 12 + text.size() * 1.5;
+    }
+    b.text(legendRow - 0.2, PAGE_WIDTH - MARGIN - 48,
+           QStringLiteral("Impreso el %1")
+               .arg(spanish.toString(m_printed, QStringLiteral("dd/MM/yyyy HH:mm"))),
+           7, false, TITLE_FONT);
+    return result;
+}
+
+} // namespace tovel

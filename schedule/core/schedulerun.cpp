@@ -1,0 +1,87 @@
+#include "schedule/core/schedulerun.h"
+
+#include "schedule/core/grazingschedule.h"
+#include "schedule/core/icalendar.h"
+#include "schedule/core/scheduleformat.h"
+
+#include <QRegularExpression>
+
+namespace tovel {
+
+std::optional<ScheduleFormat> scheduleFormat(const QString &name)
+{
+    if (name == QLatin1String("text"))
+        return ScheduleFormat::Text;
+    if (name == QLatin1String("csv"))
+        return ScheduleFormat::Csv;
+    if (name == QLatin1String("json"))
+        return ScheduleFormat::Json;
+    if (name == QLatin1String("ics"))
+        return ScheduleFormat::ICalendar;
+    return std::nullopt;
+}
+
+QString applyScheduleArguments(ScheduleSettings &settings, const QString &from, const QString &days)
+{
+    if (!from.isEmpty()) {
+        static const QRegularExpression shape(
+            QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}))?$"));
+        const QRegularExpressionMatch match = shape.match(from);
+        const QDate date = match.hasMatch()
+                               ? QDate(match.captured(1).toInt(), match.captured(2).toInt(),
+                                       match.captured(3).toInt())
+                               : QDate();
+        const QTime time = match.hasMatch() && match.capturedLength(4) > 0
+                               ? QTime(match.captured(4).toInt(), match.captured(5).toInt())
+                               : settings.start.time();
+        if (!date.isValid() || !time.isValid())
+            return QStringLiteral("--from: \"%1\" no es una fecha AAAA-MM-DD ni una fecha y hora "
+                                  "AAAA-MM-DDTHH:MM")
+                .arg(from);
+        settings.start = scheduleDateTime(date, time);
+    }
+    if (!days.isEmpty()) {
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
+        const int number = digits.match(days).hasMatch() ? days.toInt() : 0;
+        if (number < MIN_SCHEDULE_DAYS || number > MAX_SCHEDULE_DAYS)
+            return QStringLiteral("--days: \"%1\" no es un número entero de días entre %2 y %3")
+                .arg(days)
+                .arg(MIN_SCHEDULE_DAYS)
+                .arg(MAX_SCHEDULE_DAYS);
+        settings.days = number;
+    }
+    return QString();
+}
+
+ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
+                        const ScheduleSettings &settings, ScheduleFormat format,
+                        const QString &fallbackIdentity, const QDateTime &exportedAt)
+{
+    ScheduleRun run;
+    const GrazingSchedule schedule = buildSchedule(mode, computed, settings);
+    if (!schedule.ok()) {
+        run.error = schedule.error;
+        return run;
+    }
+    switch (format) {
+    case ScheduleFormat::Text:
+        run.output = scheduleText(schedule);
+        break;
+    case ScheduleFormat::Csv:
+        run.output = scheduleCsv(schedule);
+        break;
+    case ScheduleFormat::Json:
+        run.output = scheduleJson(schedule);
+        break;
+    case ScheduleFormat::ICalendar:
+        run.output =
+            scheduleICalendar(schedule,
+                              settings.calendarId.isEmpty() ? derivedCalendarId(fallbackIdentity)
+                                                            : settings.calendarId,
+                              exportedAt);
+        break;
+    }
+    return run;
+}
+
+} // namespace tovel

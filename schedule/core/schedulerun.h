@@ -1,0 +1,46 @@
+#pragma once
+
+#include "schedule/core/schedulesettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace tovel {
+
+struct CalculationMode;
+struct CalculationResult;
+
+// The output forms of `tovel-calc --schedule`.
+enum class ScheduleFormat { Text, Csv, Json, ICalendar };
+
+// "text", "csv", "json" or "ics"; nullopt for anything else.
+std::optional<ScheduleFormat> scheduleFormat(const QString &name);
+
+// Applies --from and --days to the plan's settings. `from` is a date
+// "AAAA-MM-DD" (the start keeps its hour) or "AAAA-MM-DDTHH:MM"; `days` a
+// whole number from 1 to 1096. Either may be empty (left as it is). Returns
+// the error line naming the option, or an empty text.
+QString applyScheduleArguments(ScheduleSettings &settings, const QString &from,
+                               const QString &days);
+
+// What one run gives: the text to write, or one error line.
+struct ScheduleRun
+{
+    QByteArray output;
+    QString error;
+};
+
+// The body of `tovel-calc --schedule FILE.tovel [--from DATE] [--days N]
+// [--format ...]`, once the plan is read: the calendar of its selected
+// rotational mode (`computed` null or without stays when the mode could not
+// be computed) in the given form. The calendar id names the plan in the
+// iCalendar UIDs (settings.calendarId when the plan has one, else
+// `fallbackIdentity` hashed); `exportedAt` stamps the iCalendar events.
+ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
+                        const ScheduleSettings &settings, ScheduleFormat format,
+                        const QString &fallbackIdentity, const QDateTime &exportedAt);
+
+} // namespace tovel

@@ -1,0 +1,384 @@
+#include "schedule/gui/schedulewindow.h"
+
+#include "app/core/outputfile.h"
+#include "schedule/core/icalendar.h"
+#include "schedule/core/scheduleformat.h"
+#include "schedule/core/scheduleprintlayout.h"
+#include "schedule/gui/schedulechartview.h"
+#include "schedule/gui/schedulemovesmodel.h"
+#include "schedule/gui/scheduleprint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tovel {
+
+namespace {
+
+const QString TITLE = QStringLiteral("TOVEL - Calendario de pastoreo");
+
+QColor colour(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// A swatch of the chart's colour and its meaning.
+QWidget *legendEntry(const QColor &colour, Qt::BrushStyle style, const QString &text,
+                     QWidget *parent)
+{
+    QPixmap swatch(14, 14);
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    painter.fillRect(swatch.rect(), QBrush(colour, style));
+    painter.setPen(Qt::gray);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    auto *entry = new QWidget(parent);
+    auto *layout = new QHBoxLayout(entry);
+    layout->setContentsMargins(0, 0, 10, 0);
+    layout->setSpacing(4);
+    auto *box = new QLabel(entry);
+    box->setPixmap(swatch);
+    layout->addWidget(box);
+    layout->addWidget(new QLabel(text, entry));
+    return entry;
+}
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationResult *computed,
+                               const ScheduleSettings &settings, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_settings(settings)
+{
+    setObjectName(QStringLiteral("Ventana_Calendario"));
+    setWindowTitle(TITLE);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const RotationStaysReading reading = rotationStays(mode, computed);
+    m_rotation = reading.rotation;
+    m_error = reading.error;
+    buildControls();
+    showSettings();
+    rebuild();
+
+    // Centred on its screen for now; the shared placement helper will place it.
+    resize(1200, 680);
+    if (const QScreen *screen = parent ? parent->screen() : this->screen()) {
+        const QRect available = screen->availableGeometry();
+        resize(size().boundedTo(available.size() - QSize(20, 40)));
+        move(available.center() - rect().center());
+    }
+}
+
+ScheduleWindow::~ScheduleWindow() = default;
+
+void ScheduleWindow::buildControls()
+{
+    m_start = new QDateTimeEdit(this);
+    m_start->setObjectName(QStringLiteral("Inicio_Calendario"));
+    m_start->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    m_start->setCalendarPopup(true);
+    m_start->setTimeSpec(Qt::UTC);
+
+    m_days = new QSpinBox(this);
+    m_days->setObjectName(QStringLiteral("Dias_Calendario"));
+    m_days->setRange(MIN_SCHEDULE_DAYS, MAX_SCHEDULE_DAYS);
+    m_days->setSuffix(QStringLiteral(" días"));
+
+    m_fixedHourOn = new QCheckBox(QStringLiteral("Mover a hora fija:"), this);
+    m_fixedHourOn->setObjectName(QStringLiteral("Check_Hora_Fija"));
+    m_fixedHour = new QTimeEdit(this);
+    m_fixedHour->setObjectName(QStringLiteral("Hora_Fija"));
+    m_fixedHour->setDisplayFormat(QStringLiteral("HH:mm"));
+
+    m_minimumRestOn = new QCheckBox(QStringLiteral("Descanso mínimo:"), this);
+    m_minimumRestOn->setObjectName(QStringLiteral("Check_Descanso_Minimo"));
+    m_minimumRestOn->setToolTip(
+        QStringLiteral("Sin marcar, el descanso mínimo es el DESCANSO del modo"));
+    m_minimumRest = new QDoubleSpinBox(this);
+    m_minimumRest->setObjectName(QStringLiteral("Descanso_Minimo"));
+    m_minimumRest->setRange(0, 99999.99);
+    m_minimumRest->setDecimals(2);
+    m_minimumRest->setSuffix(QStringLiteral(" días"));
+    m_minimumRest->setLocale(QLocale::c());
+
+    m_zoom = new QComboBox(this);
+    m_zoom->setObjectName(QStringLiteral("Escala_Calendario"));
+    m_zoom->addItems({QStringLiteral("Días"), QStringLiteral("Semanas")});
+
+    auto *settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(new QLabel(QStringLiteral("Inicio:"), this));
+    settingsRow->addWidget(m_start);
+    settingsRow->addSpacing(8);
+    settingsRow->addWidget(new QLabel(QStringLiteral("Horizonte:"), this));
+    settingsRow->addWidget(m_days);
+    settingsRow->addSpacing(8);
+    settingsRow->addWidget(m_fixedHourOn);
+    settingsRow->addWidget(m_fixedHour);
+    settingsRow->addSpacing(8);
+    settingsRow->addWidget(m_minimumRestOn);
+    settingsRow->addWidget(m_minimumRest);
+    settingsRow->addSpacing(8);
+    settingsRow->addWidget(new QLabel(QStringLiteral("Escala:"), this));
+    settingsRow->addWidget(m_zoom);
+    settingsRow->addStretch();
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("Label_Calendario_Resumen"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_print = new QPushButton(QStringLiteral("Imprimir"), this);
+    m_print->setObjectName(QStringLiteral("Boton_Imprimir_Calendario"));
+    m_exportCalendar = new QPushButton(QStringLiteral("Exportar calendario"), this);
+    m_exportCalendar->setObjectName(QStringLiteral("Boton_Exportar_Calendario"));
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    m_exportCsv->setObjectName(QStringLiteral("Boton_Exportar_CSV"));
+    auto *summaryRow = new QHBoxLayout;
+    summaryRow->addWidget(m_summary, 1);
+    summaryRow->addWidget(m_print);
+    summaryRow->addWidget(m_exportCalendar);
+    summaryRow->addWidget(m_exportCsv);
+
+    m_chart = new ScheduleChartView(this);
+    m_moves = new ScheduleMovesModel(this);
+    m_movesView = new QTableView(this);
+    m_movesView->setObjectName(QStringLiteral("Lista_Movimientos"));
+    m_movesView->setModel(m_moves);
+    m_movesView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_movesView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_movesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_movesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_movesView->verticalHeader()->setDefaultSectionSize(m_chart->rowHeight());
+    m_movesView->verticalHeader()->hide();
+    m_movesView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const QFontMetrics metrics(font());
+    m_movesView->setColumnWidth(ScheduleMovesModel::Date,
+                                metrics.horizontalAdvance(QStringLiteral("00/00/00000")) + 8);
+    m_movesView->setColumnWidth(ScheduleMovesModel::Time,
+                                metrics.horizontalAdvance(QStringLiteral("00:000")) + 8);
+    for (int column : {int(ScheduleMovesModel::From), int(ScheduleMovesModel::To)})
+        m_movesView->setColumnWidth(
+            column, metrics.horizontalAdvance(QStringLiteral("Parcela 999999")) + 8);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_chart);
+    splitter->addWidget(m_movesView);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setCollapsible(0, false);
+    int listWidth = m_movesView->frameWidth() * 2 + 24;
+    for (int column = 0; column < ScheduleMovesModel::ColumnCount; ++column)
+        listWidth += m_movesView->columnWidth(column);
+    splitter->setSizes({800, listWidth});
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("Label_Calendario_Mensaje"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setMargin(40);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(splitter);
+    m_stack->addWidget(m_message);
+
+    auto *legend = new QHBoxLayout;
+    legend->addWidget(new QLabel(QStringLiteral("Referencias:"), this));
+    legend->addWidget(
+        legendEntry(colour(CHART_GRAZING), Qt::SolidPattern, QStringLiteral("Pastoreo"), this));
+    legend->addWidget(
+        legendEntry(colour(CHART_REST), Qt::SolidPattern, QStringLiteral("Descanso"), this));
+    legend->addWidget(legendEntry(colour(CHART_SHORT_REST), Qt::SolidPattern,
+                                  QStringLiteral("Descanso más corto que el mínimo"), this));
+    legend->addWidget(
+        legendEntry(QColor(21, 101, 192), Qt::SolidPattern, QStringLiteral("Hoy"), this));
+    legend->addWidget(legendEntry(colour(CHART_PASSED_OVER), Qt::BDiagPattern,
+                                  QStringLiteral("Parcela salteada (permanencia 0)"), this));
+    legend->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(settingsRow);
+    layout->addLayout(summaryRow);
+    layout->addWidget(m_stack, 1);
+    layout->addLayout(legend);
+
+    connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &ScheduleWindow::readControls);
+    connect(m_days, qOverload<int>(&QSpinBox::valueChanged), this, &ScheduleWindow::readControls);
+    connect(m_fixedHourOn, &QCheckBox::toggled, this, &ScheduleWindow::readControls);
+    connect(m_fixedHour, &QTimeEdit::timeChanged, this, &ScheduleWindow::readControls);
+    connect(m_minimumRestOn, &QCheckBox::toggled, this, &ScheduleWindow::readControls);
+    connect(m_minimumRest, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &ScheduleWindow::readControls);
+    connect(m_zoom, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        m_chart->setZoom(index == 0 ? ScheduleChartView::Zoom::Day : ScheduleChartView::Zoom::Week);
+    });
+    connect(m_movesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_chart->showVisit(std::size_t(current.row()));
+            });
+    connect(m_print, &QPushButton::clicked, this, &ScheduleWindow::print);
+    connect(m_exportCalendar, &QPushButton::clicked, this, &ScheduleWindow::chooseCalendarFile);
+    connect(m_exportCsv, &QPushButton::clicked, this, &ScheduleWindow::chooseCsvFile);
+}
+
+void ScheduleWindow::showSettings()
+{
+    m_showing = true;
+    m_start->setDateTime(m_settings.start);
+    m_days->setValue(m_settings.days);
+    m_fixedHourOn->setChecked(m_settings.fixedHour.has_value());
+    m_fixedHour->setTime(m_settings.fixedHour.value_or(QTime(8, 0)));
+    m_fixedHour->setEnabled(m_settings.fixedHour.has_value());
+    m_minimumRestOn->setChecked(m_settings.minimumRest.has_value());
+    m_minimumRest->setValue(m_settings.minimumRest.value_or(m_rotation.rest));
+    m_minimumRest->setEnabled(m_settings.minimumRest.has_value());
+    m_showing = false;
+}
+
+void ScheduleWindow::readControls()
+{
+    if (m_showing)
+        return;
+    ScheduleSettings next = m_settings;
+    const QDateTime start = m_start->dateTime();
+    next.start = scheduleDateTime(start.date(), start.time());
+    next.days = m_days->value();
+    next.fixedHour =
+        m_fixedHourOn->isChecked() ? std::optional<QTime>(m_fixedHour->time()) : std::nullopt;
+    next.minimumRest =
+        m_minimumRestOn->isChecked() ? std::optional<double>(m_minimumRest->value()) : std::nullopt;
+    m_fixedHour->setEnabled(next.fixedHour.has_value());
+    m_minimumRest->setEnabled(next.minimumRest.has_value());
+    if (!next.minimumRest) {
+        m_showing = true;
+        m_minimumRest->setValue(m_rotation.rest);
+        m_showing = false;
+    }
+    if (next == m_settings)
+        return;
+    m_settings = next;
+    rebuild();
+    emit settingsChanged(m_settings);
+}
+
+void ScheduleWindow::rebuild()
+{
+    auto schedule = std::make_shared<GrazingSchedule>();
+    if (m_error.isEmpty()) {
+        *schedule = buildSchedule(m_rotation, m_settings);
+    } else {
+        schedule->modeKey = m_rotation.modeKey;
+        schedule->error = m_error;
+    }
+    m_schedule = schedule;
+    m_chart->setSchedule(m_schedule);
+    m_moves->setSchedule(m_schedule);
+    const bool ok = m_schedule->ok();
+    m_stack->setCurrentIndex(ok ? 0 : 1);
+    m_message->setText(m_schedule->error);
+    m_print->setEnabled(ok);
+    m_exportCalendar->setEnabled(ok);
+    m_exportCsv->setEnabled(ok);
+    if (!ok) {
+        m_summary->setText(m_rotation.modeKey);
+        return;
+    }
+    QString summary =
+        QStringLiteral("%1   Largo de la rotación: %2 días   Cambios de parcela: %3   "
+                       "Descansos cortos: %4")
+            .arg(m_schedule->modeKey, scheduleShownDays(m_schedule->rotationLength))
+            .arg(m_schedule->visits.size())
+            .arg(m_schedule->shortRests);
+    if (!m_schedule->passedOver.empty()) {
+        QStringList names;
+        for (int p : m_schedule->passedOver) {
+            if (names.size() == 10) {
+                names << QStringLiteral("…");
+                break;
+            }
+            names << QString::number(p);
+        }
+        summary += QStringLiteral("   Salteadas: ") + names.join(QStringLiteral(", "));
+    }
+    m_summary->setText(summary);
+}
+
+bool ScheduleWindow::writeFile(const QString &path, const QByteArray &data)
+{
+    QString error;
+    if (writeOutputFile(path, data, &error))
+        return true;
+    QMessageBox::warning(this, TITLE, QStringLiteral("ATENCION!\r\n") + error);
+    return false;
+}
+
+bool ScheduleWindow::exportCalendar(const QString &path)
+{
+    if (!m_schedule->ok())
+        return false;
+    if (m_settings.calendarId.isEmpty()) {
+        m_settings.calendarId = newCalendarId();
+        emit settingsChanged(m_settings);
+    }
+    return writeFile(path, scheduleICalendar(*m_schedule, m_settings.calendarId,
+                                             QDateTime::currentDateTimeUtc()));
+}
+
+bool ScheduleWindow::exportCsv(const QString &path)
+{
+    return m_schedule->ok() && writeFile(path, scheduleCsv(*m_schedule));
+}
+
+void ScheduleWindow::print()
+{
+    if (!m_schedule->ok())
+        return;
+    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime());
+    // Hundreds of sheets are seldom meant: ask first.
+    if (layout.pageCount() > 50
+        && QMessageBox::question(this, TITLE,
+                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4 "
+                                                "(%2 de ancho por %3 de alto).\r\n¿Imprimirlo "
+                                                "igual?")
+                                     .arg(layout.pageCount())
+                                     .arg(layout.pagesAcross())
+                                     .arg(layout.pagesDown()))
+               != QMessageBox::Yes)
+        return;
+    printSchedule(*m_schedule, this);
+}
+
+void ScheduleWindow::chooseCalendarFile()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Exportar calendario"), QStringLiteral("calendario-pastoreo.ics"),
+        QStringLiteral("Calendario iCalendar (*.ics)"));
+    if (!path.isEmpty())
+        exportCalendar(path);
+}
+
+void ScheduleWindow::chooseCsvFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar CSV"),
+                                                      QStringLiteral("calendario-pastoreo.csv"),
+                                                      QStringLiteral("Archivo CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+} // namespace tovel

@@ -1,0 +1,187 @@
+// The grazing chart on paper: A4 landscape sheets written to PDF and through
+// a real CUPS queue, rendered and looked at pixel by pixel, and the window's
+// "Imprimir" opening the print preview.
+
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
+#include "cupspdfqueue.h"
+#include "schedule/core/grazingschedule.h"
+#include "schedule/core/scheduleprintlayout.h"
+#include "schedule/gui/scheduleprint.h"
+#include "schedule/gui/schedulewindow.h"
+
+#include <QApplication>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tovel;
+
+namespace {
+
+CalculationResult example8Result()
+{
+    GrazingModel model;
+    return computeMode(calculationMode(8), model, example(8).values,
+                       examplePaddockTable(example(8)));
+}
+
+GrazingSchedule example8()
+{
+    const CalculationResult result = example8Result();
+    return buildSchedule(calculationMode(8), &result, defaultScheduleSettings(QDate(2026, 12, 16)));
+}
+
+// A page rendered at 10 pixels a millimetre, in colour.
+QImage rendered(const QString &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-singlefile"),
+                    QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), pdf, prefix});
+    if (!pdftoppm.waitForFinished(60000))
+        return QImage();
+    return QImage(prefix + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+QColor at(const QImage &image, double rowMm, double columnMm)
+{
+    return image.pixelColor(int(columnMm * 10), int(rowMm * 10));
+}
+
+bool near(const QColor &c, Rgb expected, int tolerance = 40)
+{
+    return std::abs(c.red() - expected.red) <= tolerance
+           && std::abs(c.green() - expected.green) <= tolerance
+           && std::abs(c.blue() - expected.blue) <= tolerance;
+}
+
+// What sheet 1 of example 8 must show: paddock 1 grazing on day 5, paddock 2
+// resting short on day 50, paddock 1 resting on day 40, white above the chart.
+void checkFirstSheet(const QImage &page)
+{
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.width() > page.height(), true); // landscape
+    QVERIFY(std::abs(page.width() - 2970) <= 2);
+    const double left = SchedulePrintLayout::MARGIN + SchedulePrintLayout::NAMES_WIDTH;
+    const double row1 = SchedulePrintLayout::CHART_TOP + 2.5;
+    const double row2 = row1 + SchedulePrintLayout::ROW_HEIGHT;
+    QVERIFY2(near(at(page, row1, left + 5.2 * 3), CHART_GRAZING),
+             qPrintable(at(page, row1, left + 5.2 * 3).name()));
+    QVERIFY2(near(at(page, row2, left + 50.2 * 3), CHART_SHORT_REST),
+             qPrintable(at(page, row2, left + 50.2 * 3).name()));
+    QVERIFY2(near(at(page, row1, left + 40.2 * 3), CHART_REST),
+             qPrintable(at(page, row1, left + 40.2 * 3).name()));
+    QVERIFY(near(at(page, 5, 150), {255, 255, 255}, 5));
+}
+
+} // namespace
+
+class TestSchedulePrintout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pdfSheets();
+    void printOnACupsQueue();
+    void printButtonOpensThePreview();
+};
+
+void TestSchedulePrintout::pdfSheets()
+{
+    const GrazingSchedule s = example8();
+    const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
+    {
+        QPdfWriter writer(path);
+        setSchedulePaper(writer);
+        QVERIFY(paintSchedulePages(writer, layout));
+    }
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 5);
+    for (int page = 0; page < 5; ++page) {
+        const QSizeF size = pdf.pagePointSize(page);
+        QVERIFY(std::abs(size.width() - 841.9) < 1 && std::abs(size.height() - 595.3) < 1);
+    }
+    checkFirstSheet(rendered(path, 1));
+}
+
+void TestSchedulePrintout::printOnACupsQueue()
+{
+    CupsPdfQueue queue;
+    if (!queue.ready())
+        QSKIP(qPrintable(queue.error()));
+    QDir output(CupsPdfQueue::outputFolder());
+    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    const GrazingSchedule s = example8();
+    const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(CupsPdfQueue::name());
+        QVERIFY(printer.isValid());
+        printer.setFullPage(true);
+        setSchedulePaper(printer);
+        printer.setDocName(QStringLiteral("Calendario de pastoreo prueba"));
+        QVERIFY(paintSchedulePages(printer, layout));
+    }
+    QString printed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QString &f : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (!before.contains(f) && f.startsWith(QLatin1String("Calendario_de_pastoreo")))
+                    printed = output.filePath(f);
+            if (printed.isEmpty())
+                return false;
+            QPdfDocument pdf;
+            return pdf.load(printed) == QPdfDocument::Error::None && pdf.pageCount() == 5;
+        }(),
+        60000);
+    // The queue puts a landscape sheet on A4 paper turned a quarter round, as a
+    // printer does: turn it back.
+    const QImage paper = rendered(printed, 1);
+    QVERIFY(paper.height() > paper.width());
+    checkFirstSheet(paper.transformed(QTransform().rotate(90)));
+    if (!QTest::currentTestFailed())
+        QFile::remove(printed);
+}
+
+void TestSchedulePrintout::printButtonOpensThePreview()
+{
+    const CalculationResult result = example8Result();
+    ScheduleWindow window(calculationMode(8), &result,
+                          defaultScheduleSettings(QDate(2026, 12, 16)));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QString seen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &window, [&] {
+        if (auto *preview =
+                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            seen = preview->objectName() + QLatin1Char('|') + preview->windowTitle();
+            preview->reject();
+        }
+    });
+    poll.start();
+    window.findChild<QPushButton *>(QStringLiteral("Boton_Imprimir_Calendario"))->click();
+    poll.stop();
+    QCOMPARE(seen, QStringLiteral("Vista_Previa_Calendario|TOVEL - Vista previa del calendario"));
+}
+
+QTEST_MAIN(TestSchedulePrintout)
+#include "test_scheduleprintout.moc"

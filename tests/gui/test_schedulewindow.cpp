@@ -1,0 +1,248 @@
+// The grazing calendar window: chart, moves list and settings over a computed
+// rotational mode, its messages, and its exports.
+
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
+#include "modalanswers.h"
+#include "schedule/core/scheduleformat.h"
+#include "schedule/gui/schedulechartview.h"
+#include "schedule/gui/schedulewindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tovel;
+
+namespace {
+
+CalculationResult example8()
+{
+    GrazingModel model;
+    return computeMode(calculationMode(8), model, example(8).values,
+                       examplePaddockTable(example(8)));
+}
+
+ScheduleSettings fixedStart()
+{
+    ScheduleSettings s = defaultScheduleSettings(QDate(2026, 12, 16));
+    return s;
+}
+
+} // namespace
+
+class TestScheduleWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheCalendar();
+    void shortRestTooltip();
+    void settingsChangeTheCalendar();
+    void modeNotComputed();
+    void exportsGiveThePlanACalendarId();
+    void failedExportIsReported();
+    void bigTableScrollsToTheLastRow();
+};
+
+void TestScheduleWindow::showsTheCalendar()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("TOVEL - Calendario de pastoreo"));
+    auto *summary = window.findChild<QLabel *>("Label_Calendario_Resumen");
+    QVERIFY(summary);
+    QVERIFY2(summary->text().contains(QStringLiteral("Descansos cortos: 8")),
+             qPrintable(summary->text()));
+    QVERIFY(summary->text().contains(QStringLiteral("Largo de la rotación: 72.00 días")));
+    auto *moves = window.findChild<QTableView *>("Lista_Movimientos");
+    QVERIFY(moves);
+    QAbstractItemModel *model = moves->model();
+    QCOMPARE(model->rowCount(), 31);
+    const auto cell = [&](int row, int column) {
+        return model->index(row, column).data().toString();
+    };
+    QCOMPARE(cell(0, 0), QStringLiteral("16/12/2026"));
+    QCOMPARE(cell(0, 1), QStringLiteral("08:00"));
+    QCOMPARE(cell(0, 2), QStringLiteral("—"));
+    QCOMPARE(cell(0, 3), QStringLiteral("Parcela 1"));
+    QCOMPARE(cell(1, 0), QStringLiteral("27/12/2026"));
+    QCOMPARE(cell(1, 1), QStringLiteral("04:22"));
+    QCOMPARE(cell(1, 2), QStringLiteral("Parcela 1"));
+    QCOMPARE(cell(1, 3), QStringLiteral("Parcela 2"));
+    // The rest before paddock 2's second visit is short: red, with a tooltip.
+    QVERIFY(model->index(7, 3).data(Qt::ForegroundRole).isValid());
+    QVERIFY(!model->index(6, 3).data(Qt::ForegroundRole).isValid());
+    QVERIFY(model->index(7, 3).data(Qt::ToolTipRole).toString().contains("57.12"));
+    // Resizable.
+    QVERIFY(window.minimumSize() != window.maximumSize());
+}
+
+void TestScheduleWindow::shortRestTooltip()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1200, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox *>("Escala_Calendario")->setCurrentIndex(1);
+    ScheduleChartView *chart = window.chart();
+    QCOMPARE(chart->zoom(), ScheduleChartView::Zoom::Week);
+    const auto pointAt = [&](int paddock, double day) {
+        return QPoint(int(chart->namesWidth() + day * chart->pixelsPerDay()),
+                      chart->headerHeight() + (paddock - 1) * chart->rowHeight()
+                          + chart->rowHeight() / 2);
+    };
+    // Paddock 2 rests from day 26.1 to day 83.0 (57.12 days).
+    const QString rest = chart->toolTipAt(pointAt(2, 60));
+    QVERIFY2(rest.contains(QStringLiteral("descanso de 57.12 días antes de la visita 2")),
+             qPrintable(rest));
+    QVERIFY(rest.contains(QStringLiteral("Descanso mínimo: 60.00 días")));
+    QVERIFY(rest.contains(QStringLiteral("DESCANSO CORTO")));
+    // Paddock 1 rests 61.15 days: not short.
+    const QString longRest = chart->toolTipAt(pointAt(1, 40));
+    QVERIFY2(longRest.contains(QStringLiteral("61.15")), qPrintable(longRest));
+    QVERIFY(!longRest.contains(QStringLiteral("CORTO")));
+    // Over a bar: the visit.
+    const QString grazing = chart->toolTipAt(pointAt(1, 5));
+    QVERIFY2(grazing.contains(QStringLiteral("Parcela 1, visita 1")), qPrintable(grazing));
+    QVERIFY(grazing.contains(QStringLiteral("Salida: 27/12/2026 04:22")));
+    // Before a paddock's first visit there is nothing to say.
+    QVERIFY(chart->toolTipAt(pointAt(6, 5)).isEmpty());
+}
+
+void TestScheduleWindow::settingsChangeTheCalendar()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QSignalSpy changed(&window, &ScheduleWindow::settingsChanged);
+    window.findChild<QCheckBox *>("Check_Hora_Fija")->setChecked(true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(window.settings().fixedHour.has_value());
+    QCOMPARE(*window.settings().fixedHour, QTime(8, 0));
+    for (const ScheduleVisit &v : window.schedule().visits)
+        QCOMPARE(scheduleShownTime(window.schedule(), v.exitMinute).right(5),
+                 QStringLiteral("08:00"));
+
+    window.findChild<QSpinBox *>("Dias_Calendario")->setValue(60);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(window.settings().days, 60);
+    // Paddock 6 would enter on day 61.
+    QCOMPARE(int(window.schedule().visits.size()), 5);
+
+    // A minimum rest of 57.5 days: paddock 2 rests 57 days between moves at
+    // 08:00 and is short, paddock 4 rests 58 and is not.
+    window.findChild<QSpinBox *>("Dias_Calendario")->setValue(365);
+    window.findChild<QCheckBox *>("Check_Descanso_Minimo")->setChecked(true);
+    auto *rest = window.findChild<QDoubleSpinBox *>("Descanso_Minimo");
+    QVERIFY(rest->isEnabled());
+    QCOMPARE(rest->value(), 60.0); // starts from DESCANSO
+    rest->setValue(57.5);
+    QCOMPARE(window.settings().minimumRest.value_or(-1), 57.5);
+    QCOMPARE(window.schedule().shortRests, 4); // paddock 2 only
+    QCOMPARE(changed.last().at(0).value<ScheduleSettings>().minimumRest.value_or(-1), 57.5);
+}
+
+void TestScheduleWindow::modeNotComputed()
+{
+    ScheduleWindow window(calculationMode(8), nullptr, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *message = window.findChild<QLabel *>("Label_Calendario_Mensaje");
+    QVERIFY(message->isVisible());
+    QVERIFY(
+        message->text().startsWith(QStringLiteral("El modo ROTATIVO_DIFERENTE no está calculado")));
+    QVERIFY(!window.chart()->isVisible());
+    QVERIFY(!window.findChild<QPushButton *>("Boton_Exportar_Calendario")->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>("Boton_Exportar_CSV")->isEnabled());
+    QVERIFY(!window.exportCsv(QStringLiteral("/nonexistent/x.csv")));
+}
+
+void TestScheduleWindow::exportsGiveThePlanACalendarId()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QSignalSpy changed(&window, &ScheduleWindow::settingsChanged);
+    QTemporaryDir dir;
+    QVERIFY(window.exportCalendar(dir.filePath("a.ics")));
+    QCOMPARE(changed.count(), 1);
+    const QString id = window.settings().calendarId;
+    QVERIFY(!id.isEmpty());
+    QVERIFY(window.exportCalendar(dir.filePath("b.ics")));
+    QCOMPARE(changed.count(), 1); // the id is kept
+    QFile file(dir.filePath("b.ics"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ics = file.readAll();
+    QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(ics.contains("UID:" + id.toLatin1() + "-p1-v1@tovel\r\n"));
+    QCOMPARE(int(ics.count("BEGIN:VEVENT")), 31);
+
+    QVERIFY(window.exportCsv(dir.filePath("c.csv")));
+    QFile csv(dir.filePath("c.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(int(csv.readAll().count('\n')), 32);
+}
+
+void TestScheduleWindow::failedExportIsReported()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    ModalAnswers answers;
+    QVERIFY(!window.exportCsv(QStringLiteral("/nonexistent-folder/calendario.csv")));
+    QCOMPARE(answers.boxes().size(), 1);
+    QCOMPARE(answers.boxes()[0].title, QStringLiteral("TOVEL - Calendario de pastoreo"));
+    QVERIFY(answers.boxes()[0].text.startsWith(QStringLiteral("ATENCION!")));
+}
+
+void TestScheduleWindow::bigTableScrollsToTheLastRow()
+{
+    GrazingModel model;
+    PaddockTable table(99999, Paddock{QString(), 10, 1200, 8});
+    const std::vector<double> inputs = {410, 6.5, 99999, 60};
+    const CalculationResult result = computeMode(calculationMode(8), model, inputs, table);
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1366, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox *>("Escala_Calendario")->setCurrentIndex(1);
+    ScheduleChartView *chart = window.chart();
+    QCOMPARE(window.schedule().paddockCount, 99999);
+    chart->verticalScrollBar()->setValue(chart->verticalScrollBar()->maximum());
+    QVERIFY(chart->firstVisibleRow() > 99900);
+    QVERIFY(!chart->viewport()->grab().isNull());
+    // The last paddock, on the bottom row: grazed once at the end of the
+    // 60-day rotation, then resting.
+    const int y = chart->headerHeight() + (99999 - chart->firstVisibleRow()) * chart->rowHeight()
+                  - chart->verticalScrollBar()->value() % chart->rowHeight()
+                  + chart->rowHeight() / 2;
+    const QPoint day100(int(chart->namesWidth() + 100 * chart->pixelsPerDay()), y);
+    const QString tip = chart->toolTipAt(day100);
+    QVERIFY2(tip.startsWith(
+                 QStringLiteral("Parcela 99999: descanso de 60.00 días antes de la visita 2")),
+             qPrintable(tip));
+}
+
+QTEST_MAIN(TestScheduleWindow)
+#include "test_schedulewindow.moc"
