@@ -10,6 +10,7 @@ packages=(
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils
   cups printer-driver-cups-pdf
+  libqpdf-dev qpdf
 )
 
 missing=()
