@@ -88,8 +88,7 @@ void linkChildren(std::vector<OutlineNode> &nodes, int parent)
     parentDict.replaceKey("/Count", Handle::newInteger(nodes[parent].descendants));
 }
 
-void addOutline(QPDF &pdf, const std::vector<PageBox> &pages,
-                const QList<PdfOutlineEntry> &entries)
+void addOutline(QPDF &pdf, const std::vector<PageBox> &pages, const QList<PdfOutlineEntry> &entries)
 {
     std::vector<OutlineNode> nodes;
     Handle root = pdf.makeIndirectObject(Handle::newDictionary());
@@ -173,8 +172,7 @@ QByteArray addPdfNavigation(const QByteArray &bytes, const PdfNavigation &naviga
 
         std::vector<PageBox> pages;
         for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-            const QPDFObjectHandle::Rectangle box =
-                page.getMediaBox().getArrayAsRectangle();
+            const QPDFObjectHandle::Rectangle box = page.getMediaBox().getArrayAsRectangle();
             pages.push_back({page.getObjectHandle(), box.llx, box.ury});
         }
         const int pageCount = int(pages.size());

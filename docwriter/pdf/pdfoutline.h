@@ -15,16 +15,16 @@ namespace tovel {
 struct PdfOutlineEntry
 {
     QString title;
-    int page = 1;    // counted from 1
+    int page = 1; // counted from 1
     int level = 1;
-    double top = 0;  // points from the top of the page where the reader lands
+    double top = 0; // points from the top of the page where the reader lands
 };
 
 // A clickable area on one page that takes the reader to another page.
 // Rectangles are in points from the page's top-left corner, as drawn.
 struct PdfPageLink
 {
-    int page = 1;       // counted from 1
+    int page = 1; // counted from 1
     QRectF rect;
     int targetPage = 1; // counted from 1
     double targetTop = 0;

@@ -66,8 +66,7 @@ void collect(const QPdfBookmarkModel &model, const QModelIndex &parent, int leve
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        lines.append({level,
-                      model.data(index, int(QPdfBookmarkModel::Role::Title)).toString(),
+        lines.append({level, model.data(index, int(QPdfBookmarkModel::Role::Title)).toString(),
                       model.data(index, int(QPdfBookmarkModel::Role::Page)).toInt() + 1});
         collect(model, index, level + 1, lines);
     }
@@ -99,8 +98,8 @@ QJsonValue qpdfJson(const QByteArray &pdf, const QString &key)
         return {};
     file.close();
     QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--json=2"),
-                                        QStringLiteral("--json-key=") + key, path});
+    qpdf.start(QStringLiteral("qpdf"),
+               {QStringLiteral("--json=2"), QStringLiteral("--json-key=") + key, path});
     if (!qpdf.waitForFinished(30000) || qpdf.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(qpdf.readAllStandardOutput()).object().value(key);
@@ -148,13 +147,12 @@ void PdfOutlineTest::outlineReadsBack_data()
                        {1, QStringLiteral("Parte II"), 3},
                        {2, QStringLiteral("Año y señal: ñandú"), 4}};
     // A level skipped or below 1 is taken as the nearest one that can be.
-    QTest::newRow("levels out of step")
-        << QList<PdfOutlineEntry>{{QStringLiteral("A"), 1, 3, 0},
-                                  {QStringLiteral("B"), 2, 5, 0},
-                                  {QStringLiteral("C"), 3, 0, 0}}
-        << QList<Line>{{1, QStringLiteral("A"), 1},
-                       {2, QStringLiteral("B"), 2},
-                       {1, QStringLiteral("C"), 3}};
+    QTest::newRow("levels out of step") << QList<PdfOutlineEntry>{{QStringLiteral("A"), 1, 3, 0},
+                                                                  {QStringLiteral("B"), 2, 5, 0},
+                                                                  {QStringLiteral("C"), 3, 0, 0}}
+                                        << QList<Line>{{1, QStringLiteral("A"), 1},
+                                                       {2, QStringLiteral("B"), 2},
+                                                       {1, QStringLiteral("C"), 3}};
 }
 
 void PdfOutlineTest::outlineReadsBack()
@@ -174,7 +172,8 @@ void PdfOutlineTest::documentOpensWithOutline()
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
         QSKIP("qpdf is not installed");
     const QByteArray pdf = addPdfNavigation(
-        writtenPdf(2), {{{QStringLiteral("Uno"), 1, 1, 0}, {QStringLiteral("Dos"), 2, 2, 0}}, {}, {}});
+        writtenPdf(2),
+        {{{QStringLiteral("Uno"), 1, 1, 0}, {QStringLiteral("Dos"), 2, 2, 0}}, {}, {}});
     const QJsonArray outlines = qpdfJson(pdf, QStringLiteral("outlines")).toArray();
     QCOMPARE(outlines.size(), 1);
     QCOMPARE(outlines[0].toObject().value(QStringLiteral("title")).toString(),
@@ -196,11 +195,11 @@ void PdfOutlineTest::linksLeadToTheirPages()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
         QSKIP("qpdf is not installed");
-    const QByteArray pdf = addPdfNavigation(
-        writtenPdf(3), {{},
-                        {{1, QRectF(72, 100, 200, 20), 3, 0}, {1, QRectF(72, 130, 200, 20), 2, 0},
-                         {3, QRectF(10, 10, 50, 10), 1, 0}},
-                        {}});
+    const QByteArray pdf = addPdfNavigation(writtenPdf(3), {{},
+                                                            {{1, QRectF(72, 100, 200, 20), 3, 0},
+                                                             {1, QRectF(72, 130, 200, 20), 2, 0},
+                                                             {3, QRectF(10, 10, 50, 10), 1, 0}},
+                                                            {}});
     QVERIFY(!pdf.isEmpty());
 
     const QJsonArray pages = qpdfJson(pdf, QStringLiteral("pages")).toArray();
@@ -209,15 +208,16 @@ void PdfOutlineTest::linksLeadToTheirPages()
     for (const QJsonValue &page : pages)
         pageObjects << page.toObject().value(QStringLiteral("object")).toString();
 
-    const QJsonObject objects =
-        qpdfJson(pdf, QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const QJsonObject objects = qpdfJson(pdf, QStringLiteral("qpdf")).toArray().at(1).toObject();
     // For each page, the pages its links lead to, and the first link's box.
     QList<QList<int>> targets;
     QJsonArray firstRect;
     for (const QJsonValue &page : pages) {
         QList<int> onPage;
         const QJsonObject pageDict =
-            objects.value(QStringLiteral("obj:") + page.toObject().value(QStringLiteral("object")).toString())
+            objects
+                .value(QStringLiteral("obj:")
+                       + page.toObject().value(QStringLiteral("object")).toString())
                 .toObject()
                 .value(QStringLiteral("value"))
                 .toObject();
@@ -234,8 +234,7 @@ void PdfOutlineTest::linksLeadToTheirPages()
                                          .value(QStringLiteral("value"))
                                          .toObject();
             QCOMPARE(dict.value(QStringLiteral("/Subtype")).toString(), QStringLiteral("/Link"));
-            const QString target =
-                dict.value(QStringLiteral("/Dest")).toArray().at(0).toString();
+            const QString target = dict.value(QStringLiteral("/Dest")).toArray().at(0).toString();
             onPage << int(pageObjects.indexOf(target)) + 1;
             if (firstRect.isEmpty())
                 firstRect = dict.value(QStringLiteral("/Rect")).toArray();
