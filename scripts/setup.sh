@@ -12,6 +12,7 @@ packages=(
   openbox xdotool desktop-file-utils
   cups printer-driver-cups-pdf
   python3-icalendar
+  libqpdf-dev qpdf
 )
 
 missing=()

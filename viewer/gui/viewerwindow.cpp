@@ -32,10 +32,8 @@ ViewerWindow::ViewerWindow(ViewerSettings settings)
 
     m_buffer = new QBuffer(this);
     m_document = new QPdfDocument(this);
-    m_view = new QPdfView(this);
+    m_view = new DocumentView(this);
     m_view->setObjectName(m_settings.controlName);
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setDocument(m_document);
     m_view->setGeometry(QRect(m_settings.controlPosition, QSize(100, 100)));
 
@@ -124,7 +122,7 @@ void ViewerWindow::showPage(int page)
         m_pendingPage = page;
         return;
     }
-    m_view->pageNavigator()->jump(page - 1, QPointF());
+    m_view->goToPage(page);
 }
 
 int ViewerWindow::currentPage() const

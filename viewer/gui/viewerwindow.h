@@ -6,12 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "viewer/gui/documentview.h"
+
 #include <functional>
 
 class QBuffer;
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 
 namespace tovel {
 
@@ -49,7 +50,7 @@ class ViewerWindow : public QWidget
 public:
     explicit ViewerWindow(ViewerSettings settings);
 
-    QPdfView *view() const { return m_view; }
+    DocumentView *view() const { return m_view; }
     QPdfDocument *document() const { return m_document; }
     // Shown in place of the document when it cannot be read.
     QLabel *failureMessage() const { return m_failure; }
@@ -90,7 +91,7 @@ private:
     ViewerSettings m_settings;
     QBuffer *m_buffer;
     QPdfDocument *m_document;
-    QPdfView *m_view;
+    DocumentView *m_view;
     QLabel *m_failure;
     int m_pendingPage = 0;
     bool m_framed = false;

@@ -1,0 +1,216 @@
+#include "docwriter/pdf/pdfoutline.h"
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace tovel {
+
+namespace {
+
+using Handle = QPDFObjectHandle;
+
+struct PageBox
+{
+    Handle page;
+    double left = 0;
+    double top = 0; // the page's upper edge in PDF units (origin bottom left)
+};
+
+std::string utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QByteArray failed(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return {};
+}
+
+// A destination at the left edge of a page, `fromTop` points below its
+// upper edge, keeping the reader's zoom.
+Handle destination(const PageBox &box, double fromTop)
+{
+    Handle dest = Handle::newArray();
+    dest.appendItem(box.page);
+    dest.appendItem(Handle::newName("/XYZ"));
+    dest.appendItem(Handle::newReal(box.left, 2));
+    dest.appendItem(Handle::newReal(box.top - fromTop, 2));
+    dest.appendItem(Handle::newNull());
+    return dest;
+}
+
+struct OutlineNode
+{
+    Handle dict;
+    std::vector<int> children; // indices into the node list
+    int descendants = 0;
+};
+
+int countDescendants(std::vector<OutlineNode> &nodes, int index)
+{
+    int count = 0;
+    for (int child : nodes[index].children)
+        count += 1 + countDescendants(nodes, child);
+    nodes[index].descendants = count;
+    return count;
+}
+
+// Links the children of `parent` to it and to each other (/Parent, /Prev,
+// /Next, /First, /Last).
+void linkChildren(std::vector<OutlineNode> &nodes, int parent)
+{
+    const std::vector<int> &children = nodes[parent].children;
+    if (children.empty())
+        return;
+    Handle parentDict = nodes[parent].dict;
+    parentDict.replaceKey("/First", nodes[children.front()].dict);
+    parentDict.replaceKey("/Last", nodes[children.back()].dict);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Handle child = nodes[children[i]].dict;
+        child.replaceKey("/Parent", parentDict);
+        if (i > 0)
+            child.replaceKey("/Prev", nodes[children[i - 1]].dict);
+        if (i + 1 < children.size())
+            child.replaceKey("/Next", nodes[children[i + 1]].dict);
+        linkChildren(nodes, children[i]);
+    }
+    // Every line is shown open: the count of a node is all its descendants.
+    parentDict.replaceKey("/Count", Handle::newInteger(nodes[parent].descendants));
+}
+
+void addOutline(QPDF &pdf, const std::vector<PageBox> &pages, const QList<PdfOutlineEntry> &entries)
+{
+    std::vector<OutlineNode> nodes;
+    Handle root = pdf.makeIndirectObject(Handle::newDictionary());
+    root.replaceKey("/Type", Handle::newName("/Outlines"));
+    nodes.push_back({root, {}, 0});
+
+    std::vector<int> path{0}; // the open line at each level, root first
+    for (const PdfOutlineEntry &entry : entries) {
+        const int level = qBound(1, entry.level, int(path.size()));
+        path.resize(level);
+        Handle dict = pdf.makeIndirectObject(Handle::newDictionary());
+        dict.replaceKey("/Title", Handle::newUnicodeString(utf8(entry.title)));
+        dict.replaceKey("/Dest", destination(pages[entry.page - 1], entry.top));
+        nodes.push_back({dict, {}, 0});
+        const int index = int(nodes.size()) - 1;
+        nodes[path.back()].children.push_back(index);
+        path.push_back(index);
+    }
+    countDescendants(nodes, 0);
+    linkChildren(nodes, 0);
+
+    Handle catalog = pdf.getRoot();
+    catalog.replaceKey("/Outlines", root);
+    catalog.replaceKey("/PageMode", Handle::newName("/UseOutlines"));
+}
+
+void addLinks(QPDF &pdf, const std::vector<PageBox> &pages, const QList<PdfPageLink> &links)
+{
+    for (const PdfPageLink &link : links) {
+        const PageBox &box = pages[link.page - 1];
+        const QRectF r = link.rect.normalized();
+        Handle rect = Handle::newArray();
+        rect.appendItem(Handle::newReal(box.left + r.left(), 2));
+        rect.appendItem(Handle::newReal(box.top - r.bottom(), 2));
+        rect.appendItem(Handle::newReal(box.left + r.right(), 2));
+        rect.appendItem(Handle::newReal(box.top - r.top(), 2));
+        Handle border = Handle::newArray();
+        for (int i = 0; i < 3; ++i)
+            border.appendItem(Handle::newInteger(0));
+
+        Handle annot = pdf.makeIndirectObject(Handle::newDictionary());
+        annot.replaceKey("/Type", Handle::newName("/Annot"));
+        annot.replaceKey("/Subtype", Handle::newName("/Link"));
+        annot.replaceKey("/Rect", rect);
+        annot.replaceKey("/Border", border);
+        annot.replaceKey("/Dest", destination(pages[link.targetPage - 1], link.targetTop));
+
+        Handle page = box.page;
+        Handle annots = page.getKey("/Annots");
+        if (!annots.isArray()) {
+            annots = Handle::newArray();
+            page.replaceKey("/Annots", annots);
+        }
+        annots.appendItem(annot);
+    }
+}
+
+void addInfo(QPDF &pdf, const QList<QPair<QString, QString>> &info)
+{
+    if (info.isEmpty())
+        return;
+    Handle trailer = pdf.getTrailer();
+    Handle dict = trailer.getKey("/Info");
+    if (!dict.isDictionary()) {
+        dict = pdf.makeIndirectObject(Handle::newDictionary());
+        trailer.replaceKey("/Info", dict);
+    }
+    for (const auto &[key, value] : info)
+        dict.replaceKey("/" + utf8(key), Handle::newUnicodeString(utf8(value)));
+}
+
+} // namespace
+
+QByteArray addPdfNavigation(const QByteArray &bytes, const PdfNavigation &navigation,
+                            QString *error)
+{
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("document", bytes.constData(), size_t(bytes.size()));
+
+        std::vector<PageBox> pages;
+        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+            const QPDFObjectHandle::Rectangle box = page.getMediaBox().getArrayAsRectangle();
+            pages.push_back({page.getObjectHandle(), box.llx, box.ury});
+        }
+        const int pageCount = int(pages.size());
+        const auto outside = [pageCount](int page) { return page < 1 || page > pageCount; };
+        for (const PdfOutlineEntry &entry : navigation.outline) {
+            if (outside(entry.page))
+                return failed(error, QStringLiteral("El índice \"%1\" remite a la página %2 y "
+                                                    "el documento tiene %3.")
+                                         .arg(entry.title)
+                                         .arg(entry.page)
+                                         .arg(pageCount));
+        }
+        for (const PdfPageLink &link : navigation.links) {
+            if (outside(link.page) || outside(link.targetPage))
+                return failed(error, QStringLiteral("Un enlace de la página %1 a la %2 no cabe "
+                                                    "en un documento de %3 páginas.")
+                                         .arg(link.page)
+                                         .arg(link.targetPage)
+                                         .arg(pageCount));
+        }
+
+        if (!navigation.outline.isEmpty())
+            addOutline(pdf, pages, navigation.outline);
+        addLinks(pdf, pages, navigation.links);
+        addInfo(pdf, navigation.info);
+
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        // The same document written twice gives the same bytes.
+        writer.setDeterministicID(true);
+        writer.write();
+        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
+                          qsizetype(out->getSize()));
+    } catch (const std::exception &e) {
+        return failed(error, QStringLiteral("El documento PDF no se pudo leer: %1")
+                                 .arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+} // namespace tovel
