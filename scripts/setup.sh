@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++
-  qt6-base-dev qt6-pdf-dev qt6-translations-l10n
+  qt6-base-dev qt6-pdf-dev qt6-translations-l10n qt6-l10n-tools
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils
