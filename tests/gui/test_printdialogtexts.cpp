@@ -12,6 +12,7 @@
 #include "tovelfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -104,6 +105,9 @@ void collect(QWidget *widget, QStringList &out)
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         for (int i = 0; i < combo->count(); ++i)
             add(QStringLiteral("entry"), combo->itemText(i));
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model())
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            add(QStringLiteral("column"), view->model()->headerData(c, Qt::Horizontal).toString());
     if (auto *tabs = qobject_cast<QTabWidget *>(widget))
         for (int i = 0; i < tabs->count(); ++i) {
             add(QStringLiteral("tab"), tabs->tabText(i));
@@ -207,6 +211,18 @@ void TestPrintDialogTexts::printerDialog()
         }
     });
     propertiesPoll.start();
+    // The file chooser of "printing to a file", opened the same way.
+    bool fileDialogSeen = false;
+    QTimer filePoll;
+    filePoll.setInterval(10);
+    connect(&filePoll, &QTimer::timeout, this, [&] {
+        if (auto *files = qobject_cast<QDialog *>(shownWindow("QFileDialog"))) {
+            collect(files, shown);
+            fileDialogSeen = true;
+            files->reject();
+        }
+    });
+    filePoll.start();
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -231,6 +247,9 @@ void TestPrintDialogTexts::printerDialog()
                     && box->buttonRole(b) != QDialogButtonBox::RejectRole)
                     b->click();
         collect(dialog, shown);
+        auto *browse = dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser"));
+        if (!cupsQueue && browse)
+            browse->click(); // runs the file chooser until it is closed
         auto *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
         if (properties && properties->isEnabled())
             properties->click(); // runs the properties dialog until it is closed
@@ -242,6 +261,8 @@ void TestPrintDialogTexts::printerDialog()
     QTRY_VERIFY(!reportInProgress());
     poll.stop();
     propertiesPoll.stop();
+    filePoll.stop();
+    QCOMPARE(fileDialogSeen, !cupsQueue);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(propertiesSeen);
     QVERIFY(shown.size() > 40);
