@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev qt6-pdf-dev qt6-translations-l10n qt6-l10n-tools
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils

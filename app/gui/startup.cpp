@@ -34,6 +34,11 @@ void prepareApplication(QApplication &app, int argumentCount)
     if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    // Our own Spanish for the printer dialog texts Qt's catalogue lacks; the
+    // translator installed last is asked first.
+    auto *dialogs = new QTranslator(&app);
+    if (dialogs->load(QStringLiteral(":/translations/tovel_qt_es.qm")))
+        QCoreApplication::installTranslator(dialogs);
 
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
     QApplication::setApplicationName(QStringLiteral("TOVEL"));

@@ -269,7 +269,7 @@ QString pageFive()
             "cantidad que no cabe y se ve con asteriscos se imprime también con asteriscos "
             "(\"%1\"), nunca como 0. Un informe largo, por ejemplo con muchas parcelas, "
             "continúa en hojas siguientes; un título (la tabla de parcelas o \"Resultados\") "
-            "pasa a la hoja siguiente junto con su primera fila cuando ésta ya no cabe.")
+            "pasa a la hoja siguiente junto con su primera fila cuando esta ya no cabe.")
             .arg(printedQuantity(formatQuantity(100000))));
     html += heading(2, QStringLiteral("14. La vista previa"));
     html += paragraph(QStringLiteral(

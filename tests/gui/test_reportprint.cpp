@@ -219,6 +219,7 @@ private slots:
     void init();
     void pdfWithoutDialog();
     void pdfWithoutDialogCannotWrite();
+    void nothingPrintedOverTheFooter();
     void printToFileThroughTheDialog();
     void printOnACupsQueue();
     void cancelledDialogDrawsNothing();
@@ -306,6 +307,38 @@ void TestReportPrint::pdfWithoutDialogCannotWrite()
 {
     QVERIFY(!writeReportPdf(m_work.filePath(QStringLiteral("missing/folder/x.pdf")),
                             differentExample()));
+}
+
+void TestReportPrint::nothingPrintedOverTheFooter()
+{
+    // Sixteen paddocks of 11 to 26.5 ha: the last one lands at 247 mm, so
+    // "Resultados" and the first result open page 2.
+    GrazingModel model;
+    const CalculationMode &mode = calculationMode(8);
+    PaddockTable table;
+    for (int i = 0; i < 16; ++i)
+        table.push_back({paddockName(i + 1), 11 + i * 15.5 / 15, 1000.0 + 40 * i, 6.0 + i % 3});
+    const CalculationResult result = computeMode(mode, model, {410, 6.5, 16, 60}, table);
+    const QString path = m_work.filePath(QStringLiteral("sixteen.pdf"));
+    QVERIFY(writeReportPdf(path, reportContentOf(mode, result, table),
+                           QDateTime(QDate(2024, 3, 7), QTime(18, 4, 9))));
+    const PdfText pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 2);
+    static const QRegularExpression footerWord(
+        QStringLiteral(R"(^(07/03/2024|-|18:04:09|Hs|Página|\d+)$)"));
+    for (const Word &w : pdf.words) {
+        if (w.top < 255)
+            continue;
+        QVERIFY2(
+            qAbs(w.top - 270) < 1.0 && footerWord.match(w.text).hasMatch(),
+            qPrintable(
+                QStringLiteral("page %1: \"%2\" at %3 mm").arg(w.page).arg(w.text).arg(w.top)));
+    }
+    const Word *heading = pdf.find(QStringLiteral("Resultados"));
+    QVERIFY(heading);
+    QCOMPARE(heading->page, 2);
+    QVERIFY(qAbs(heading->top - 20) < 1.0);
+    QVERIFY(pdf.find(QStringLiteral("Página"), 1));
 }
 
 void TestReportPrint::printToFileThroughTheDialog()
