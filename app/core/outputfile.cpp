@@ -159,10 +159,14 @@ private:
     QByteArray m_buffer;
 };
 
-bool isSystemPath(const QString &absolute)
+// /dev/stdout, /dev/fd/1, /proc/self/fd/1: links the system resolves itself,
+// to a pipe or a terminal that has no name of its own, or to the file the
+// shell opened. What they lead to is written directly, never replaced.
+bool isDescriptorLink(const QString &absolute, const struct stat &linkStatus)
 {
-    return absolute.startsWith(QLatin1String("/dev/"))
-           || absolute.startsWith(QLatin1String("/proc/"));
+    return S_ISLNK(linkStatus.st_mode)
+           && (absolute.startsWith(QLatin1String("/dev/"))
+               || absolute.startsWith(QLatin1String("/proc/")));
 }
 
 } // namespace
@@ -228,18 +232,17 @@ bool OutputFile::open()
     struct stat status = {};
     QString target = absolute;
     bool exists = false;
-    if (isSystemPath(absolute)) {
-        // /dev/stdout and its kind are links the system resolves itself, to
-        // a pipe or a terminal that has no name of its own.
-        if (::stat(encoded.constData(), &status) != 0) {
-            return s.fail(
-                Error::Open,
-                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
-        }
+    bool descriptor = false;
+    if (::lstat(encoded.constData(), &status) == 0) {
         exists = true;
-    } else if (::lstat(encoded.constData(), &status) == 0) {
-        exists = true;
-        if (S_ISLNK(status.st_mode)) {
+        descriptor = isDescriptorLink(absolute, status);
+        if (descriptor) {
+            if (::stat(encoded.constData(), &status) != 0) {
+                return s.fail(
+                    Error::Open,
+                    QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+            }
+        } else if (S_ISLNK(status.st_mode)) {
             char resolved[PATH_MAX];
             if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &status) != 0) {
                 char link[PATH_MAX] = {};
@@ -276,8 +279,7 @@ bool OutputFile::open()
     }
 
     s.target = target;
-    s.direct =
-        exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || isSystemPath(absolute));
+    s.direct = exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || descriptor);
     if (exists && !s.direct && !S_ISREG(status.st_mode)) {
         return s.fail(Error::Open,
                       QStringLiteral("%1 no es un archivo común ni un dispositivo de caracteres")

@@ -26,8 +26,8 @@ namespace tovel {
 //   replaced and the link stays. A link to nothing is refused, so that no file
 //   appears somewhere the user did not name.
 // - a character device or a FIFO (/dev/null, /dev/stdout on a terminal or a
-//   pipe) is written directly; it is never replaced. So is any path under
-//   /dev or /proc.
+//   pipe) is written directly; it is never replaced. So is what a link under
+//   /dev or /proc leads to (/dev/stdout sent to a file by the shell).
 // - a folder, a missing folder, and a file that is marked read-only or the
 //   user may not write are refused before anything is written.
 // Every write is checked; the first failure sticks and makes commit() fail.

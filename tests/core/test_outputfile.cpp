@@ -12,6 +12,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -69,6 +70,8 @@ private slots:
     void targets_data();
     void targets();
     void unfinishedFileLeavesNothing();
+    void descriptorLinks_data();
+    void descriptorLinks();
     void signalRemovesTemporaryFile_data();
     void signalRemovesTemporaryFile();
 
@@ -282,6 +285,47 @@ void TestOutputFile::unfinishedFileLeavesNothing()
     QCOMPARE(contents(path), QByteArray("nuevo"));
     QVERIFY(!writeOutputFile(m_dir->path(), "nuevo", &error));
     QVERIFY2(error.contains(QLatin1String("es una carpeta")), qPrintable(error));
+}
+
+void TestOutputFile::descriptorLinks_data()
+{
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a file the shell opened") << true;
+}
+
+// /proc/self/fd/N (and /dev/stdout, a link to it) leads to what the
+// descriptor is: written there directly, never replaced by another file.
+void TestOutputFile::descriptorLinks()
+{
+    QFETCH(bool, toFile);
+    int fds[2] = {-1, -1};
+    const QString file = m_dir->filePath(QStringLiteral("salida.txt"));
+    if (toFile) {
+        QVERIFY(makeFile(file, QByteArray(), 0644));
+        fds[1] = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+        QVERIFY(fds[1] >= 0);
+    } else {
+        QCOMPARE(::pipe(fds), 0);
+    }
+    struct stat before = {};
+    QCOMPARE(::fstat(fds[1], &before), 0);
+
+    QString error;
+    QVERIFY2(writeOutputFile(QStringLiteral("/proc/self/fd/%1").arg(fds[1]), "hola\n", &error),
+             qPrintable(error));
+    ::close(fds[1]);
+    if (toFile) {
+        QCOMPARE(contents(file), QByteArray("hola\n"));
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // the same file, not a new one
+    } else {
+        char buffer[16] = {};
+        QCOMPARE(::read(fds[0], buffer, sizeof buffer), ssize_t(5));
+        QCOMPARE(QByteArray(buffer), QByteArray("hola\n"));
+        ::close(fds[0]);
+    }
 }
 
 void TestOutputFile::signalRemovesTemporaryFile_data()

@@ -873,11 +873,13 @@ void TestTovelCalc::standardErrorCarriesOnlyOwnLines()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    const Run run =
-        runCalc({"8", "--example", "--report", m_dir->filePath(QStringLiteral("r.pdf"))}, QString(),
-                environment);
-    QCOMPARE(run.code, 0);
-    QCOMPARE(run.err, QByteArray());
+    for (const QStringList &arguments :
+         {QStringList{"8", "--example", "--report", m_dir->filePath(QStringLiteral("r.pdf"))},
+          QStringList{"--examples-document", m_dir->filePath(QStringLiteral("e.pdf"))}}) {
+        const Run run = runCalc(arguments, QString(), environment);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTovelCalc)
