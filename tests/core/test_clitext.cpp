@@ -30,6 +30,7 @@ private slots:
     void csvSeparators();
     void paddockListMistakes_data();
     void paddockListMistakes();
+    void paddockListAtItsLimit();
     void controlCharactersEscaped_data();
     void controlCharactersEscaped();
 };
@@ -179,6 +180,10 @@ void TestCliText::paddockListMistakes_data()
     QTest::newRow("header only") << "nombre;superficie;disp;crec\n"
                                  << 0 << "lista: no hay líneas de parcelas";
     QTest::newRow("blank") << " \r\n\n" << 0 << "lista: no hay líneas de parcelas";
+    QTest::newRow("one paddock too many")
+        << QStringLiteral("sup,disp,crec\n")
+               + QStringLiteral("1,2,3\n").repeated(MAX_PADDOCK_LINES + 1)
+        << MAX_PADDOCK_LINES + 2 << "lista: hay más de 99999 parcelas";
 }
 
 // The mistakes a paddock editor shows as they are: the text and the line.
@@ -194,6 +199,19 @@ void TestCliText::paddockListMistakes()
         QVERIFY2(e.message.contains(message), qPrintable(e.message));
         QCOMPARE(e.line, line);
     }
+}
+
+// The largest list is read whole, its names kept beside the paddocks.
+void TestCliText::paddockListAtItsLimit()
+{
+    const QString text = QStringLiteral("\"Lote; 1\";1;2;3\n")
+                         + QStringLiteral("x;4;5;6\n").repeated(MAX_PADDOCK_LINES - 1);
+    const PaddockList list = readPaddockList(text, QStringLiteral("lista"));
+    QCOMPARE(list.paddocks.size(), std::size_t(MAX_PADDOCK_LINES));
+    QCOMPARE(list.names.size(), qsizetype(MAX_PADDOCK_LINES));
+    QCOMPARE(list.names.front(), QStringLiteral("Lote; 1"));
+    QCOMPARE(list.paddocks.front().area, 1.0);
+    QCOMPARE(list.paddocks.back().growth, 6.0);
 }
 
 void TestCliText::controlCharactersEscaped_data()
