@@ -179,6 +179,7 @@ struct OutputFile::State
     int fd = -1;
     int slot = -1;
     bool direct = false;
+    bool durable = true;
     std::unique_ptr<DescriptorDevice> device;
     Error error = Error::None;
     QString message;
@@ -208,9 +209,10 @@ struct OutputFile::State
     }
 };
 
-OutputFile::OutputFile(const QString &path) : m_state(std::make_unique<State>())
+OutputFile::OutputFile(const QString &path, Sync sync) : m_state(std::make_unique<State>())
 {
     m_state->path = path;
+    m_state->durable = sync == Sync::Durable;
 }
 
 OutputFile::~OutputFile()
@@ -344,7 +346,7 @@ bool OutputFile::commit()
                    ? false
                    : s.fail(Error::Open, QStringLiteral("%1 no está abierto").arg(s.quoted()));
     int failure = s.device->flushBuffer() ? 0 : s.device->failure();
-    if (failure == 0 && !s.direct && ::fsync(s.fd) != 0)
+    if (failure == 0 && !s.direct && s.durable && ::fsync(s.fd) != 0)
         failure = errno;
     s.device.reset();
     const int fd = s.fd;
@@ -367,6 +369,8 @@ bool OutputFile::commit()
     s.temporary.clear();
     unregisterTemporary(s.slot);
     s.slot = -1;
+    if (!s.durable)
+        return true;
     // The new name is durable once the folder is synced; a failure here
     // leaves a complete file either way.
     const int folder = ::open(QFile::encodeName(QFileInfo(s.target).absolutePath()).constData(),

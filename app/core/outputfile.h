@@ -47,7 +47,12 @@ public:
         Rename,        // the complete file could not take the target's name
     };
 
-    explicit OutputFile(const QString &path);
+    // Durable: the file and its folder are synced before commit() returns.
+    // Scratch: for files only this run reads back (the preview's pages):
+    // every write is still checked, the sync is left out.
+    enum class Sync { Durable, Scratch };
+
+    explicit OutputFile(const QString &path, Sync sync = Sync::Durable);
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
