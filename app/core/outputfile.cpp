@@ -159,10 +159,14 @@ private:
     QByteArray m_buffer;
 };
 
-bool isSystemPath(const QString &absolute)
+// /dev/stdout, /dev/fd/1, /proc/self/fd/1: links the system resolves itself,
+// to a pipe or a terminal that has no name of its own, or to the file the
+// shell opened. What they lead to is written directly, never replaced.
+bool isDescriptorLink(const QString &absolute, const struct stat &linkStatus)
 {
-    return absolute.startsWith(QLatin1String("/dev/"))
-           || absolute.startsWith(QLatin1String("/proc/"));
+    return S_ISLNK(linkStatus.st_mode)
+           && (absolute.startsWith(QLatin1String("/dev/"))
+               || absolute.startsWith(QLatin1String("/proc/")));
 }
 
 } // namespace
@@ -175,6 +179,7 @@ struct OutputFile::State
     int fd = -1;
     int slot = -1;
     bool direct = false;
+    bool durable = true;
     std::unique_ptr<DescriptorDevice> device;
     Error error = Error::None;
     QString message;
@@ -204,9 +209,10 @@ struct OutputFile::State
     }
 };
 
-OutputFile::OutputFile(const QString &path) : m_state(std::make_unique<State>())
+OutputFile::OutputFile(const QString &path, Sync sync) : m_state(std::make_unique<State>())
 {
     m_state->path = path;
+    m_state->durable = sync == Sync::Durable;
 }
 
 OutputFile::~OutputFile()
@@ -228,18 +234,17 @@ bool OutputFile::open()
     struct stat status = {};
     QString target = absolute;
     bool exists = false;
-    if (isSystemPath(absolute)) {
-        // /dev/stdout and its kind are links the system resolves itself, to
-        // a pipe or a terminal that has no name of its own.
-        if (::stat(encoded.constData(), &status) != 0) {
-            return s.fail(
-                Error::Open,
-                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
-        }
+    bool descriptor = false;
+    if (::lstat(encoded.constData(), &status) == 0) {
         exists = true;
-    } else if (::lstat(encoded.constData(), &status) == 0) {
-        exists = true;
-        if (S_ISLNK(status.st_mode)) {
+        descriptor = isDescriptorLink(absolute, status);
+        if (descriptor) {
+            if (::stat(encoded.constData(), &status) != 0) {
+                return s.fail(
+                    Error::Open,
+                    QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+            }
+        } else if (S_ISLNK(status.st_mode)) {
             char resolved[PATH_MAX];
             if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &status) != 0) {
                 char link[PATH_MAX] = {};
@@ -276,8 +281,7 @@ bool OutputFile::open()
     }
 
     s.target = target;
-    s.direct =
-        exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || isSystemPath(absolute));
+    s.direct = exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || descriptor);
     if (exists && !s.direct && !S_ISREG(status.st_mode)) {
         return s.fail(Error::Open,
                       QStringLiteral("%1 no es un archivo común ni un dispositivo de caracteres")
@@ -342,7 +346,7 @@ bool OutputFile::commit()
                    ? false
                    : s.fail(Error::Open, QStringLiteral("%1 no está abierto").arg(s.quoted()));
     int failure = s.device->flushBuffer() ? 0 : s.device->failure();
-    if (failure == 0 && !s.direct && ::fsync(s.fd) != 0)
+    if (failure == 0 && !s.direct && s.durable && ::fsync(s.fd) != 0)
         failure = errno;
     s.device.reset();
     const int fd = s.fd;
@@ -365,6 +369,8 @@ bool OutputFile::commit()
     s.temporary.clear();
     unregisterTemporary(s.slot);
     s.slot = -1;
+    if (!s.durable)
+        return true;
     // The new name is durable once the folder is synced; a failure here
     // leaves a complete file either way.
     const int folder = ::open(QFile::encodeName(QFileInfo(s.target).absolutePath()).constData(),

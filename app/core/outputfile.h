@@ -26,8 +26,8 @@ namespace tovel {
 //   replaced and the link stays. A link to nothing is refused, so that no file
 //   appears somewhere the user did not name.
 // - a character device or a FIFO (/dev/null, /dev/stdout on a terminal or a
-//   pipe) is written directly; it is never replaced. So is any path under
-//   /dev or /proc.
+//   pipe) is written directly; it is never replaced. So is what a link under
+//   /dev or /proc leads to (/dev/stdout sent to a file by the shell).
 // - a folder, a missing folder, and a file that is marked read-only or the
 //   user may not write are refused before anything is written.
 // Every write is checked; the first failure sticks and makes commit() fail.
@@ -47,7 +47,12 @@ public:
         Rename,        // the complete file could not take the target's name
     };
 
-    explicit OutputFile(const QString &path);
+    // Durable: the file and its folder are synced before commit() returns.
+    // Scratch: for files only this run reads back (the preview's pages):
+    // every write is still checked, the sync is left out.
+    enum class Sync { Durable, Scratch };
+
+    explicit OutputFile(const QString &path, Sync sync = Sync::Durable);
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;

@@ -1,5 +1,6 @@
 #include "app/gui/fatalerror.h"
 
+#include "app/core/outputfile.h"
 #include "app/gui/programvalues.h"
 
 #include <QApplication>
@@ -31,12 +32,16 @@ void setFatalExit(FatalExit exit)
 
 bool appendErrorLog(const QString &directory, const QString &message)
 {
-    QFile log(QDir(directory).filePath(QString::fromLatin1(ERROR_LOG_FILE)));
-    const bool isNew = !log.exists() || log.size() == 0;
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
+    // The log is written again whole with its new entry, as every output
+    // file is, so that a full disk never leaves it cut in the middle.
+    const QString path = QDir(directory).filePath(QString::fromLatin1(ERROR_LOG_FILE));
     QByteArray entry;
-    if (isNew) {
+    {
+        QFile log(path);
+        if (log.open(QIODevice::ReadOnly))
+            entry = log.read(ERROR_LOG_LIMIT);
+    }
+    if (entry.isEmpty()) {
         entry += "<html><head><meta charset=\"utf-8\"><title>TOVEL - Errores</title></head>\n"
                  "<body>\n<h1>TOVEL - Registro de errores</h1>\n";
     }
@@ -44,7 +49,7 @@ bool appendErrorLog(const QString &directory, const QString &message)
     entry += "<p><b>Fecha:</b> " + now.toString(QString::fromLatin1(DATE_FORMAT)).toUtf8()
              + " <b>Hora:</b> " + now.toString(QStringLiteral("HH:mm:ss")).toUtf8() + "<br>\n"
              + message.toHtmlEscaped().toUtf8() + "</p>\n";
-    return log.write(entry) == entry.size();
+    return writeOutputFile(path, entry);
 }
 
 void fatalError(const QString &message)

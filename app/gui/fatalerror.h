@@ -17,6 +17,8 @@ using FatalExit = std::function<void(int exitCode)>;
 void setFatalExit(FatalExit exit);
 
 inline constexpr const char *ERROR_LOG_FILE = "ErrorLog.Htm";
+// What is kept of an old log when an entry is added; the rest is dropped.
+inline constexpr qint64 ERROR_LOG_LIMIT = 8 << 20;
 
 // Appends one entry to the error log in `directory`; false when it could not
 // be written.

@@ -194,8 +194,9 @@ QString usageText()
         "--paddocks ARCHIVO.csv\n"
         "           modos rotativos: una parcela por línea con superficie,\n"
         "           disponibilidad y crecimiento, opcionalmente tras una columna\n"
-        "           de nombre y bajo una línea de encabezado; \",\" o \";\" entre\n"
-        "           campos, \".\" como separador decimal. Sin NRO_POTREROS=..., el\n"
+        "           de nombre y bajo una línea de encabezado; tabulador, \";\" o\n"
+        "           \",\" entre campos (un nombre entre comillas puede llevarlos),\n"
+        "           \".\" como separador decimal. Sin NRO_POTREROS=..., el\n"
         "           número de parcelas es el que trae el archivo. ROTATIVO_IGUAL\n"
         "           toma la disponibilidad y el crecimiento de sus entradas.\n"
         "--format   text (la planilla de resultados, por omisión), csv (descripción,\n"
@@ -218,7 +219,9 @@ QString usageText()
         "           escribe la guía del usuario y termina\n"
         "\n"
         "Las advertencias van a la salida de error. Código de salida: 0 hecho,\n"
-        "2 entrada errónea (no se escribe nada), 1 no se pudo escribir la salida.\n");
+        "2 entrada errónea (no se escribe nada), 1 no se pudo escribir la salida.\n"
+        "Un nombre de archivo de salida que parece NOMBRE=VALOR o una opción se\n"
+        "rechaza: escriba ./NOMBRE si de verdad es el nombre del archivo.\n");
 }
 
 } // namespace tovel

@@ -31,7 +31,8 @@ QString previewPageFileName(int runStamp, int pageNumber)
 
 bool writePageFile(const QString &path, const ReportPage &page, QString *error)
 {
-    OutputFile file(path);
+    // Read back by this run only: no need to wait for the disk.
+    OutputFile file(path, OutputFile::Sync::Scratch);
     if (!file.open()) {
         if (error)
             *error = file.errorString();

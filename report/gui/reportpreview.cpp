@@ -11,8 +11,12 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollArea>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tovel {
@@ -20,6 +24,24 @@ namespace tovel {
 namespace {
 
 constexpr double screenDotsPerMm = 96 / 25.4;
+
+// Why a recorded page cannot be shown; empty when it can.
+QString pageProblem(const QString &file, int number)
+{
+    if (readPageFile(file))
+        return {};
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QStringLiteral("falta la página %1").arg(number);
+    if (info.size() == 0) {
+        const QStorageInfo storage(info.absolutePath());
+        if (storage.isValid() && storage.bytesAvailable() == 0)
+            return QStringLiteral("la carpeta temporal %1 está llena")
+                .arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QStringLiteral("la página %1 quedó vacía").arg(number);
+    }
+    return QStringLiteral("la página %1 está dañada").arg(number);
+}
 
 } // namespace
 
@@ -69,6 +91,21 @@ ReportPreview::ReportPreview(std::unique_ptr<QTemporaryDir> folder, QStringList 
 
     resize(900, 1000);
     showPage(1);
+
+    // A page that cannot be read back would show as a blank sheet: say so
+    // instead, and end the report (closing clears the report in progress).
+    QString problem;
+    for (int i = 0; i < m_pageFiles.size() && problem.isEmpty(); ++i)
+        problem = pageProblem(m_pageFiles.at(i), i + 1);
+    if (!problem.isEmpty()) {
+        QTimer::singleShot(0, this, [this, problem] {
+            MSGINFO(
+                QStringLiteral("ATENCION!\r\nNo se pudo preparar la vista previa del informe: %1")
+                    .arg(problem),
+                QStringLiteral("TOVEL - Impresión de Informes"));
+            this->close(); // not the button of the same name
+        });
+    }
 }
 
 ReportPreview::~ReportPreview() = default; // the folder goes, and its page files with it

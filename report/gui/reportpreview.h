@@ -15,6 +15,8 @@ namespace tovel {
 // The print preview of one report: shows the recorded pages 1..N, read back
 // from their page files, and offers printing them on the printer chosen in the
 // dialog. Not modal; it deletes itself and its page files when it closes.
+// A page file that cannot be read back (a full temporary folder) is not shown
+// as a blank sheet: the preview says why it could not be prepared and closes.
 class ReportPreview : public QWidget
 {
     Q_OBJECT

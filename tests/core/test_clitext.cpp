@@ -30,6 +30,7 @@ private slots:
     void csvSeparators();
     void paddockListMistakes_data();
     void paddockListMistakes();
+    void paddockListAtItsLimit();
     void controlCharactersEscaped_data();
     void controlCharactersEscaped();
 };
@@ -147,10 +148,10 @@ void TestCliText::csvSeparators_data()
     QTest::newRow("tab") << "a\tb\n1,5\t2\n" << QStringList{"1,5", "2"};
     QTest::newRow("tab before semicolon") << "a;x\tb\n1\t2\n" << QStringList{"1", "2"};
     // A quoted name may hold another separator.
-    QTest::newRow("quoted semicolon, commas")
-        << "\"Lote; norte\",16\n\"Sur\",2\n" << QStringList{"Sur", "2"};
-    QTest::newRow("quoted tab, semicolons")
-        << "\"Lote\tnorte\";16\nSur;2\n" << QStringList{"Sur", "2"};
+    QTest::newRow("quoted semicolon, commas") << "\"Lote; norte\",16\n\"Sur\",2\n"
+                                              << QStringList{"Sur", "2"};
+    QTest::newRow("quoted tab, semicolons") << "\"Lote\tnorte\";16\nSur;2\n"
+                                            << QStringList{"Sur", "2"};
 }
 
 void TestCliText::csvSeparators()
@@ -169,15 +170,20 @@ void TestCliText::paddockListMistakes_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("one field") << "16\n" << 1
+    QTest::newRow("one field") << "16\n"
+                               << 1
                                << "lista línea 1: se esperaban superficie, disponibilidad y "
                                   "crecimiento, opcionalmente tras un nombre, y hay 1 campo";
     QTest::newRow("two fields") << "n,a,b,c\nx,16,1200,6\ny,2\n" << 3 << "y hay 2 campos";
-    QTest::newRow("bad figure") << "16\t1200\t6\n20\tmucho\t8\n" << 2
-                                << "lista línea 2 disponibilidad: \"mucho\" no es un número";
-    QTest::newRow("header only") << "nombre;superficie;disp;crec\n" << 0
-                                 << "lista: no hay líneas de parcelas";
+    QTest::newRow("bad figure") << "16\t1200\t6\n20\tmucho\t8\n"
+                                << 2 << "lista línea 2 disponibilidad: \"mucho\" no es un número";
+    QTest::newRow("header only") << "nombre;superficie;disp;crec\n"
+                                 << 0 << "lista: no hay líneas de parcelas";
     QTest::newRow("blank") << " \r\n\n" << 0 << "lista: no hay líneas de parcelas";
+    QTest::newRow("one paddock too many")
+        << QStringLiteral("sup,disp,crec\n")
+               + QStringLiteral("1,2,3\n").repeated(MAX_PADDOCK_LINES + 1)
+        << MAX_PADDOCK_LINES + 2 << "lista: hay más de 99999 parcelas";
 }
 
 // The mistakes a paddock editor shows as they are: the text and the line.
@@ -195,16 +201,33 @@ void TestCliText::paddockListMistakes()
     }
 }
 
+// The largest list is read whole, its names kept beside the paddocks.
+void TestCliText::paddockListAtItsLimit()
+{
+    const QString text = QStringLiteral("\"Lote; 1\";1;2;3\n")
+                         + QStringLiteral("x;4;5;6\n").repeated(MAX_PADDOCK_LINES - 1);
+    const PaddockList list = readPaddockList(text, QStringLiteral("lista"));
+    QCOMPARE(list.paddocks.size(), std::size_t(MAX_PADDOCK_LINES));
+    QCOMPARE(list.names.size(), qsizetype(MAX_PADDOCK_LINES));
+    QCOMPARE(list.names.front(), QStringLiteral("Lote; 1"));
+    QCOMPARE(list.paddocks.front().area, 1.0);
+    QCOMPARE(list.paddocks.back().growth, 6.0);
+}
+
 void TestCliText::controlCharactersEscaped_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "Días \"x\"" << "Días \"x\"";
-    QTest::newRow("newline") << "PV=5\n6" << "PV=5\\n6";
-    QTest::newRow("carriage return and tab") << "a\rb\tc" << "a\\rb\\tc";
+    QTest::newRow("plain") << "Días \"x\""
+                           << "Días \"x\"";
+    QTest::newRow("newline") << "PV=5\n6"
+                             << "PV=5\\n6";
+    QTest::newRow("carriage return and tab") << "a\rb\tc"
+                                             << "a\\rb\\tc";
     QTest::newRow("nul and escape") << QString::fromLatin1("a\0b\x1b[2J", 7) << "a\\x00b\\x1b[2J";
-    QTest::newRow("next line and separator")
-        << QString::fromUtf8("a\xC2\x85" "b\xE2\x80\xA8") << "a\\x85b\\u2028";
+    QTest::newRow("next line and separator") << QString::fromUtf8("a\xC2\x85"
+                                                                  "b\xE2\x80\xA8")
+                                             << "a\\x85b\\u2028";
 }
 
 void TestCliText::controlCharactersEscaped()

@@ -12,6 +12,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -69,6 +70,8 @@ private slots:
     void targets_data();
     void targets();
     void unfinishedFileLeavesNothing();
+    void descriptorLinks_data();
+    void descriptorLinks();
     void signalRemovesTemporaryFile_data();
     void signalRemovesTemporaryFile();
 
@@ -152,6 +155,7 @@ void TestOutputFile::targets_data()
     QTest::addColumn<QString>("written");   // where the new bytes must be; "" none
     QTest::addColumn<QString>("untouched"); // a file that must still hold oldBytes
     QTest::addColumn<int>("mode");          // of the written file; -1 not checked
+    QTest::addColumn<bool>("scratch");      // written without a sync
 
     const mode_t mask = [] {
         const mode_t m = ::umask(022);
@@ -161,48 +165,57 @@ void TestOutputFile::targets_data()
     using E = OutputFile::Error;
     QTest::newRow("regular file keeps its mode") << "regular file" << false << int(E::None) << ""
                                                  << "informe.pdf"
-                                                 << "" << 0640;
+                                                 << "" << 0640 << false;
     QTest::newRow("new path gets the umask's mode") << "new path" << false << int(E::None) << ""
                                                     << "informe.pdf"
-                                                    << "" << int(0666 & ~mask);
+                                                    << "" << int(0666 & ~mask) << false;
     // The read-only mark is honoured even by root.
     QTest::newRow("read-only file")
         << "read-only file" << false << int(E::ReadOnly) << "\"{path}\" es de solo lectura"
         << ""
-        << "informe.pdf" << -1;
+        << "informe.pdf" << -1 << false;
     QTest::newRow("folder") << "folder" << false << int(E::Folder) << "\"{path}\" es una carpeta"
                             << ""
-                            << "" << -1;
+                            << "" << -1 << false;
     QTest::newRow("missing folder") << "missing folder" << false << int(E::MissingFolder)
                                     << "no existe la carpeta \"{folder}/falta\""
                                     << ""
-                                    << "" << -1;
+                                    << "" << -1 << false;
     // Written through to the file it points to, as editors do.
     QTest::newRow("symlink") << "symlink" << false << int(E::None) << ""
                              << "otra/victima.txt"
-                             << "" << 0600;
+                             << "" << 0600 << false;
     QTest::newRow("dangling symlink")
         << "dangling symlink" << false << int(E::DanglingLink)
         << "\"{path}\" es un enlace a \"otra/victima.txt\", que no existe"
         << ""
-        << "" << -1;
+        << "" << -1 << false;
     QTest::newRow("fifo without reader")
         << "fifo without reader" << false << int(E::Open) << "nadie lee del otro lado"
         << ""
-        << "" << -1;
+        << "" << -1 << false;
     QTest::newRow("character device /dev/full")
         << "character device (full)" << true << int(E::Write)
         << "no se pudo escribir \"{path}\": el disco está lleno"
         << ""
-        << "" << -1;
+        << "" << -1 << false;
     QTest::newRow("character device /dev/null")
         << "character device (null)" << true << int(E::None) << ""
         << ""
-        << "" << -1;
+        << "" << -1 << false;
     QTest::newRow("full disk") << "full disk" << true << int(E::Write)
                                << "no se pudo escribir \"{path}\": el disco está lleno"
                                << ""
-                               << "disco/informe.pdf" << -1;
+                               << "disco/informe.pdf" << -1 << false;
+    // Files only read back by the run (preview pages) skip the sync, not the checks.
+    QTest::newRow("full disk, scratch file")
+        << "full disk" << true << int(E::Write)
+        << "no se pudo escribir \"{path}\": el disco está lleno"
+        << ""
+        << "disco/informe.pdf" << -1 << true;
+    QTest::newRow("new path, scratch file") << "new path" << false << int(E::None) << ""
+                                            << "informe.pdf"
+                                            << "" << int(0666 & ~mask) << true;
 }
 
 void TestOutputFile::targets()
@@ -214,6 +227,7 @@ void TestOutputFile::targets()
     QFETCH(QString, written);
     QFETCH(QString, untouched);
     QFETCH(int, mode);
+    QFETCH(bool, scratch);
     if (rootOnly && !isRoot())
         QSKIP("device nodes and a small disk of our own need root");
 
@@ -223,7 +237,7 @@ void TestOutputFile::targets()
     const mode_t typeBefore = modeOf(path) & S_IFMT;
     const QByteArray newBytes = QByteArray(300 * 1024, 'n') + "fin\n";
 
-    OutputFile out(path);
+    OutputFile out(path, scratch ? OutputFile::Sync::Scratch : OutputFile::Sync::Durable);
     bool ok = out.open();
     if (ok) {
         QVERIFY(out.device()->isWritable());
@@ -282,6 +296,47 @@ void TestOutputFile::unfinishedFileLeavesNothing()
     QCOMPARE(contents(path), QByteArray("nuevo"));
     QVERIFY(!writeOutputFile(m_dir->path(), "nuevo", &error));
     QVERIFY2(error.contains(QLatin1String("es una carpeta")), qPrintable(error));
+}
+
+void TestOutputFile::descriptorLinks_data()
+{
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a file the shell opened") << true;
+}
+
+// /proc/self/fd/N (and /dev/stdout, a link to it) leads to what the
+// descriptor is: written there directly, never replaced by another file.
+void TestOutputFile::descriptorLinks()
+{
+    QFETCH(bool, toFile);
+    int fds[2] = {-1, -1};
+    const QString file = m_dir->filePath(QStringLiteral("salida.txt"));
+    if (toFile) {
+        QVERIFY(makeFile(file, QByteArray(), 0644));
+        fds[1] = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+        QVERIFY(fds[1] >= 0);
+    } else {
+        QCOMPARE(::pipe(fds), 0);
+    }
+    struct stat before = {};
+    QCOMPARE(::fstat(fds[1], &before), 0);
+
+    QString error;
+    QVERIFY2(writeOutputFile(QStringLiteral("/proc/self/fd/%1").arg(fds[1]), "hola\n", &error),
+             qPrintable(error));
+    ::close(fds[1]);
+    if (toFile) {
+        QCOMPARE(contents(file), QByteArray("hola\n"));
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // the same file, not a new one
+    } else {
+        char buffer[16] = {};
+        QCOMPARE(::read(fds[0], buffer, sizeof buffer), ssize_t(5));
+        QCOMPARE(QByteArray(buffer), QByteArray("hola\n"));
+        ::close(fds[0]);
+    }
 }
 
 void TestOutputFile::signalRemovesTemporaryFile_data()

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #ifndef TOVEL_CALC
 #error "TOVEL_CALC must name the tovel-calc executable"
 #endif
@@ -26,9 +30,11 @@ struct Run
     QByteArray err;
 };
 
-Run runCalc(const QStringList &arguments, const QString &outputFile = QString())
+Run runCalc(const QStringList &arguments, const QString &outputFile = QString(),
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(TOVEL_CALC), arguments);
@@ -68,6 +74,26 @@ QList<double> paddockColumn(const QJsonObject &object, const char *field)
     return values;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
 const QString zeroInputWarning = QStringLiteral(
     "ADVERTENCIA!\nExisten datos en la planilla de entrada con VALORES igual a CERO");
 
@@ -79,6 +105,7 @@ class TestTovelCalc : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void examples_data();
     void examples();
@@ -101,16 +128,32 @@ private slots:
     void reportNotWrittenOnBadInput();
     void reportThatCannotBeWritten();
     void help();
+    void helpBesideOtherOptions_data();
+    void helpBesideOtherOptions();
+    void fifoWithoutWriterIsGivenUp();
+    void fifoWithWriterIsRead();
+    void outputTargets_data();
+    void outputTargets();
+    void failedLargeOutputSaysSoOnce();
+    void standardErrorCarriesOnlyOwnLines();
 
 private:
     QString file(const QString &name, const QByteArray &contents);
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_mount;
 };
 
 void TestTovelCalc::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TestTovelCalc::cleanup()
+{
+    if (!m_mount.isEmpty())
+        runTool(QStringLiteral("umount"), {m_mount});
+    m_mount.clear();
 }
 
 QString TestTovelCalc::file(const QString &name, const QByteArray &contents)
@@ -202,6 +245,8 @@ void TestTovelCalc::overridingInputs_data()
     QTest::newRow("a row written in mixed case")
         << QStringList{"1", "--example", "SUP_POTRERO=10"} << QStringList{"5.31", "53.13"}
         << "SUP_POTRERO" << 10.0;
+    QTest::newRow("leading zeros") << QStringList{"1", "--example", "SUP_POTRERO=000010"}
+                                   << QStringList{"5.31", "53.13"} << "SUP_POTRERO" << 10.0;
     // The paddock-count rule drops the fraction; the table follows the count.
     QTest::newRow("paddock count with a fraction")
         << QStringList{"7", "--example", "NRO_POTREROS=2.99"}
@@ -465,6 +510,42 @@ void TestTovelCalc::badInput_data()
                                   << "línea 1: \"LR\" no es una entrada de FRANJA_CARGA";
     QTest::newRow("batch without cases")
         << QStringList{"5", "--batch", "@PV,NOF\n"} << "no hay líneas de casos";
+    QTest::newRow("batch line with one field") << QStringList{"5", "--batch", "@PV,NOF\n1,2\n3\n"}
+                                               << "línea 3: se esperaban 2 campos y hay 1 campo";
+    QTest::newRow("paddock line with one field")
+        << QStringList{"8", "--paddocks", "@16\n"} << "y hay 1 campo";
+    QTest::newRow("sign before a mode") << QStringList{"+1"} << "modo desconocido \"+1\"";
+    QTest::newRow("option given twice")
+        << QStringList{"1", "--format", "csv", "--format=json"} << "--format se indica dos veces";
+    QTest::newRow("report given twice")
+        << QStringList{"1", "--report", "a.pdf", "--report", "b.pdf"}
+        << "--report se indica dos veces";
+    // What a fuzzer found: each once broke the promise of one line, exit 2.
+    QTest::newRow("newline in an argument")
+        << QStringList{"1", "PV=5\n6"} << "\"PV=5\\n6\": \"5\\n6\" no es un número";
+    QTest::newRow("binary junk in a paddock file")
+        << QStringList{"8", "--paddocks", "@16,1200,\x01\x1b[2J\r\n"}
+        << "línea 1 crecimiento: \"\\x01\\x1b[2J\" no es un número";
+    QTest::newRow("paddocks from /dev/zero")
+        << QStringList{"8", "--paddocks", "/dev/zero"}
+        << "no se puede leer el archivo de parcelas \"/dev/zero\": la línea 1 es demasiado larga";
+    QTest::newRow("batch from /dev/zero")
+        << QStringList{"5", "--batch", "/dev/zero"}
+        << "no se puede leer el archivo de casos \"/dev/zero\": la línea 1 es demasiado larga";
+    QTest::newRow("a folder as paddock file")
+        << QStringList{"8", "--paddocks", "@folder"} << "es una carpeta";
+    QTest::newRow("swallowed assignment")
+        << QStringList{"3", "--example", "--report", "SUP_POTRERO=51076.00"}
+        << "--report \"SUP_POTRERO=51076.00\" parece una entrada NOMBRE=VALOR y no un nombre de "
+           "archivo (si de verdad es el nombre del archivo, escriba ./SUP_POTRERO=51076.00)";
+    QTest::newRow("report named like an option")
+        << QStringList{"3", "--report=-o"} << "--report \"-o\" parece una opción";
+    QTest::newRow("report over the paddock file")
+        << QStringList{"8", "--paddocks", "@16,1200,6\n", "--report", "@input"}
+        << "\" es también el archivo de parcelas";
+    QTest::newRow("report over the paddock file, by another name")
+        << QStringList{"8", "--report", "@./input.csv", "--paddocks", "@16,1200,6\n"}
+        << "\" es también el archivo de parcelas";
 }
 
 // Every mistake: one line on standard error naming it, exit code 2, nothing
@@ -479,6 +560,12 @@ void TestTovelCalc::badInput()
     for (const QString &argument : arguments) {
         if (argument == QLatin1String("@missing"))
             actual << m_dir->filePath(QStringLiteral("missing.csv"));
+        else if (argument == QLatin1String("@input"))
+            actual << m_dir->filePath(QStringLiteral("input.csv"));
+        else if (argument == QLatin1String("@./input.csv"))
+            actual << m_dir->path() + QStringLiteral("/./input.csv");
+        else if (argument == QLatin1String("@folder"))
+            actual << m_dir->path();
         else if (argument.startsWith(QLatin1Char('@')))
             actual << file(QStringLiteral("input.csv"), argument.mid(1).toUtf8());
         else
@@ -492,6 +579,11 @@ void TestTovelCalc::badInput()
     QVERIFY2(err.contains(message), qPrintable(err));
     QCOMPARE(err.count(QLatin1Char('\n')), 1);
     QVERIFY(err.endsWith(QLatin1Char('\n')));
+    // Nothing written by a refused run.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QFileInfo::exists(m_dir->filePath(QStringLiteral("input.csv")))
+                 ? QStringList{QStringLiteral("input.csv")}
+                 : QStringList{});
 }
 
 void TestTovelCalc::batch_data()
@@ -599,6 +691,195 @@ void TestTovelCalc::help()
     QVERIFY(run.out.startsWith("Uso:\n  tovel-calc MODO"));
     QVERIFY(run.out.contains("--batch ARCHIVO.csv"));
     QCOMPARE(run.err, QByteArray());
+}
+
+void TestTovelCalc::helpBesideOtherOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("alone") << QStringList{"-h"};
+    QTest::newRow("after a mode") << QStringList{"3", "--example", "--help"};
+    QTest::newRow("beside a document") << QStringList{"--guide-document", "g.pdf", "--help"};
+    QTest::newRow("before a mistake") << QStringList{"--help", "--verbose"};
+}
+
+// Asking for help gets help, whatever else is on the line, and writes nothing.
+void TestTovelCalc::helpBesideOtherOptions()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(TOVEL_CALC), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("Uso:\n"));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+// A FIFO nobody writes to is given up after a while, not waited for forever.
+void TestTovelCalc::fifoWithoutWriterIsGivenUp()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("parcelas.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = runCalc({"8", "--paddocks", fifo});
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("no llegó nada durante 5 segundos"), run.err.constData());
+}
+
+// A FIFO is read as a stream, across pauses, until its writer closes it.
+void TestTovelCalc::fifoWithWriterIsRead()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("parcelas.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("exec > \"$0\"; sleep 1; printf '16,1200,6\\n'; sleep 1; "
+                                 "printf '20,1300,8\\n'"),
+                  fifo});
+    const Run run = runCalc({"8", "--paddocks", fifo, "--format", "json"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(run.code, 0);
+    QCOMPARE(paddockColumn(jsonOf(run.out), "area"), (QList<double>{16, 20}));
+}
+
+// Where the report and the documents go: written whole to a file or a device,
+// or refused with exit code 1, a message, nothing on standard output and the
+// old file's bytes unchanged.
+void TestTovelCalc::outputTargets_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+
+    for (const char *option : {"--report", "--examples-document"}) {
+        const QString o = QLatin1String(option);
+        QTest::addRow("%s regular file", option) << o << "regular file" << 0 << "";
+        QTest::addRow("%s read-only file", option)
+            << o << "read-only file" << 1 << "\"{path}\" es de solo lectura";
+        QTest::addRow("%s folder", option) << o << "folder" << 1 << "\"{path}\" es una carpeta";
+        QTest::addRow("%s missing folder", option)
+            << o << "missing folder" << 1 << "no existe la carpeta";
+        QTest::addRow("%s symlink", option) << o << "symlink" << 0 << "";
+        QTest::addRow("%s dangling symlink", option)
+            << o << "dangling symlink" << 1 << "es un enlace a \"otra/victima.pdf\", que no existe";
+        QTest::addRow("%s device full", option)
+            << o << "device full" << 1 << "no se pudo escribir \"{path}\": el disco está lleno";
+        QTest::addRow("%s device null", option) << o << "device null" << 0 << "";
+        QTest::addRow("%s full disk", option)
+            << o << "full disk" << 1 << "no se pudo escribir \"{path}\": el disco está lleno";
+    }
+}
+
+void TestTovelCalc::outputTargets()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const bool root = ::geteuid() == 0;
+    if (!root && (kind.startsWith(QLatin1String("device")) || kind == QLatin1String("full disk")))
+        QSKIP("device nodes and a small disk of our own need root");
+
+    const QDir dir(m_dir->path());
+    QString path = dir.filePath(QStringLiteral("informe.pdf"));
+    const QByteArray encoded = QFile::encodeName(path);
+    QString old = path; // the file that must keep its bytes on failure
+    const QByteArray oldBytes("%PDF-1.4 un informe anterior\n");
+    if (kind == QLatin1String("regular file") || kind == QLatin1String("read-only file")) {
+        QVERIFY(!file(QStringLiteral("informe.pdf"), oldBytes).isEmpty());
+        QCOMPARE(::chmod(encoded.constData(), kind == QLatin1String("regular file") ? 0644 : 0444),
+                 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(dir.mkdir(QStringLiteral("informe.pdf")));
+    } else if (kind == QLatin1String("missing folder")) {
+        path = dir.filePath(QStringLiteral("falta/informe.pdf"));
+    } else if (kind.endsWith(QLatin1String("symlink"))) {
+        QVERIFY(dir.mkdir(QStringLiteral("otra")));
+        old = dir.filePath(QStringLiteral("otra/victima.pdf"));
+        if (kind == QLatin1String("symlink"))
+            QVERIFY(!file(QStringLiteral("otra/victima.pdf"), oldBytes).isEmpty());
+        QCOMPARE(::symlink("otra/victima.pdf", encoded.constData()), 0);
+    } else if (kind.startsWith(QLatin1String("device"))) {
+        const dev_t device = kind == QLatin1String("device full") ? makedev(1, 7) : makedev(1, 3);
+        QCOMPARE(::mknod(encoded.constData(), S_IFCHR | 0666, device), 0);
+    } else if (kind == QLatin1String("full disk")) {
+        const QString mount = dir.filePath(QStringLiteral("disco"));
+        QVERIFY(dir.mkdir(QStringLiteral("disco")));
+        QVERIFY(runTool(QStringLiteral("mount"),
+                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                         QStringLiteral("size=200k"), QStringLiteral("tmpfs"), mount}));
+        m_mount = mount;
+        // Room for less than a whole report or document.
+        QVERIFY(!file(QStringLiteral("disco/otros"), QByteArray(160 * 1024, 'x')).isEmpty());
+        QVERIFY(!file(QStringLiteral("disco/informe.pdf"), oldBytes).isEmpty());
+        path = old = dir.filePath(QStringLiteral("disco/informe.pdf"));
+    }
+    const bool existed = QFileInfo::exists(old);
+    const mode_t before = modeOf(path);
+
+    const QStringList arguments = option == QLatin1String("--report")
+                                      ? QStringList{"8", "--example", option, path}
+                                      : QStringList{option, path};
+    const Run run = runCalc(arguments);
+    QCOMPARE(run.code, code);
+    if (code != 0) {
+        QCOMPARE(run.out, QByteArray());
+        const QString expected = QString(message).replace(QLatin1String("{path}"), path);
+        QVERIFY2(QString::fromUtf8(run.err).contains(expected), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        if (!existed)
+            QVERIFY(!QFileInfo::exists(old));
+        else if (QFileInfo(old).isFile())
+            QCOMPARE(contents(old), oldBytes);
+    } else if (kind.startsWith(QLatin1String("device"))) {
+        QCOMPARE(run.err, QByteArray());
+    } else {
+        const QByteArray written = contents(old);
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY(written.size() > oldBytes.size());
+        QVERIFY(written.trimmed().endsWith("%%EOF"));
+    }
+    // What the path was, it still is: a device is no file now, a link no copy.
+    if (before != 0)
+        QCOMPARE(modeOf(path), before);
+    // And no temporary file is left behind.
+    for (const QString &folder : {dir.path(), dir.filePath(QStringLiteral("otra")),
+                                  dir.filePath(QStringLiteral("disco"))}) {
+        QCOMPARE(QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+}
+
+// Standard output on a full disk: one message, not one per failed write.
+void TestTovelCalc::failedLargeOutputSaysSoOnce()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QByteArray cases("PV,NOF\n");
+    for (int i = 1; i <= 5000; ++i)
+        cases += QByteArray::number(i) + ",4.5\n";
+    const Run run = runCalc({"5", "--example", "--batch", file(QStringLiteral("cases.csv"), cases)},
+                            QStringLiteral("/dev/full"));
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.err, QByteArray("tovel-calc: no se puede escribir la salida\n"));
+}
+
+// Qt's own notes (XDG_RUNTIME_DIR unset, as under root in CI) stay out of the
+// tool's standard error.
+void TestTovelCalc::standardErrorCarriesOnlyOwnLines()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const QStringList &arguments :
+         {QStringList{"8", "--example", "--report", m_dir->filePath(QStringLiteral("r.pdf"))},
+          QStringList{"--examples-document", m_dir->filePath(QStringLiteral("e.pdf"))}}) {
+        const Run run = runCalc(arguments, QString(), environment);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTovelCalc)

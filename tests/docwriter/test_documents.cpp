@@ -254,6 +254,12 @@ void DocumentsTest::tovelCalcRefusesMixedArguments_data()
     QTest::newRow("with a mode") << QStringList{"1", "--examples-document", "x.pdf"};
     QTest::newRow("without a file") << QStringList{"--guide-document"};
     QTest::newRow("twice") << QStringList{"--guide-document", "a.pdf", "--guide-document=b.pdf"};
+    // A forgotten name: the next option would become the file's name.
+    QTest::newRow("an option as the name")
+        << QStringList{"--examples-document", "--guide-document", "g.pdf"};
+    QTest::newRow("an assignment as the name") << QStringList{"--guide-document", "PV=550"};
+    QTest::newRow("one file for both")
+        << QStringList{"--examples-document", "d.pdf", "--guide-document=./d.pdf"};
 }
 
 void DocumentsTest::tovelCalcRefusesMixedArguments()
@@ -265,7 +271,9 @@ void DocumentsTest::tovelCalcRefusesMixedArguments()
     calc.start(QStringLiteral(TOVEL_CALC), arguments);
     QVERIFY(calc.waitForFinished(60000));
     QCOMPARE(calc.exitCode(), 2);
-    QVERIFY(!calc.readAllStandardError().isEmpty());
+    const QByteArray err = calc.readAllStandardError();
+    QVERIFY(err.startsWith("tovel-calc: "));
+    QCOMPARE(err.count('\n'), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "cupspdfqueue.h"
 #include "modalanswers.h"
 #include "printdialoganswer.h"
+#include "report/core/pagefile.h"
 #include "report/core/reportlayout.h"
 #include "report/gui/printdoc.h"
 #include "report/gui/reportpreview.h"
@@ -16,12 +17,16 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tovel;
 
@@ -225,6 +230,9 @@ private slots:
     void cancelledDialogDrawsNothing();
     void previewRecordsPagesAndDeletesThem();
     void failingStepEndsTheReport();
+    void fullTemporaryFolderEndsTheReport();
+    void unreadablePageIsNoBlankSheet_data();
+    void unreadablePageIsNoBlankSheet();
 
 private:
     QTemporaryDir m_work;
@@ -572,6 +580,84 @@ void TestReportPrint::failingStepEndsTheReport()
     QVERIFY(boxes.boxes()[0].text.startsWith(QStringLiteral("ATENCION!")));
     QVERIFY(!reportInProgress());
     QVERIFY(!openReportPreview());
+}
+
+// A temporary folder on a disk with no room left: the page files cannot be
+// written, so no blank preview, a message, and the report is over.
+void TestReportPrint::fullTemporaryFolderEndsTheReport()
+{
+    if (::geteuid() != 0)
+        QSKIP("a small disk of our own needs root");
+    const QString mount = m_work.filePath(QStringLiteral("lleno"));
+    QVERIFY(QDir().mkpath(mount));
+    QProcess mounting;
+    mounting.start(QStringLiteral("mount"),
+                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mount});
+    QVERIFY(mounting.waitForFinished(30000) && mounting.exitCode() == 0);
+    const auto unmount =
+        qScopeGuard([&mount] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+    // Fill it to the last byte.
+    {
+        const int fd = ::open(QFile::encodeName(mount + QStringLiteral("/relleno")).constData(),
+                              O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), std::size_t(block.size())) > 0) {
+        }
+        ::close(fd);
+    }
+
+    programValues().PARAM1 = 1;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", mount.toLocal8Bit());
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile,
+                             m_work.filePath(QStringLiteral("never.pdf")));
+    ModalAnswers boxes;
+    PRINTDOC(differentExample(25));
+    QVERIFY(answer.answered());
+    QTRY_COMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes()[0].text.startsWith(QStringLiteral("ATENCION!")));
+    QTRY_VERIFY(!openReportPreview());
+    QVERIFY(!reportInProgress());
+    QVERIFY(previewFolders().isEmpty());
+    qputenv("TMPDIR", tmp);
+}
+
+void TestReportPrint::unreadablePageIsNoBlankSheet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("empty") << QByteArray() << "la página 2 quedó vacía";
+    QTest::newRow("damaged") << QByteArray("TVPG not a page") << "la página 2 está dañada";
+}
+
+// A page file that cannot be read back: the preview says so and closes,
+// instead of showing a blank sheet.
+void TestReportPrint::unreadablePageIsNoBlankSheet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    auto folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    const QString good = folder->filePath(QStringLiteral("1.Emf"));
+    QVERIFY(writePageFile(good,
+                          layoutReport(differentExample(), QDateTime::currentDateTime()).front()));
+    const QString bad = folder->filePath(QStringLiteral("2.Emf"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    ModalAnswers boxes;
+    QPointer<ReportPreview> preview =
+        new ReportPreview(std::move(folder), {good, bad}, std::make_unique<QPrinter>());
+    preview->show();
+    QTRY_COMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes()[0].text,
+             QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: ")
+                 + why);
+    QTRY_VERIFY(!preview);
 }
 
 QTEST_MAIN(TestReportPrint)
