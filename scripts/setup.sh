@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
-  openbox xdotool desktop-file-utils
+  openbox xdotool desktop-file-utils shared-mime-info libxml2-utils
   cups printer-driver-cups-pdf
 )
 

@@ -379,6 +379,7 @@ PlanReading readPlanFile(const QString &path)
 QByteArray planData(const Plan &plan, const QJsonObject &sections)
 {
     QJsonObject root = sections;
+    root.remove(paddocksField); // written below, by hand
     root.insert(formatField, QLatin1String(PLAN_FORMAT));
     root.insert(versionField, PLAN_FORMAT_VERSION);
 

@@ -359,6 +359,20 @@ private slots:
         QCOMPARE(planData(*reading.plan), data);
     }
 
+    // A later section travels through the root and the writer's sections.
+    void laterSectionRoundTrips()
+    {
+        const QJsonObject budget{{QStringLiteral("days"), 120},
+                                 {QStringLiteral("name"), QStringLiteral("otoño")}};
+        const QByteArray data = planData(Plan(), {{QStringLiteral("budget"), budget},
+                                                  {QStringLiteral("paddocks"), 1}});
+        const PlanReading reading = readPlanData(data, QStringLiteral("f.tovel"));
+        QVERIFY2(reading.ok(), qPrintable(reading.error.message()));
+        QCOMPARE(reading.root.value(QLatin1String("budget")).toObject(), budget);
+        QCOMPARE(data.count("\"paddocks\""), 1);
+        QCOMPARE(planData(*reading.plan, {{QStringLiteral("budget"), budget}}), data);
+    }
+
     void quantitiesAreWrittenAsShown()
     {
         // Arithmetic noise and a third decimal are written as the sheet shows them.

@@ -12,10 +12,14 @@
 #include "calc/gui/pagetable.h"
 #include "cli/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
+#include "plan/core/plancomparison.h"
+#include "plan/gui/comparisonmodel.h"
+#include "plan/gui/comparisonwindow.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "plan/gui/recentplans.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -97,11 +101,14 @@ private:
         return path;
     }
 
-    void shot(const QString &name)
+    void shot(const QString &name, QWidget *widget = nullptr)
     {
         const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
-        if (!folder.isEmpty())
-            m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        if (!folder.isEmpty()) {
+            (widget ? widget : m_window)
+                ->grab()
+                .save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
     }
 
 private slots:
@@ -354,6 +361,72 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(m_session->path(), m_chosen);
         m_chosen.clear();
+    }
+
+    void compareWithAnotherPlan()
+    {
+        const Plan plan = samplePlan();
+        QVERIFY(m_session->open(writePlan(QStringLiteral("este.tovel"), plan)));
+        Plan other = plan;
+        other.inputsOf(calculationMode(2))[0] = 999; // NRO_ANIM of NOF_PERMANENCIA
+        const QString otherPath = writePlan(QStringLiteral("aquel.tovel"), other);
+        const QByteArray otherBytes = readBytes(otherPath);
+
+        m_chosen = otherPath;
+        m_page->compareButton()->click();
+        m_chosen.clear();
+        auto *window = m_window->findChild<ComparisonWindow *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QVERIFY(window->minimumSize() != window->maximumSize()); // resizable
+        const ComparisonModel *model = window->model();
+        QCOMPARE(model->headerData(ComparisonModel::First, Qt::Horizontal).toString(),
+                 QStringLiteral("este.tovel"));
+        QCOMPARE(model->headerData(ComparisonModel::Second, Qt::Horizontal).toString(),
+                 QStringLiteral("aquel.tovel"));
+        int marked = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex second = model->index(row, ComparisonModel::Second);
+            const bool highlighted = second.data(Qt::BackgroundRole).isValid();
+            QCOMPARE(highlighted, model->rows()[static_cast<std::size_t>(row)].differs);
+            if (highlighted) {
+                ++marked;
+                QCOMPARE(model->index(row, ComparisonModel::Mode).data().toString(),
+                         QStringLiteral("NOF_PERMANENCIA"));
+            }
+        }
+        QVERIFY(marked >= 2); // the input and the results it moves
+        // The screen and the other file are left as they were.
+        QVERIFY(!m_session->isModified());
+        QCOMPARE(readBytes(otherPath), otherBytes);
+        shot(QStringLiteral("comparar"), window);
+
+        // Only the differences, then back.
+        auto *only = window->findChild<QCheckBox *>(QStringLiteral("Check_DIFERENCIAS"));
+        QVERIFY(only);
+        only->setChecked(true);
+        int shown = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown += window->table()->isRowHidden(row) ? 0 : 1;
+        QCOMPARE(shown, marked);
+        only->setChecked(false);
+
+        const QString csv = m_dir.filePath(QStringLiteral("comparacion.csv"));
+        window->setPathChooser([csv](const QString &) { return csv; });
+        window->exportButton()->click();
+        const QByteArray written = readBytes(csv);
+        QCOMPARE(written, comparisonCsv(model->rows(), QStringLiteral("este.tovel"),
+                                        QStringLiteral("aquel.tovel")));
+        QVERIFY(written.contains("999.00"));
+
+        // A refused file opens no window.
+        window->close();
+        QTRY_VERIFY(!m_window->findChild<ComparisonWindow *>());
+        ModalAnswers answers;
+        QVERIFY(!m_session->compareWith(m_dir.filePath(QStringLiteral("no-existe.tovel"))));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY(answers.boxes().first().text.contains(QStringLiteral("el archivo no existe")));
     }
 
     void recentPlans()
