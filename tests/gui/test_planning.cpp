@@ -15,6 +15,7 @@
 #include "plan/core/plancomparison.h"
 #include "plan/gui/comparisonmodel.h"
 #include "plan/gui/comparisonwindow.h"
+#include "plan/gui/planning.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "plan/gui/recentplans.h"
@@ -427,6 +428,21 @@ private slots:
         QVERIFY(!m_session->compareWith(m_dir.filePath(QStringLiteral("no-existe.tovel"))));
         QCOMPARE(answers.boxes().size(), 1);
         QVERIFY(answers.boxes().first().text.contains(QStringLiteral("el archivo no existe")));
+    }
+
+    // "tovel FILE.tovel": the plan opens once the window shows; other
+    // arguments (they select the print preview) open nothing.
+    void planArgument()
+    {
+        const QString path = writePlan(QStringLiteral("Argumento.TOVEL"), samplePlan());
+        const QString before = m_session->path();
+        openPlanArgument(m_session, m_dir.filePath(QStringLiteral("informe.pdf")));
+        openPlanArgument(m_session, QStringLiteral("-p"));
+        QTest::qWait(50);
+        QCOMPARE(m_session->path(), before);
+        openPlanArgument(m_session, path);
+        QTRY_COMPARE(m_session->path(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(programValues().PARAM1, 0); // the preview choice is left to the start
     }
 
     void recentPlans()
