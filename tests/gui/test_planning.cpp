@@ -307,7 +307,14 @@ private slots:
         QTRY_VERIFY(m_window->isWindowModified());
         sheet->setQuantity(0, old);
         QTRY_VERIFY(!m_window->isWindowModified());
-        // So does an identity field.
+        // So does another mode chosen on a page.
+        CalculatorPage *strips = pageWith(calculationMode(5));
+        const int shownPosition = strips->selectedPosition();
+        strips->modeButton(shownPosition == 1 ? 2 : 1)->click();
+        QTRY_VERIFY(m_window->isWindowModified());
+        strips->modeButton(shownPosition)->click();
+        QTRY_VERIFY(!m_window->isWindowModified());
+        // And an identity field.
         auto *adviser = control<QLineEdit>(QStringLiteral("Texto_ASESOR"));
         QTest::keyClicks(adviser, QStringLiteral(" y Luis"));
         QTRY_VERIFY(m_window->isWindowModified());
@@ -339,6 +346,31 @@ private slots:
             QCOMPARE(saved.plan->identity.adviser, QStringLiteral("Ana Pérez y Luis"));
             QVERIFY(!m_window->isWindowModified());
         }
+    }
+
+    // A save that fails says so and changes nothing: the plan keeps its file,
+    // its changes stay unsaved and the old file stays whole.
+    void failedSave()
+    {
+        const QString path = writePlan(QStringLiteral("guardado.tovel"), samplePlan());
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(path));
+        }
+        pageWith(calculationMode(6))->inputSheet(2)->sheet()->setQuantity(0, 12.5);
+        QTRY_VERIFY(m_session->isModified());
+        const QString nowhere = m_dir.filePath(QStringLiteral("no-hay/carpeta/plan.tovel"));
+        ModalAnswers answers;
+        QVERIFY(!m_session->saveAs(nowhere));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY2(
+            answers.boxes().first().text.startsWith(QStringLiteral("No se pudo guardar el plan.")),
+            qPrintable(answers.boxes().first().text));
+        QVERIFY(!QFile::exists(nowhere));
+        QCOMPARE(m_session->path(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(m_session->isModified());
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(readBytes(path), planData(samplePlan()));
     }
 
     void shortcutsOnEveryPage()
