@@ -32,6 +32,15 @@ QString suggestedName(const PlanIdentity &identity)
     return (name.isEmpty() ? QStringLiteral("plan") : name) + QStringLiteral(".tovel");
 }
 
+// Why a plan file was refused: the file, then the field and the reason.
+QString refusal(const PlanFileError &error)
+{
+    return QStringLiteral("No se puede abrir el plan \"%1\".\n\n%2")
+        .arg(QDir::toNativeSeparators(error.file),
+             error.field.isEmpty() ? error.reason
+                                   : QStringLiteral("%1: %2").arg(error.field, error.reason));
+}
+
 } // namespace
 
 PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
@@ -134,11 +143,7 @@ bool PlanSession::open(const QString &path)
         return false;
     const PlanReading reading = readPlanFile(path);
     if (!reading.ok()) {
-        const PlanFileError &e = reading.error;
-        QString text = QStringLiteral("No se puede abrir el plan \"%1\".\n\n")
-                           .arg(QDir::toNativeSeparators(e.file));
-        text += e.field.isEmpty() ? e.reason : QStringLiteral("%1: %2").arg(e.field, e.reason);
-        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), text);
+        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), refusal(reading.error));
         return false;
     }
     m_screen.apply(*reading.plan);
@@ -237,11 +242,7 @@ QWidget *PlanSession::compareWith(const QString &path)
 {
     const PlanReading reading = readPlanFile(path);
     if (!reading.ok()) {
-        const PlanFileError &e = reading.error;
-        QString text = QStringLiteral("No se puede abrir el plan \"%1\".\n\n")
-                           .arg(QDir::toNativeSeparators(e.file));
-        text += e.field.isEmpty() ? e.reason : QStringLiteral("%1: %2").arg(e.field, e.reason);
-        QMessageBox::warning(m_window, QStringLiteral("Comparar con…"), text);
+        QMessageBox::warning(m_window, QStringLiteral("Comparar con…"), refusal(reading.error));
         return nullptr;
     }
     const QString current =
