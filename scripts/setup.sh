@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n qt6-l10n-tools
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
-  openbox xdotool desktop-file-utils
+  openbox xdotool desktop-file-utils shared-mime-info libxml2-utils
   cups printer-driver-cups-pdf
   python3-icalendar
   libqpdf-dev qpdf

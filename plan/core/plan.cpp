@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tovel {
 
 Plan::Plan()
@@ -50,6 +52,19 @@ bool Plan::operator==(const Plan &o) const
 {
     return identity == o.identity && inputs == o.inputs && selected == o.selected
            && equalPaddocks == o.equalPaddocks && differentPaddocks == o.differentPaddocks;
+}
+
+bool computesOnOpening(const Plan &plan, const CalculationMode &mode)
+{
+    const std::vector<double> &inputs = plan.inputsOf(mode);
+    if (std::find(inputs.begin(), inputs.end(), 0.0) != inputs.end())
+        return false;
+    if (!mode.usesPaddocks())
+        return true;
+    const PaddockTable &table = plan.paddocksOf(mode);
+    return std::none_of(table.begin(), table.end(), [](const Paddock &p) {
+        return p.area == 0 || p.availability == 0 || p.growth == 0;
+    });
 }
 
 const QStringList &planPageKeys()

@@ -53,6 +53,10 @@ struct Plan
     bool operator!=(const Plan &o) const { return !(*this == o); }
 };
 
+// Whether a plan's mode is computed when the plan is opened: no input is 0
+// and, for a rotational mode, no paddock has a figure of 0.
+bool computesOnOpening(const Plan &plan, const CalculationMode &mode);
+
 // The page keys in page order: "NOF", "HORAS", "FRANJA", "ROTATIVO".
 const QStringList &planPageKeys();
 

@@ -5,6 +5,7 @@
 #include "app/core/quantityformat.h"
 #include "app/core/quantityinput.h"
 #include "calc/core/calculationmodes.h"
+#include "plan/core/planupgrade.h"
 
 #include <QDate>
 #include <QFile>
@@ -15,23 +16,11 @@
 #include <QLocale>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace tovel {
 
 namespace {
-
-// Each step brings a root object of one version to the next: the first turns
-// version 1 into 2, and so on. A file is upgraded step by step before any
-// section is read, so the readers only ever see the current version.
-using UpgradeStep = std::function<void(QJsonObject &root)>;
-const std::vector<UpgradeStep> &upgradeSteps()
-{
-    static const std::vector<UpgradeStep> steps = {};
-    static_assert(PLAN_FORMAT_VERSION >= 1);
-    return steps;
-}
 
 const QString formatField = QStringLiteral("format");
 const QString versionField = QStringLiteral("formatVersion");
@@ -111,9 +100,9 @@ public:
         if (number < 1)
             fail(versionField,
                  QStringLiteral("no es una versión válida (%1)").arg(shownNumber(number)));
-        for (int version = static_cast<int>(number); version < PLAN_FORMAT_VERSION; ++version)
-            upgradeSteps()[static_cast<std::size_t>(version - 1)](root);
-        root.insert(versionField, PLAN_FORMAT_VERSION);
+        // Step by step, before any section is read: the readers only ever see
+        // the current version.
+        upgradePlanRoot(root, static_cast<int>(number));
     }
 
     QJsonObject object(const QJsonObject &parent, const QString &name, const QString &field) const
@@ -379,6 +368,7 @@ PlanReading readPlanFile(const QString &path)
 QByteArray planData(const Plan &plan, const QJsonObject &sections)
 {
     QJsonObject root = sections;
+    root.remove(paddocksField); // written below, by hand
     root.insert(formatField, QLatin1String(PLAN_FORMAT));
     root.insert(versionField, PLAN_FORMAT_VERSION);
 

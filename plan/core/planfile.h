@@ -22,7 +22,7 @@ namespace tovel {
 // Fields this version does not know are ignored.
 //
 // A later version adds a section: raise PLAN_FORMAT_VERSION, append its step
-// to the upgrade list in planfile.cpp (an older file simply lacks the new
+// to planUpgradeSteps() in planupgrade.cpp (an older file simply lacks the new
 // section, so the step usually has nothing to do), check and read the section
 // from PlanReading::root, and write it through planData's `sections`.
 inline constexpr int PLAN_FORMAT_VERSION = 1;

@@ -71,6 +71,7 @@ PlanningPage::PlanningPage(QTabWidget *tabs) : TabPage(tabs, QStringLiteral("Pla
     m_recent = new QListWidget(area);
     m_recent->setObjectName(QStringLiteral("Lista_RECIENTES"));
     m_recent->setGeometry(fieldColumn, 302, fieldWidth, 140);
+    m_recent->setToolTip(QStringLiteral("Doble clic en un plan para abrirlo"));
 
     m_file = new QLabel(area);
     m_file->setObjectName(QStringLiteral("Label_ARCHIVO_PLAN"));

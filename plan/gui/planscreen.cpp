@@ -59,19 +59,6 @@ Plan PlanScreen::capture() const
     return plan;
 }
 
-bool PlanScreen::computesSilently(const Plan &plan, const CalculationMode &mode)
-{
-    const std::vector<double> &inputs = plan.inputsOf(mode);
-    if (std::find(inputs.begin(), inputs.end(), 0.0) != inputs.end())
-        return false;
-    if (!mode.usesPaddocks())
-        return true;
-    const PaddockTable &table = plan.paddocksOf(mode);
-    return std::none_of(table.begin(), table.end(), [](const Paddock &p) {
-        return p.area == 0 || p.availability == 0 || p.growth == 0;
-    });
-}
-
 void PlanScreen::apply(const Plan &plan) const
 {
     for (CalculatorPage *page : m_pages) {
@@ -80,7 +67,7 @@ void PlanScreen::apply(const Plan &plan) const
             page->inputSheet(position)->sheet()->setQuantities(plan.inputsOf(mode));
             if (mode.usesPaddocks())
                 programValues().paddockTable(position) = plan.paddocksOf(mode);
-            page->calculate(position, computesSilently(plan, mode));
+            page->calculate(position, computesOnOpening(plan, mode));
         }
         const int selected = plan.selected.value(page->info().key) == page->mode(2).key ? 2 : 1;
         programValues().selector(page->info().key) = selected;

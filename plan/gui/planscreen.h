@@ -27,9 +27,6 @@ public:
     // a word, the others are reset; then each page shows its selected mode.
     void apply(const Plan &plan) const;
 
-    // Whether a mode of a plan is computed when the plan is shown.
-    static bool computesSilently(const Plan &plan, const CalculationMode &mode);
-
 private:
     std::vector<CalculatorPage *> m_pages;
 };

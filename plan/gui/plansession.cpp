@@ -3,6 +3,7 @@
 #include "app/gui/sheetview.h"
 #include "calc/gui/calculatorpage.h"
 #include "plan/core/planfile.h"
+#include "plan/gui/comparisonwindow.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/recentplans.h"
 
@@ -31,6 +32,15 @@ QString suggestedName(const PlanIdentity &identity)
     return (name.isEmpty() ? QStringLiteral("plan") : name) + QStringLiteral(".tovel");
 }
 
+// Why a plan file was refused: the file, then the field and the reason.
+QString refusal(const PlanFileError &error)
+{
+    return QStringLiteral("No se puede abrir el plan \"%1\".\n\n%2")
+        .arg(QDir::toNativeSeparators(error.file),
+             error.field.isEmpty() ? error.reason
+                                   : QStringLiteral("%1: %2").arg(error.field, error.reason));
+}
+
 } // namespace
 
 PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
@@ -46,6 +56,7 @@ PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     connect(m_page, &PlanningPage::saveRequested, this, &PlanSession::save);
     connect(m_page, &PlanningPage::saveAsRequested, this, &PlanSession::saveAsWithDialog);
     connect(m_page, &PlanningPage::recentChosen, this, &PlanSession::openRecent);
+    connect(m_page, &PlanningPage::compareRequested, this, &PlanSession::compareWithDialog);
     connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::scheduleCheck);
     watchScreen();
     refreshRecent();
@@ -132,11 +143,7 @@ bool PlanSession::open(const QString &path)
         return false;
     const PlanReading reading = readPlanFile(path);
     if (!reading.ok()) {
-        const PlanFileError &e = reading.error;
-        QString text = QStringLiteral("No se puede abrir el plan \"%1\".\n\n")
-                           .arg(QDir::toNativeSeparators(e.file));
-        text += e.field.isEmpty() ? e.reason : QStringLiteral("%1: %2").arg(e.field, e.reason);
-        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), text);
+        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), refusal(reading.error));
         return false;
     }
     m_screen.apply(*reading.plan);
@@ -223,6 +230,29 @@ void PlanSession::openRecent(const QString &path)
         return;
     }
     open(path);
+}
+
+QWidget *PlanSession::compareWithDialog()
+{
+    const QString path = chooseFile(FileQuestion::Compare, QString());
+    return path.isEmpty() ? nullptr : compareWith(path);
+}
+
+QWidget *PlanSession::compareWith(const QString &path)
+{
+    const PlanReading reading = readPlanFile(path);
+    if (!reading.ok()) {
+        QMessageBox::warning(m_window, QStringLiteral("Comparar con…"), refusal(reading.error));
+        return nullptr;
+    }
+    const QString current =
+        m_path.isEmpty() ? QStringLiteral("Plan en pantalla") : QFileInfo(m_path).fileName();
+    QString other = QFileInfo(path).fileName();
+    if (other == current)
+        other = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    auto *window = new ComparisonWindow(currentPlan(), current, *reading.plan, other, m_window);
+    window->show();
+    return window;
 }
 
 bool PlanSession::mayClose()

@@ -44,6 +44,10 @@ public:
     // Asks "¿Guardar los cambios del plan?" when an opened or saved plan has
     // unsaved changes. False when the user cancels (or the save fails).
     bool mayClose();
+    // "Comparar con…": another plan, read-only, beside the one on screen, in
+    // a window of its own. Returns that window (null when none opened).
+    QWidget *compareWithDialog();
+    QWidget *compareWith(const QString &path);
 
     // Who picks a file: the standard dialogs, or a test's answer.
     enum class FileQuestion { Open, Save, Compare };

@@ -3,6 +3,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculationmodes.h"
 #include "plan/core/planfile.h"
+#include "plan/core/planupgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -357,6 +358,31 @@ private slots:
         QVERIFY2(reading.ok(), qPrintable(reading.error.message()));
         QVERIFY(*reading.plan == Plan());
         QCOMPARE(planData(*reading.plan), data);
+    }
+
+    // A later section travels through the root and the writer's sections.
+    void laterSectionRoundTrips()
+    {
+        const QJsonObject budget{{QStringLiteral("days"), 120},
+                                 {QStringLiteral("name"), QStringLiteral("otoño")}};
+        const QByteArray data =
+            planData(Plan(), {{QStringLiteral("budget"), budget}, {QStringLiteral("paddocks"), 1}});
+        const PlanReading reading = readPlanData(data, QStringLiteral("f.tovel"));
+        QVERIFY2(reading.ok(), qPrintable(reading.error.message()));
+        QCOMPARE(reading.root.value(QLatin1String("budget")).toObject(), budget);
+        QCOMPARE(data.count("\"paddocks\""), 1);
+        QCOMPARE(planData(*reading.plan, {{QStringLiteral("budget"), budget}}), data);
+    }
+
+    // Every version after the first comes with its step, so that any older
+    // file still opens.
+    void upgradeStepsCoverEveryVersion()
+    {
+        QCOMPARE(planUpgradeSteps().size(), std::size_t(PLAN_FORMAT_VERSION - 1));
+        QJsonObject root{{QStringLiteral("formatVersion"), 1}, {QStringLiteral("x"), 2}};
+        upgradePlanRoot(root, 1);
+        QCOMPARE(root.value(QLatin1String("formatVersion")).toInt(), PLAN_FORMAT_VERSION);
+        QCOMPARE(root.value(QLatin1String("x")).toInt(), 2);
     }
 
     void quantitiesAreWrittenAsShown()

@@ -12,10 +12,15 @@
 #include "calc/gui/pagetable.h"
 #include "cli/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
+#include "plan/core/plancomparison.h"
+#include "plan/gui/comparisonmodel.h"
+#include "plan/gui/comparisonwindow.h"
+#include "plan/gui/planning.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "plan/gui/recentplans.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -97,11 +102,14 @@ private:
         return path;
     }
 
-    void shot(const QString &name)
+    void shot(const QString &name, QWidget *widget = nullptr)
     {
         const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
-        if (!folder.isEmpty())
-            m_window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        if (!folder.isEmpty()) {
+            (widget ? widget : m_window)
+                ->grab()
+                .save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
     }
 
 private slots:
@@ -299,7 +307,14 @@ private slots:
         QTRY_VERIFY(m_window->isWindowModified());
         sheet->setQuantity(0, old);
         QTRY_VERIFY(!m_window->isWindowModified());
-        // So does an identity field.
+        // So does another mode chosen on a page.
+        CalculatorPage *strips = pageWith(calculationMode(5));
+        const int shownPosition = strips->selectedPosition();
+        strips->modeButton(shownPosition == 1 ? 2 : 1)->click();
+        QTRY_VERIFY(m_window->isWindowModified());
+        strips->modeButton(shownPosition)->click();
+        QTRY_VERIFY(!m_window->isWindowModified());
+        // And an identity field.
         auto *adviser = control<QLineEdit>(QStringLiteral("Texto_ASESOR"));
         QTest::keyClicks(adviser, QStringLiteral(" y Luis"));
         QTRY_VERIFY(m_window->isWindowModified());
@@ -333,6 +348,31 @@ private slots:
         }
     }
 
+    // A save that fails says so and changes nothing: the plan keeps its file,
+    // its changes stay unsaved and the old file stays whole.
+    void failedSave()
+    {
+        const QString path = writePlan(QStringLiteral("guardado.tovel"), samplePlan());
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(path));
+        }
+        pageWith(calculationMode(6))->inputSheet(2)->sheet()->setQuantity(0, 12.5);
+        QTRY_VERIFY(m_session->isModified());
+        const QString nowhere = m_dir.filePath(QStringLiteral("no-hay/carpeta/plan.tovel"));
+        ModalAnswers answers;
+        QVERIFY(!m_session->saveAs(nowhere));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY2(
+            answers.boxes().first().text.startsWith(QStringLiteral("No se pudo guardar el plan.")),
+            qPrintable(answers.boxes().first().text));
+        QVERIFY(!QFile::exists(nowhere));
+        QCOMPARE(m_session->path(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(m_session->isModified());
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(readBytes(path), planData(samplePlan()));
+    }
+
     void shortcutsOnEveryPage()
     {
         auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
@@ -354,6 +394,87 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(m_session->path(), m_chosen);
         m_chosen.clear();
+    }
+
+    void compareWithAnotherPlan()
+    {
+        const Plan plan = samplePlan();
+        QVERIFY(m_session->open(writePlan(QStringLiteral("este.tovel"), plan)));
+        Plan other = plan;
+        other.inputsOf(calculationMode(2))[0] = 999; // NRO_ANIM of NOF_PERMANENCIA
+        const QString otherPath = writePlan(QStringLiteral("aquel.tovel"), other);
+        const QByteArray otherBytes = readBytes(otherPath);
+
+        m_chosen = otherPath;
+        m_page->compareButton()->click();
+        m_chosen.clear();
+        auto *window = m_window->findChild<ComparisonWindow *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QVERIFY(window->minimumSize() != window->maximumSize()); // resizable
+        const ComparisonModel *model = window->model();
+        QCOMPARE(model->headerData(ComparisonModel::First, Qt::Horizontal).toString(),
+                 QStringLiteral("este.tovel"));
+        QCOMPARE(model->headerData(ComparisonModel::Second, Qt::Horizontal).toString(),
+                 QStringLiteral("aquel.tovel"));
+        int marked = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex second = model->index(row, ComparisonModel::Second);
+            const bool highlighted = second.data(Qt::BackgroundRole).isValid();
+            QCOMPARE(highlighted, model->rows()[static_cast<std::size_t>(row)].differs);
+            if (highlighted) {
+                ++marked;
+                QCOMPARE(model->index(row, ComparisonModel::Mode).data().toString(),
+                         QStringLiteral("NOF_PERMANENCIA"));
+            }
+        }
+        QVERIFY(marked >= 2); // the input and the results it moves
+        // The screen and the other file are left as they were.
+        QVERIFY(!m_session->isModified());
+        QCOMPARE(readBytes(otherPath), otherBytes);
+        shot(QStringLiteral("comparar"), window);
+
+        // Only the differences, then back.
+        auto *only = window->findChild<QCheckBox *>(QStringLiteral("Check_DIFERENCIAS"));
+        QVERIFY(only);
+        only->setChecked(true);
+        int shown = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown += window->table()->isRowHidden(row) ? 0 : 1;
+        QCOMPARE(shown, marked);
+        only->setChecked(false);
+
+        const QString csv = m_dir.filePath(QStringLiteral("comparacion.csv"));
+        window->setPathChooser([csv](const QString &) { return csv; });
+        window->exportButton()->click();
+        const QByteArray written = readBytes(csv);
+        QCOMPARE(written, comparisonCsv(model->rows(), QStringLiteral("este.tovel"),
+                                        QStringLiteral("aquel.tovel")));
+        QVERIFY(written.contains("999.00"));
+
+        // A refused file opens no window.
+        window->close();
+        QTRY_VERIFY(!m_window->findChild<ComparisonWindow *>());
+        ModalAnswers answers;
+        QVERIFY(!m_session->compareWith(m_dir.filePath(QStringLiteral("no-existe.tovel"))));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY(answers.boxes().first().text.contains(QStringLiteral("el archivo no existe")));
+    }
+
+    // "tovel FILE.tovel": the plan opens once the window shows; other
+    // arguments (they select the print preview) open nothing.
+    void planArgument()
+    {
+        const QString path = writePlan(QStringLiteral("Argumento.TOVEL"), samplePlan());
+        const QString before = m_session->path();
+        openPlanArgument(m_session, m_dir.filePath(QStringLiteral("informe.pdf")));
+        openPlanArgument(m_session, QStringLiteral("-p"));
+        QTest::qWait(50);
+        QCOMPARE(m_session->path(), before);
+        openPlanArgument(m_session, path);
+        QTRY_COMPARE(m_session->path(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(programValues().PARAM1, 0); // the preview choice is left to the start
     }
 
     void recentPlans()

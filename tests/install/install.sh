@@ -2,7 +2,7 @@
 # Installs a built tree into a scratch prefix with `cmake --install` and checks
 # that a desktop menu could start the program from there: the binary, a valid
 # desktop entry whose Exec and Icon name what was installed, and the icon in
-# the hicolor theme at each of its sizes.
+# the hicolor theme at each of its sizes; and the plan file type registered.
 set -uo pipefail
 build="$1"
 prefix="$(mktemp -d)"
@@ -66,7 +66,40 @@ for size in 16 48 256; do
   fi
 done
 
+# The plan file type: its shared-mime-info entry with the *.tovel glob, the
+# desktop entry naming it, and its icon at each size.
+mime="$prefix/share/mime/packages/tovel.xml"
+plan_type="application/x-tovel-plan"
+if [ ! -f "$mime" ]; then
+  fail "share/mime/packages/tovel.xml is missing"
+else
+  if command -v xmllint >/dev/null && ! xmllint --noout "$mime" 2>/dev/null; then
+    fail "tovel.xml is not well-formed XML"
+  fi
+  grep -q "<mime-type type=\"$plan_type\">" "$mime" || fail "tovel.xml does not define $plan_type"
+  grep -q '<glob pattern="\*.tovel"/>' "$mime" || fail "tovel.xml has no *.tovel glob"
+  if command -v update-mime-database >/dev/null; then
+    if ! update-mime-database "$prefix/share/mime" >/dev/null 2>&1; then
+      fail "update-mime-database refuses the installed type"
+    elif ! grep -q "$plan_type:\*\.tovel" "$prefix/share/mime/globs2"; then
+      fail "the mime database does not map *.tovel to $plan_type"
+    fi
+  fi
+fi
+if [ -f "$desktop" ]; then
+  grep -qx "MimeType=$plan_type;" "$desktop" || fail "the desktop entry does not name $plan_type"
+  grep -Eq '^Exec=tovel %[fF]$' "$desktop" || fail "the desktop entry does not hand a file to tovel"
+fi
+for size in 16 48 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tovel-plan.png"
+  if [ ! -f "$png" ]; then
+    fail "plan file icon ${size}x${size} is missing"
+  elif [ "$(pngSize "$png")" != "${size}x${size}" ]; then
+    fail "plan file icon ${size}x${size} is $(pngSize "$png")"
+  fi
+done
+
 if [ "$failures" -ne 0 ]; then
   exit 1
 fi
-echo "install: program, desktop entry and icons in place"
+echo "install: program, desktop entry, icons and the plan file type in place"

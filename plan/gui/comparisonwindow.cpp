@@ -1,0 +1,127 @@
+#include "plan/gui/comparisonwindow.h"
+
+#include "app/core/outputfile.h"
+#include "app/gui/labels.h"
+#include "app/gui/pictures.h"
+#include "plan/gui/comparisonmodel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tovel {
+
+ComparisonWindow::ComparisonWindow(const Plan &first, const QString &firstName, const Plan &second,
+                                   const QString &secondName, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_firstName(firstName), m_secondName(secondName)
+{
+    setObjectName(QStringLiteral("Ventana_COMPARAR"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Comparar planes - %1 y %2").arg(firstName, secondName));
+    setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
+
+    auto *title = new QLabel(QStringLiteral("COMPARACIÓN DE PLANES"), this);
+    title->setObjectName(QStringLiteral("Label_COMPARAR"));
+    title->setFont(toolkitFont(14, true, QStringLiteral("Times New Roman")));
+    auto *legend = new QLabel(
+        QStringLiteral("Las cifras distintas en los dos planes se marcan en amarillo. Los "
+                       "resultados (→) son los que muestra cada plan al abrirlo."),
+        this);
+    legend->setWordWrap(true);
+    legend->setFont(toolkitFont(9));
+
+    m_model = new ComparisonModel(comparePlans(first, second), firstName, secondName, this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("Grid_COMPARAR"));
+    m_table->setModel(m_model);
+    m_table->setFont(toolkitFont(9));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->resizeColumnsToContents();
+    m_table->setColumnWidth(ComparisonModel::Description,
+                            qMin(m_table->columnWidth(ComparisonModel::Description), 300));
+
+    m_onlyDifferences = new QCheckBox(QStringLiteral("Solo las diferencias"), this);
+    m_onlyDifferences->setObjectName(QStringLiteral("Check_DIFERENCIAS"));
+    connect(m_onlyDifferences, &QCheckBox::toggled, this, &ComparisonWindow::showOnlyDifferences);
+
+    m_export = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    m_export->setObjectName(QStringLiteral("Boton_EXPORTAR_CSV"));
+    m_export->setIcon(pictureIcon(QStringLiteral("guardarplan")));
+    m_export->setIconSize(QSize(32, 32));
+    m_export->setFont(toolkitFont(9, true));
+    connect(m_export, &QPushButton::clicked, this, &ComparisonWindow::askAndExport);
+
+    auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
+    close->setObjectName(QStringLiteral("Boton_CERRAR_COMPARAR"));
+    close->setFont(toolkitFont(9, true));
+    close->setMinimumHeight(m_export->sizeHint().height());
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_onlyDifferences);
+    buttons->addStretch();
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(legend);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    resize(860, 560);
+    // Over the main window, as the program's other windows.
+    if (parent) {
+        const QRect area = parent->window()->frameGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void ComparisonWindow::showOnlyDifferences(bool only)
+{
+    const std::vector<ComparisonRow> &rows = m_model->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        m_table->setRowHidden(static_cast<int>(i), only && !rows[i].differs);
+}
+
+bool ComparisonWindow::exportCsv(const QString &path)
+{
+    QString error;
+    if (writeOutputFile(path, comparisonCsv(m_model->rows(), m_firstName, m_secondName), &error))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Exportar CSV"),
+                         QStringLiteral("No se pudo exportar la comparación.\n\n%1")
+                             .arg(error.isEmpty() ? QDir::toNativeSeparators(path) : error));
+    return false;
+}
+
+void ComparisonWindow::askAndExport()
+{
+    const QString suggested = QStringLiteral("comparacion.csv");
+    QString path;
+    if (m_chooser) {
+        path = m_chooser(suggested);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Exportar CSV"), suggested,
+                           QStringLiteral("Archivos CSV (*.csv);;Todos los archivos (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+} // namespace tovel
