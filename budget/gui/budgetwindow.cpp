@@ -92,6 +92,14 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     }
 }
 
+BudgetWindow::~BudgetWindow()
+{
+    // An editor still open commits as the widgets go away, after this
+    // window's own members are gone: its models must not call back.
+    m_herd->disconnect(this);
+    m_monthModel->disconnect(this);
+}
+
 QWidget *BudgetWindow::buildInputs()
 {
     auto *box = new QGroupBox(QStringLiteral("Período y pastura"));

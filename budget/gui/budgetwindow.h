@@ -31,6 +31,7 @@ class BudgetWindow : public QWidget
     Q_OBJECT
 public:
     explicit BudgetWindow(const BudgetInputs &inputs, QWidget *parent = nullptr);
+    ~BudgetWindow() override;
 
     const BudgetInputs &inputs() const { return m_inputs; }
     const BudgetResult &result() const { return m_result; }
