@@ -54,6 +54,7 @@ private:
     void recompute();
     void edited();
     void askExportCsv();
+    void print();
 
     BudgetInputs m_inputs;
     BudgetResult m_result;
@@ -76,6 +77,7 @@ private:
     QLabel *m_warnings = nullptr;
     BudgetChart *m_chart = nullptr;
     QPushButton *m_exportCsv = nullptr;
+    QPushButton *m_print = nullptr;
     QPushButton *m_close = nullptr;
 };
 

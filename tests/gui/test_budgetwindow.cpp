@@ -6,6 +6,7 @@
 
 #include "budget/core/budgetformat.h"
 #include "budget/gui/budgetchart.h"
+#include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetwindow.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -103,6 +105,7 @@ private slots:
     void chartFigures();
     void exportCsv();
     void setInputsIsNoEdit();
+    void printedToPdf();
     void fitsASmallScreen();
 };
 
@@ -363,6 +366,30 @@ void TestBudgetWindow::fitsASmallScreen()
              qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
     o.window->resize(1340, 700);
     QVERIFY(o.window->width() <= 1366 && o.window->height() <= 700);
+}
+
+void TestBudgetWindow::printedToPdf()
+{
+    const Opened o = open(winter());
+    QVERIFY(o.window->findChild<QPushButton *>(QStringLiteral("Boton_IMPRIMIR_BALANCE")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("balance.pdf"));
+    QString error;
+    QVERIFY2(writeBudgetPdf(path, o.window->inputs(), o.window->result(),
+                            QDateTime(QDate(2026, 12, 16), QTime(9, 0)), &error),
+             qPrintable(error));
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY(qAbs(pdf.pagePointSize(0).width() - 595.3) < 1); // A4
+    const QString text = pdf.getAllText(0).text();
+    QVERIFY2(text.contains(QStringLiteral("Balance forrajero")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Total a suplementar: 3500.00 Kg MS")));
+    QVERIFY(text.contains(QStringLiteral("16/12/2026")));
+    // A folder that does not exist: refused, nothing left behind.
+    QVERIFY(!writeBudgetPdf(dir.filePath(QStringLiteral("no/b.pdf")), o.window->inputs(),
+                            o.window->result(), QDateTime::currentDateTime(), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestBudgetWindow)
