@@ -4,6 +4,9 @@
 // selector and the herd's units per head, the chart's figures, the csv
 // export and the size it needs.
 
+#include "cupspdfqueue.h"
+#include "printdialoganswer.h"
+
 #include "budget/core/budgetformat.h"
 #include "budget/gui/budgetchart.h"
 #include "budget/gui/budgetprint.h"
@@ -13,6 +16,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +110,8 @@ private slots:
     void exportCsv();
     void setInputsIsNoEdit();
     void printedToPdf();
+    void printThroughTheDialog();
+    void printOnACupsQueue();
     void fitsASmallScreen();
 };
 
@@ -390,6 +396,63 @@ void TestBudgetWindow::printedToPdf()
     QVERIFY(!writeBudgetPdf(dir.filePath(QStringLiteral("no/b.pdf")), o.window->inputs(),
                             o.window->result(), QDateTime::currentDateTime(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestBudgetWindow::printThroughTheDialog()
+{
+    const Opened o = open(winter());
+    auto *print = o.window->findChild<QPushButton *>(QStringLiteral("Boton_IMPRIMIR_BALANCE"));
+    {
+        // Cancelled: nothing printed, no message.
+        PrintDialogAnswer cancel(PrintDialogAnswer::Action::Cancel);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(cancel.answered());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("impreso.pdf"));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(answer.answered());
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem()));
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY(pdf.getAllText(0).text().contains(QStringLiteral("Meses en déficit (2)")));
+}
+
+void TestBudgetWindow::printOnACupsQueue()
+{
+    CupsPdfQueue queue;
+    if (!queue.ready())
+        QSKIP(qPrintable(queue.error()));
+    QDir output(CupsPdfQueue::outputFolder());
+    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    BudgetInputs two = winter();
+    two.setMonths(24);
+    for (int i = 0; i < 40; ++i)
+        two.herd.push_back(two.herd.front());
+    const Opened o = open(two);
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintOnPrinter, CupsPdfQueue::name());
+    QTest::mouseClick(o.window->findChild<QPushButton *>(QStringLiteral("Boton_IMPRIMIR_BALANCE")),
+                      Qt::LeftButton);
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem() + QLatin1String(": ")
+                                                    + answer.offeredPrinters().join(',')));
+    QVERIFY(answer.answered());
+    // The queue writes its file a few seconds later, named from the job.
+    QString printed;
+    QPdfDocument pdf;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString &f : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                    if (!before.contains(f) && f.startsWith(QLatin1String("Balance_forrajero")))
+                        printed = output.filePath(f);
+                return !printed.isEmpty() && pdf.load(printed) == QPdfDocument::Error::None
+                       && pdf.pageCount() == 2;
+            }(),
+            60000);
+    QCOMPARE(pdf.pagePointSize(0).toSize(), QSize(595, 842));
+    QFile::remove(printed);
 }
 
 QTEST_MAIN(TestBudgetWindow)
