@@ -24,13 +24,15 @@ public:
 
     double row = top;
 
-    // Room for `height` mm more on this page, or a new page.
-    void need(double height)
+    // Room for `height` mm more on this page, or a new page; true when a
+    // new page was started.
+    bool need(double height)
     {
         if (row + height <= lastRow)
-            return;
+            return false;
         m_pages.emplace_back();
         row = top;
+        return true;
     }
 
     void text(double atRow, double column, const QString &text, const char *font, int size,
@@ -161,12 +163,19 @@ void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResu
         }
         return text;
     };
+    const auto headings = [&] {
+        for (int h = 0; h < 3; ++h)
+            pages.tableLine(line([&](int c) { return heads[c].at(h); }), true);
+        pages.line(pages.row - 0.5, left, pages.row - 0.5, right, 0.2);
+    };
     pages.need(4 * tableRowStep + 2);
-    for (int h = 0; h < 3; ++h)
-        pages.tableLine(line([&](int c) { return heads[c].at(h); }), true);
-    pages.line(pages.row - 0.5, left, pages.row - 0.5, right, 0.2);
-    for (const BudgetMonth &m : result.months)
+    headings();
+    for (const BudgetMonth &m : result.months) {
+        // A table carried over to the next page gets its headings again.
+        if (pages.need(tableRowStep))
+            headings();
         pages.tableLine(line([&](int c) { return printedCell(m, c); }), m.deficit > 0);
+    }
 }
 
 void herdTable(BudgetPages &pages, const BudgetInputs &inputs)

@@ -161,6 +161,21 @@ void TestBudgetLayout::longHerdBreaksPages()
     }
     QCOMPARE(herdLines, 100);
     QCOMPARE(monthLines, 24);
+    // A page holding months holds the table's headings above them.
+    for (const ReportPage &page : pages) {
+        const auto months = texts(page, QStringLiteral(" 2027 "));
+        if (months.empty())
+            continue;
+        auto headings = texts(page, QStringLiteral("Necesidad"));
+        // The chart's legend names the need too, in the text font.
+        headings.erase(std::remove_if(headings.begin(), headings.end(),
+                                      [](const DrawOp *op) {
+                                          return op->font != QLatin1String(budgetlayout::tableFont);
+                                      }),
+                       headings.end());
+        QCOMPARE(headings.size(), std::size_t(1));
+        QVERIFY(headings[0]->row < months[0]->row);
+    }
     // The chart is kept whole on one page.
     int framed = 0;
     for (const ReportPage &page : pages)
