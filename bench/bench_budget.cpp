@@ -52,7 +52,7 @@ tovel::BudgetInputs bigBudget()
     tovel::BudgetInputs in;
     in.firstYear = 2026;
     in.firstMonth = 7;
-    in.area = 480;
+    in.area = 230;
     in.openingAvailability = 1500;
     in.residual = 900;
     // A southern year: little in winter, a spring peak.
@@ -142,7 +142,7 @@ int main(int argc, char **argv)
     area->setFocus();
     QTest::keyClick(area, Qt::Key_End);
     for (int i = 0; i < runs; ++i) {
-        // Alternately take away and put back a digit: 480.00 -> 480.0 -> 480.01.
+        // Alternately take away and put back a digit: 230.00 -> 230.0 -> 230.01.
         keystroke(typed, area, i % 2 == 0 ? Qt::Key_Backspace : Qt::Key_1);
     }
 

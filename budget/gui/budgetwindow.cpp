@@ -6,6 +6,7 @@
 #include "budget/gui/budgetcelldelegate.h"
 #include "budget/gui/budgetchart.h"
 #include "budget/gui/budgetherdmodel.h"
+#include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetmonthmodel.h"
 #include "budget/gui/budgetquantityedit.h"
 
@@ -63,13 +64,17 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
 
     m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"));
     m_exportCsv->setObjectName(QStringLiteral("Boton_BALANCE_CSV"));
+    m_print = new QPushButton(QStringLiteral("Imprimir"));
+    m_print->setObjectName(QStringLiteral("Boton_IMPRIMIR_BALANCE"));
     m_close = new QPushButton(QStringLiteral("Cerrar"));
     m_close->setObjectName(QStringLiteral("Boton_BALANCE_Cerrar"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_exportCsv);
+    buttons->addWidget(m_print);
     buttons->addWidget(m_close);
     connect(m_exportCsv, &QPushButton::clicked, this, &BudgetWindow::askExportCsv);
+    connect(m_print, &QPushButton::clicked, this, &BudgetWindow::print);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
@@ -90,6 +95,14 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
         resize(std::min(width(), area.width() - 20), std::min(height(), area.height() - 40));
         move(area.center() - rect().center());
     }
+}
+
+BudgetWindow::~BudgetWindow()
+{
+    // An editor still open commits as the widgets go away, after this
+    // window's own members are gone: its models must not call back.
+    m_herd->disconnect(this);
+    m_monthModel->disconnect(this);
 }
 
 QWidget *BudgetWindow::buildInputs()
@@ -337,6 +350,17 @@ void BudgetWindow::askExportCsv()
     if (!exportCsv(path, &error))
         QMessageBox::warning(this, windowTitleText,
                              QStringLiteral("ATENCION!\r\nNo se pudo exportar el balance.\r\n") + error);
+}
+
+} // namespace tovel
+
+namespace tovel {
+
+void BudgetWindow::print()
+{
+    if (!printBudget(this, m_inputs, m_result))
+        QMessageBox::warning(this, windowTitleText,
+                             QStringLiteral("ATENCION!\r\nNo se pudo imprimir el balance."));
 }
 
 } // namespace tovel

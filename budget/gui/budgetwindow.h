@@ -31,6 +31,7 @@ class BudgetWindow : public QWidget
     Q_OBJECT
 public:
     explicit BudgetWindow(const BudgetInputs &inputs, QWidget *parent = nullptr);
+    ~BudgetWindow() override;
 
     const BudgetInputs &inputs() const { return m_inputs; }
     const BudgetResult &result() const { return m_result; }
@@ -53,6 +54,7 @@ private:
     void recompute();
     void edited();
     void askExportCsv();
+    void print();
 
     BudgetInputs m_inputs;
     BudgetResult m_result;
@@ -75,6 +77,7 @@ private:
     QLabel *m_warnings = nullptr;
     BudgetChart *m_chart = nullptr;
     QPushButton *m_exportCsv = nullptr;
+    QPushButton *m_print = nullptr;
     QPushButton *m_close = nullptr;
 };
 

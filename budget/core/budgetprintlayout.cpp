@@ -1,0 +1,337 @@
+#include "budget/core/budgetprintlayout.h"
+
+#include "budget/core/budgetcolumns.h"
+#include "report/core/reportlayout.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovel {
+
+using namespace budgetlayout;
+
+namespace {
+
+class BudgetPages
+{
+public:
+    explicit BudgetPages(const QDateTime &when) : m_footer(footerDateTime(when))
+    {
+        m_pages.emplace_back();
+    }
+
+    double row = top;
+
+    // Room for `height` mm more on this page, or a new page; true when a
+    // new page was started.
+    bool need(double height)
+    {
+        if (row + height <= lastRow)
+            return false;
+        m_pages.emplace_back();
+        row = top;
+        return true;
+    }
+
+    void text(double atRow, double column, const QString &text, const char *font, int size,
+              bool bold = false)
+    {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.row = atRow;
+        op.column = column;
+        op.text = text;
+        op.font = QString::fromLatin1(font);
+        op.pointSize = size;
+        op.bold = bold;
+        m_pages.back().ops.push_back(std::move(op));
+    }
+
+    void shape(DrawOp::Kind kind, double row1, double column1, double row2, double column2,
+               double width)
+    {
+        DrawOp op;
+        op.kind = kind;
+        op.row = row1;
+        op.column = column1;
+        op.row2 = row2;
+        op.column2 = column2;
+        op.lineWidth = width;
+        m_pages.back().ops.push_back(std::move(op));
+    }
+
+    void line(double row1, double column1, double row2, double column2, double width)
+    {
+        shape(DrawOp::Kind::Line, row1, column1, row2, column2, width);
+    }
+
+    // Text in the running row, broken at blanks into lines that fit
+    // between the margins.
+    void textLine(const QString &text, bool bold = false)
+    {
+        QString rest = text;
+        while (!rest.isEmpty()) {
+            qsizetype cut = rest.size();
+            if (cut > textLineLength) {
+                cut = rest.lastIndexOf(QLatin1Char(' '), textLineLength);
+                if (cut <= 0)
+                    cut = textLineLength;
+            }
+            need(textRowStep);
+            this->text(row, left, rest.left(cut), textFont, 10, bold);
+            row += textRowStep;
+            rest = rest.mid(cut).trimmed();
+        }
+    }
+
+    void tableLine(const QString &text, bool bold = false)
+    {
+        need(tableRowStep);
+        this->text(row, left, text, tableFont, tablePointSize, bold);
+        row += tableRowStep;
+    }
+
+    std::vector<ReportPage> finish()
+    {
+        const int count = static_cast<int>(m_pages.size());
+        for (int i = 0; i < count; ++i) {
+            ReportPage &page = m_pages[static_cast<std::size_t>(i)];
+            DrawOp rule;
+            rule.kind = DrawOp::Kind::Line;
+            rule.row = rule.row2 = footerLine;
+            rule.column = left;
+            rule.column2 = right;
+            rule.lineWidth = 0.1;
+            page.ops.push_back(rule);
+            DrawOp stamp;
+            stamp.kind = DrawOp::Kind::Text;
+            stamp.row = footerText;
+            stamp.column = left;
+            stamp.text = m_footer;
+            stamp.font = QString::fromLatin1(textFont);
+            stamp.pointSize = 9;
+            page.ops.push_back(stamp);
+            stamp.column = right - 30;
+            stamp.text = QStringLiteral("Página %1 de %2").arg(i + 1).arg(count);
+            page.ops.push_back(stamp);
+        }
+        return std::move(m_pages);
+    }
+
+private:
+    QString m_footer;
+    std::vector<ReportPage> m_pages;
+};
+
+// "Sep 2026": the month column of the printed table, narrower than the
+// window's.
+QString printedMonth(const BudgetMonth &m)
+{
+    return monthLabel(m.year, m.month).left(3) + QLatin1Char(' ') + QString::number(m.year);
+}
+
+QString printedCell(const BudgetMonth &m, int column)
+{
+    return column == COL_MES ? printedMonth(m) : budgetCell(m, column);
+}
+
+void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
+{
+    // Titles on two lines and the unit on a third, every column as wide as
+    // its widest line.
+    std::vector<QStringList> heads(BUDGET_COLUMN_COUNT);
+    std::vector<qsizetype> width(BUDGET_COLUMN_COUNT);
+    for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+        QString title = budgetColumnTitle(c);
+        const qsizetype space = title.indexOf(QLatin1Char(' '));
+        heads[c] << (space > 0 ? title.left(space) : title)
+                 << (space > 0 ? title.mid(space + 1) : QString())
+                 << (c == COL_DIAS || c == COL_MES ? QString() : budgetColumnUnit(c, inputs.unit));
+        for (const QString &h : heads[c])
+            width[c] = std::max(width[c], h.size());
+        for (const BudgetMonth &m : result.months)
+            width[c] = std::max(width[c], printedCell(m, c).size());
+    }
+    const auto line = [&](const auto &cell) {
+        QString text;
+        for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+            if (c > 0)
+                text += QLatin1Char(' ');
+            text += c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
+        }
+        return text;
+    };
+    const auto headings = [&] {
+        for (int h = 0; h < 3; ++h)
+            pages.tableLine(line([&](int c) { return heads[c].at(h); }), true);
+        pages.line(pages.row - 0.5, left, pages.row - 0.5, right, 0.2);
+    };
+    pages.need(4 * tableRowStep + 2);
+    headings();
+    for (const BudgetMonth &m : result.months) {
+        // A table carried over to the next page gets its headings again.
+        if (pages.need(tableRowStep))
+            headings();
+        pages.tableLine(line([&](int c) { return printedCell(m, c); }), m.deficit > 0);
+    }
+}
+
+void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
+{
+    const QString unit = unitCode(inputs.unit);
+    const auto line = [](const QString &name, const QString &head, const QString &weight,
+                         const QString &allowance, const QString &units) {
+        return name.left(30).leftJustified(30) + head.rightJustified(10) + weight.rightJustified(12)
+               + allowance.rightJustified(12) + units.rightJustified(14);
+    };
+    pages.tableLine(line(QStringLiteral("Categoría"), QStringLiteral("Cabezas"),
+                         QStringLiteral("Peso vivo"), QStringLiteral("NOF"), unit + QStringLiteral(" por cab.")),
+                    true);
+    pages.tableLine(line(QString(), QString(), QStringLiteral("Kg"), QStringLiteral("% del PV"), QString()),
+                    true);
+    for (const HerdCategory &c : inputs.herd) {
+        QString units = budgetFigure(unitsPerHead(c, inputs.unit));
+        // The adviser's own factor is told apart from the conversion.
+        if (c.unitsPerHead)
+            units += QLatin1Char('*');
+        pages.tableLine(line(c.name, budgetFigure(c.head), budgetFigure(c.liveWeight),
+                             budgetFigure(c.allowance), units));
+    }
+}
+
+// The first round figure above the largest one, as the window's chart does.
+double roundTop(double largest)
+{
+    if (!(largest > 0))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(largest)));
+    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (step * power >= largest * 1.02)
+            return step * power;
+    }
+    return 10 * power;
+}
+
+void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
+{
+    pages.need(chartHeight);
+    const double plotTop = pages.row + 14;
+    const double plotBottom = pages.row + chartHeight - 22;
+    const double plotLeft = left + 16;
+    const double plotRight = right - 16;
+    pages.text(pages.row, left, QStringLiteral("Crecimiento y necesidad por mes; pasto al final del mes"),
+               textFont, 10, true);
+
+    double topKg = 0;
+    double topKgHa = inputs.residual;
+    for (const BudgetMonth &m : result.months) {
+        topKg = std::max({topKg, m.growth, m.need});
+        topKgHa = std::max(topKgHa, m.pastureEnd);
+    }
+    topKg = roundTop(topKg);
+    topKgHa = roundTop(topKgHa);
+    const double height = plotBottom - plotTop;
+    const auto yKg = [&](double v) { return plotBottom - height * v / topKg; };
+    const auto yKgHa = [&](double v) { return plotBottom - height * v / topKgHa; };
+
+    // Frame and five steps on each axis.
+    pages.shape(DrawOp::Kind::Rectangle, plotTop, plotLeft, plotBottom, plotRight, 0.2);
+    for (int i = 0; i <= 5; ++i) {
+        const double y = plotBottom - height * i / 5;
+        pages.line(y, plotLeft - 1, y, plotLeft, 0.2);
+        pages.line(y, plotRight, y, plotRight + 1, 0.2);
+        pages.text(y - 1.3, left, QString::number(topKg * i / 5, 'f', 0).rightJustified(9), tableFont, 6);
+        pages.text(y - 1.3, plotRight + 2, QString::number(topKgHa * i / 5, 'f', 0), tableFont, 6);
+    }
+    pages.text(plotTop - 5, left, QStringLiteral("Kg MS"), tableFont, 6, true);
+    pages.text(plotTop - 5, plotRight - 2, QStringLiteral("Kg MS/Ha"), tableFont, 6, true);
+
+    const int n = static_cast<int>(result.months.size());
+    const double slot = n > 0 ? (plotRight - plotLeft) / n : 0;
+    QList<QPointF> pasture;
+    for (int i = 0; i < n; ++i) {
+        const BudgetMonth &m = result.months[static_cast<std::size_t>(i)];
+        const double x0 = plotLeft + slot * i;
+        const double centre = x0 + slot / 2;
+        const double barLeft = x0 + slot * 0.2;
+        const double barRight = x0 + slot * 0.8;
+        if (m.growth > 0)
+            pages.shape(DrawOp::Kind::Rectangle, yKg(m.growth), barLeft, plotBottom, barRight, 0.25);
+        if (m.need > 0)
+            pages.line(yKg(m.need), x0 + slot * 0.1, yKg(m.need), x0 + slot * 0.9, 0.9);
+        pasture << QPointF(centre, yKgHa(m.pastureEnd));
+        const QString label = n > 12 ? QString::number(m.month) : printedMonth(m).left(3);
+        pages.text(plotBottom + 1.5, centre - 1.2 * label.size() / 2, label, tableFont, 6);
+        if (m.month == 1 || i == 0)
+            pages.text(plotBottom + 4.5, centre - 3, QString::number(m.year), tableFont, 6);
+    }
+    for (int i = 1; i < pasture.size(); ++i)
+        pages.line(pasture[i - 1].y(), pasture[i - 1].x(), pasture[i].y(), pasture[i].x(), 0.6);
+    for (const QPointF &p : pasture)
+        pages.shape(DrawOp::Kind::Rectangle, p.y() - 0.6, p.x() - 0.6, p.y() + 0.6, p.x() + 0.6, 0.4);
+    // The residual, dashed.
+    const double yResidual = yKgHa(inputs.residual);
+    for (double x = plotLeft; x < plotRight; x += 3)
+        pages.line(yResidual, x, yResidual, std::min(x + 1.5, plotRight), 0.3);
+
+    // The legend, drawn with the marks it explains.
+    const double legend = plotBottom + 10;
+    double x = plotLeft;
+    pages.shape(DrawOp::Kind::Rectangle, legend, x, legend + 3, x + 4, 0.25);
+    pages.text(legend - 0.3, x + 6, QStringLiteral("Crecimiento (Kg MS)"), textFont, 8);
+    x += 42;
+    pages.line(legend + 1.5, x, legend + 1.5, x + 5, 0.9);
+    pages.text(legend - 0.3, x + 7, QStringLiteral("Necesidad (Kg MS)"), textFont, 8);
+    x += 40;
+    pages.line(legend + 1.5, x, legend + 1.5, x + 5, 0.6);
+    pages.text(legend - 0.3, x + 7, QStringLiteral("Pasto al final (Kg MS/Ha)"), textFont, 8);
+    x += 46;
+    pages.line(legend + 1.5, x, legend + 1.5, x + 1.5, 0.3);
+    pages.line(legend + 1.5, x + 3, legend + 1.5, x + 4.5, 0.3);
+    pages.text(legend - 0.3, x + 7, QStringLiteral("Remanente"), textFont, 8);
+    pages.row += chartHeight;
+}
+
+} // namespace
+
+std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetResult &result,
+                                     const QDateTime &when)
+{
+    BudgetPages pages(when);
+    const QString unit = unitCode(inputs.unit);
+    pages.text(pages.row, left, QStringLiteral("TOVEL - Balance forrajero"), textFont, 16, true);
+    pages.row += 10;
+    const BudgetMonth *first = result.months.empty() ? nullptr : &result.months.front();
+    const BudgetMonth *last = result.months.empty() ? nullptr : &result.months.back();
+    if (first)
+        pages.textLine(QStringLiteral("Período: %1 a %2 (%3 meses)")
+                               .arg(monthLabel(first->year, first->month), monthLabel(last->year, last->month))
+                               .arg(result.months.size()));
+    pages.textLine(QStringLiteral("Superficie de pastoreo: %1 Ha.").arg(budgetFigure(inputs.area)));
+    pages.textLine(QStringLiteral("Disponibilidad inicial: %1 Kg MS/Ha.   Remanente objetivo: %2 Kg MS/Ha.")
+                           .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual)));
+    pages.textLine(QStringLiteral("Unidad animal: %1.").arg(unitDescription(inputs.unit)));
+    pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; necesidad %4 Kg MS/día.")
+                           .arg(budgetFigure(result.head), budgetFigure(result.unitsPerHa), unit,
+                                budgetFigure(result.dailyNeed)));
+    pages.row += 2;
+    herdTable(pages, inputs);
+    if (std::any_of(inputs.herd.begin(), inputs.herd.end(),
+                    [](const HerdCategory &c) { return c.unitsPerHead.has_value(); }))
+        pages.textLine(QStringLiteral("* unidades por cabeza escritas por el asesor; las demás, "
+                                      "(peso vivo / %1 kg)^0.75.")
+                               .arg(budgetFigure(referenceWeight(inputs.unit))));
+    pages.row += 3;
+    monthTable(pages, inputs, result);
+    pages.row += 2;
+    pages.textLine(budgetSummary(result), true);
+    for (const QString &warning : result.warnings)
+        pages.textLine(QStringLiteral("ADVERTENCIA: ") + warning);
+    pages.row += 4;
+    chart(pages, inputs, result);
+    return pages.finish();
+}
+
+} // namespace tovel
