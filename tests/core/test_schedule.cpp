@@ -103,6 +103,8 @@ private slots:
     void settingsRefused();
     void commandArguments_data();
     void commandArguments();
+    void commandForms_data();
+    void commandForms();
     void jsonForm();
     void csvForm();
     void textForm();
@@ -505,6 +507,55 @@ void TestSchedule::commandArguments()
         QCOMPARE(s.start.toString(Qt::ISODate).left(19), start);
         QCOMPARE(s.days, horizon);
     }
+}
+
+void TestSchedule::commandForms_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("calendarId");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::addColumn<QByteArray>("holds");
+
+    QTest::newRow("text") << "text"
+                          << "" << QByteArray("Calendario de pastoreo: ROTATIVO_DIFERENTE\n")
+                          << QByteArray("Descansos cortos: 8\n");
+    QTest::newRow("csv") << "csv"
+                         << "" << QByteArray("Parcela,Visita,Entrada,Salida,")
+                         << QByteArray("\n6,5,");
+    QTest::newRow("json") << "json"
+                          << "" << QByteArray("{\n  \"mode\": \"ROTATIVO_DIFERENTE\"")
+                          << QByteArray("\"shortRests\": 8\n}\n");
+    // Without an id of its own the plan's identity names the events.
+    QTest::newRow("ics, derived id")
+        << "ics"
+        << "" << QByteArray("BEGIN:VCALENDAR\r\n")
+        << QByteArray("UID:")
+               + derivedCalendarId(QStringLiteral("La Esperanza|2026-12-16")).toLatin1()
+               + "-p1-v1@tovel\r\n";
+    QTest::newRow("ics, own id") << "ics"
+                                 << "plan-7" << QByteArray("BEGIN:VCALENDAR\r\n")
+                                 << QByteArray("UID:plan-7-p6-v5@tovel\r\n");
+}
+
+void TestSchedule::commandForms()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, calendarId);
+    QFETCH(QByteArray, begins);
+    QFETCH(QByteArray, holds);
+    const std::optional<ScheduleFormat> form = scheduleFormat(format);
+    QVERIFY(form);
+    ScheduleSettings settings = settingsFrom(exampleStart, 365);
+    settings.calendarId = calendarId;
+    const CalculationResult result = example8();
+    const ScheduleRun run = runSchedule(different(), &result, settings, *form,
+                                        QStringLiteral("La Esperanza|2026-12-16"),
+                                        QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.output.startsWith(begins), run.output.left(200).constData());
+    QVERIFY(run.output.contains(holds));
+    QVERIFY(!scheduleFormat(QStringLiteral("pdf")));
+    QVERIFY(!scheduleFormat(QStringLiteral("ICS")));
 }
 
 void TestSchedule::jsonForm()
