@@ -10,7 +10,7 @@ packages=(
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils
   cups printer-driver-cups-pdf
-  python3-icalendar
+  python3-icalendar khal
 )
 
 missing=()

@@ -113,6 +113,7 @@ private slots:
     void icalEscaping();
     void icalParsedByARealParser();
     void icalUidsSurviveAChangedPlan();
+    void icalImportedTwiceIntoACalendar();
 };
 
 void TestSchedule::example8Instants_data()
@@ -750,6 +751,73 @@ void TestSchedule::icalUidsSurviveAChangedPlan()
             != derivedCalendarId("La Esperanza|2027-12-16"));
     QCOMPARE(derivedCalendarId("x"), derivedCalendarId("x"));
     QVERIFY(newCalendarId() != newCalendarId());
+}
+
+void TestSchedule::icalImportedTwiceIntoACalendar()
+{
+    // khal, a calendar program of Debian's, keeps one file per event in a
+    // folder: importing the updated calendar of the same plan must replace
+    // its events, not add them again.
+    const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal"));
+    QVERIFY2(!khal.isEmpty(), "khal is needed (scripts/setup.sh installs it)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cal")));
+    QFile config(dir.filePath(QStringLiteral("config")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[calendars]\n[[pastoreo]]\npath = " + dir.filePath(QStringLiteral("cal")).toUtf8()
+                 + "\ntype = calendar\n[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
+                   "timeformat = %H:%M\ndateformat = %d/%m/%Y\nlongdateformat = %d/%m/%Y\n"
+                   "datetimeformat = %d/%m/%Y %H:%M\nlongdatetimeformat = %d/%m/%Y %H:%M\n"
+                   "[sqlite]\npath = "
+                 + dir.filePath(QStringLiteral("khal.db")).toUtf8() + "\n");
+    config.close();
+
+    const QString id = QStringLiteral("3b2f8c1e-1111-4000-8000-000000000001");
+    const auto import = [&](const GrazingSchedule &s, const QDateTime &at) {
+        const QString path = dir.filePath(QStringLiteral("calendario.ics"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write");
+        file.write(scheduleICalendar(s, id, at));
+        file.close();
+        QProcess process;
+        process.start(khal, {QStringLiteral("-c"), config.fileName(), QStringLiteral("import"),
+                             QStringLiteral("--batch"), QStringLiteral("-a"),
+                             QStringLiteral("pastoreo"), path});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return QString::fromUtf8(process.readAllStandardError());
+        return QString();
+    };
+    const auto events = [&] {
+        return QDir(dir.filePath(QStringLiteral("cal"))).entryList(QDir::Files).size();
+    };
+
+    const GrazingSchedule before = example8Schedule(120);
+    QCOMPARE(import(before, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)), QString());
+    QCOMPARE(events(), qsizetype(before.visits.size()));
+
+    PaddockTable table = examplePaddockTable(example(8));
+    table[1].availability = 1500;
+    const CalculationResult changed = computed(example(8).values, table);
+    const GrazingSchedule after =
+        buildSchedule(different(), &changed, settingsFrom(exampleStart, 120));
+    QCOMPARE(after.visits.size(), before.visits.size());
+    QCOMPARE(import(after, QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC)), QString());
+    QCOMPARE(events(), qsizetype(before.visits.size()));
+
+    // What the calendar shows now is the updated plan: paddock 2's new stay.
+    QProcess list;
+    list.start(khal, {QStringLiteral("-c"), config.fileName(), QStringLiteral("list"),
+                      QStringLiteral("28/12/2026"), QStringLiteral("1d")});
+    QVERIFY(list.waitForFinished(120000));
+    const QString shown = QString::fromUtf8(list.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("Parcela 2")), qPrintable(shown));
+    QVERIFY2(
+        shown.contains(
+            QStringLiteral("Permanencia: %1 días").arg(scheduleShownDays(after.visits[1].days))),
+        qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("14.88")));
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)
