@@ -6,8 +6,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_schedule
 //   xvfb-run -a build/bench/bench_schedule [--shot FILE.png] [--paddocks N]
 //
-// --shot saves a picture of the window at 1366 x 768 (example 8, or N paddocks)
-// and does nothing else.
+// --shot saves a picture of the screen with the window at 1366 x 768
+// (example 8, or N paddocks) and does nothing else; --week shows weeks,
+// --tooltip X Y shows the chart's tooltip at that point of the chart,
+// --uncomputed opens it over a mode not computed.
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
@@ -22,7 +24,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,15 +89,26 @@ int main(int argc, char **argv)
 
     if (shotAt > 0) {
         const CalculationResult result = paddocks > 0 ? bigRotation(paddocks) : example8();
-        auto *window = new ScheduleWindow(calculationMode(8), &result, settings);
+        const bool computed = !args.contains(QStringLiteral("--uncomputed"));
+        auto *window =
+            new ScheduleWindow(calculationMode(8), computed ? &result : nullptr, settings);
         window->chart()->setToday(QDateTime(QDate(2027, 1, 20), QTime(12, 0)));
         if (args.contains(QStringLiteral("--week")))
             window->findChild<QComboBox *>(QStringLiteral("Escala_Calendario"))->setCurrentIndex(1);
         window->setGeometry(0, 0, 1366, 768);
         window->show();
         const QString path = args.value(shotAt + 1);
-        QTimer::singleShot(800, window, [window, path] {
-            window->grab().save(path);
+        const int tipAt = int(args.indexOf(QStringLiteral("--tooltip")));
+        if (tipAt > 0) {
+            const QPoint point(args.value(tipAt + 1).toInt(), args.value(tipAt + 2).toInt());
+            QTimer::singleShot(600, window, [window, point] {
+                ScheduleChartView *chart = window->chart();
+                QToolTip::showText(chart->viewport()->mapToGlobal(point), chart->toolTipAt(point),
+                                   chart->viewport());
+            });
+        }
+        QTimer::singleShot(1200, window, [window, path] {
+            window->screen()->grabWindow(0).save(path);
             QApplication::quit();
         });
         return app.exec();

@@ -63,6 +63,15 @@ int GrazingSchedule::visitCount(int paddock) const
 GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSettings &settings)
 {
     GrazingSchedule schedule;
+    if (!settings.start.isValid() || settings.days < MIN_SCHEDULE_DAYS
+        || settings.days > MAX_SCHEDULE_DAYS) {
+        schedule.modeKey = rotation.modeKey;
+        schedule.error = QStringLiteral("El calendario necesita una fecha de inicio válida y un "
+                                        "horizonte de %1 a %2 días.")
+                             .arg(MIN_SCHEDULE_DAYS)
+                             .arg(MAX_SCHEDULE_DAYS);
+        return schedule;
+    }
     schedule.modeKey = rotation.modeKey;
     schedule.start = settings.start;
     schedule.days = settings.days;

@@ -27,6 +27,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tovel {
 
 namespace {
@@ -66,6 +68,10 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
                                const ScheduleSettings &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_settings(settings)
 {
+    // Settings never set (a plan without a calendar) start today.
+    if (!m_settings.start.isValid())
+        m_settings.start = defaultScheduleSettings(QDate::currentDate()).start;
+    m_settings.days = std::clamp(m_settings.days, MIN_SCHEDULE_DAYS, MAX_SCHEDULE_DAYS);
     setObjectName(QStringLiteral("Ventana_Calendario"));
     setWindowTitle(TITLE);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -75,6 +81,7 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
     buildControls();
     showSettings();
     rebuild();
+    m_chart->setFocus();
 
     // Centred on its screen for now; the shared placement helper will place it.
     resize(1200, 680);

@@ -97,6 +97,7 @@ private slots:
     void noCalendar();
     void visitsOfOnePaddock();
     void tooManyVisitsRefused();
+    void settingsOutOfRangeRefused();
     void settingsRoundTrip();
     void settingsDefaults();
     void settingsRefused_data();
@@ -360,6 +361,20 @@ void TestSchedule::tooManyVisitsRefused()
         buildSchedule(rotation, settingsFrom(exampleStart, MAX_SCHEDULE_DAYS));
     QVERIFY(!s.ok());
     QVERIFY2(s.error.contains(QStringLiteral("acorte el horizonte")), qPrintable(s.error));
+}
+
+void TestSchedule::settingsOutOfRangeRefused()
+{
+    const CalculationResult result = example8();
+    for (const ScheduleSettings &bad :
+         {ScheduleSettings{}, settingsFrom(exampleStart, 0), settingsFrom(exampleStart, 1097)}) {
+        const GrazingSchedule s = buildSchedule(different(), &result, bad);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error.startsWith(QStringLiteral("El calendario necesita una fecha de inicio")),
+                 qPrintable(s.error));
+        QVERIFY(s.visits.empty());
+    }
+    QVERIFY(buildSchedule(different(), &result, settingsFrom(exampleStart, 1096)).ok());
 }
 
 void TestSchedule::settingsRoundTrip()
