@@ -89,7 +89,7 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     double length = 0;
     for (int i = 0; i < count; ++i) {
         const double stay = rotation.stays[static_cast<std::size_t>(i)];
-        if (stay > 0) {
+        if (stay > 0 && std::isfinite(stay)) {
             schedule.m_rank[static_cast<std::size_t>(i)] = static_cast<int>(grazed.size());
             grazed.push_back(i);
             offset.push_back(length);
