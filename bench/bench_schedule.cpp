@@ -65,6 +65,15 @@ CalculationResult example8()
                        examplePaddockTable(example(8)));
 }
 
+// The thread's own processor time: on a machine shared with other work the
+// wall clock measures the others too.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Stats
 {
     double median, p95, worst;
@@ -117,17 +126,21 @@ int main(int argc, char **argv)
     const int count = 99999;
     const CalculationResult result = bigRotation(count);
     std::vector<double> build;
+    std::vector<double> buildCpu;
     GrazingSchedule schedule;
     for (int i = 0; i < 5; ++i) {
         const double t0 = nowMs();
+        const double c0 = cpuMs();
         schedule = buildSchedule(calculationMode(8), &result, settings);
+        buildCpu.push_back(cpuMs() - c0);
         build.push_back(nowMs() - t0);
     }
     std::printf("calendar of %d paddocks, %d days: %zu visits, rotation %.2f days\n", count,
                 settings.days, schedule.visits.size(), schedule.rotationLength);
     const Stats b = stats(build);
-    std::printf("  build      median %8.1f ms  worst %8.1f ms   (target < 1000 ms)\n", b.median,
-                b.worst);
+    std::printf("  build      median %8.1f ms  worst %8.1f ms  (processor %.1f ms)   (target < "
+                "1000 ms)\n",
+                b.median, b.worst, stats(buildCpu).median);
     const auto timeIt = [](const char *name, auto &&make) {
         const double t0 = nowMs();
         const QByteArray out = make();
@@ -157,25 +170,33 @@ int main(int argc, char **argv)
         window->findChild<QComboBox *>(QStringLiteral("Escala_Calendario"))->setCurrentIndex(zoom);
         app.processEvents();
         std::vector<double> frames;
+        std::vector<double> framesCpu;
         QScrollBar *vertical = chart->verticalScrollBar();
         QScrollBar *horizontal = chart->horizontalScrollBar();
         // Down through all the paddocks in 300 steps, then across the year.
         for (int step = 0; step <= 300; ++step) {
             vertical->setValue(int(qint64(vertical->maximum()) * step / 300));
             const double t0 = nowMs();
+            const double c0 = cpuMs();
             chart->viewport()->repaint();
+            framesCpu.push_back(cpuMs() - c0);
             frames.push_back(nowMs() - t0);
         }
         for (int step = 0; step <= 300; ++step) {
             horizontal->setValue(horizontal->maximum() * step / 300);
             const double t0 = nowMs();
+            const double c0 = cpuMs();
             chart->viewport()->repaint();
+            framesCpu.push_back(cpuMs() - c0);
             frames.push_back(nowMs() - t0);
         }
         const Stats s = stats(frames);
+        const Stats c = stats(framesCpu);
         std::printf("chart frame, %s zoom, %zu frames: median %.2f ms  p95 %.2f ms  worst %.2f ms"
-                    "   (target < 16 ms)\n",
-                    zoom == 0 ? "day" : "week", frames.size(), s.median, s.p95, s.worst);
+                    "   (target < 16 ms)\n"
+                    "  processor time:            median %.2f ms  p95 %.2f ms  worst %.2f ms\n",
+                    zoom == 0 ? "day" : "week", frames.size(), s.median, s.p95, s.worst, c.median,
+                    c.p95, c.worst);
     }
     delete window;
     return 0;
