@@ -188,8 +188,8 @@ void TestScheduleWindow::chartPaintsBarsRestsAndToday()
     QCOMPARE(pixel(2, 60), CHART_SHORT_REST);
     QCOMPARE(pixel(4, 100), CHART_SHORT_REST); // 57.71 days after day 49.6
     // Today's line crosses the rows below the last paddock too.
-    QCOMPARE(pixel(10, 35), (Rgb{21, 101, 192}));
-    QVERIFY(!(pixel(10, 30) == Rgb{21, 101, 192}));
+    QCOMPARE(pixel(10, 35), CHART_TODAY);
+    QVERIFY(!(pixel(10, 30) == CHART_TODAY));
 }
 
 void TestScheduleWindow::settingsNeverSetStartToday()
