@@ -6,8 +6,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_schedule
 //   xvfb-run -a build/bench/bench_schedule [--shot FILE.png] [--paddocks N]
 //
-// --shot saves a picture of the window at 1366 x 768 (example 8, or N paddocks)
-// and does nothing else.
+// --shot saves a picture of the screen with the window at 1366 x 768
+// (example 8, or N paddocks) and does nothing else; --week shows weeks,
+// --tooltip X Y shows the chart's tooltip at that point of the chart,
+// --uncomputed opens it over a mode not computed.
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
@@ -22,7 +24,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,6 +65,15 @@ CalculationResult example8()
                        examplePaddockTable(example(8)));
 }
 
+// The thread's own processor time: on a machine shared with other work the
+// wall clock measures the others too.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Stats
 {
     double median, p95, worst;
@@ -85,15 +98,26 @@ int main(int argc, char **argv)
 
     if (shotAt > 0) {
         const CalculationResult result = paddocks > 0 ? bigRotation(paddocks) : example8();
-        auto *window = new ScheduleWindow(calculationMode(8), &result, settings);
+        const bool computed = !args.contains(QStringLiteral("--uncomputed"));
+        auto *window =
+            new ScheduleWindow(calculationMode(8), computed ? &result : nullptr, settings);
         window->chart()->setToday(QDateTime(QDate(2027, 1, 20), QTime(12, 0)));
         if (args.contains(QStringLiteral("--week")))
             window->findChild<QComboBox *>(QStringLiteral("Escala_Calendario"))->setCurrentIndex(1);
         window->setGeometry(0, 0, 1366, 768);
         window->show();
         const QString path = args.value(shotAt + 1);
-        QTimer::singleShot(800, window, [window, path] {
-            window->grab().save(path);
+        const int tipAt = int(args.indexOf(QStringLiteral("--tooltip")));
+        if (tipAt > 0) {
+            const QPoint point(args.value(tipAt + 1).toInt(), args.value(tipAt + 2).toInt());
+            QTimer::singleShot(600, window, [window, point] {
+                ScheduleChartView *chart = window->chart();
+                QToolTip::showText(chart->viewport()->mapToGlobal(point), chart->toolTipAt(point),
+                                   chart->viewport());
+            });
+        }
+        QTimer::singleShot(1200, window, [window, path] {
+            window->screen()->grabWindow(0).save(path);
             QApplication::quit();
         });
         return app.exec();
@@ -102,17 +126,21 @@ int main(int argc, char **argv)
     const int count = 99999;
     const CalculationResult result = bigRotation(count);
     std::vector<double> build;
+    std::vector<double> buildCpu;
     GrazingSchedule schedule;
     for (int i = 0; i < 5; ++i) {
         const double t0 = nowMs();
+        const double c0 = cpuMs();
         schedule = buildSchedule(calculationMode(8), &result, settings);
+        buildCpu.push_back(cpuMs() - c0);
         build.push_back(nowMs() - t0);
     }
     std::printf("calendar of %d paddocks, %d days: %zu visits, rotation %.2f days\n", count,
                 settings.days, schedule.visits.size(), schedule.rotationLength);
     const Stats b = stats(build);
-    std::printf("  build      median %8.1f ms  worst %8.1f ms   (target < 1000 ms)\n", b.median,
-                b.worst);
+    std::printf("  build      median %8.1f ms  worst %8.1f ms  (processor %.1f ms)   (target < "
+                "1000 ms)\n",
+                b.median, b.worst, stats(buildCpu).median);
     const auto timeIt = [](const char *name, auto &&make) {
         const double t0 = nowMs();
         const QByteArray out = make();
@@ -142,25 +170,33 @@ int main(int argc, char **argv)
         window->findChild<QComboBox *>(QStringLiteral("Escala_Calendario"))->setCurrentIndex(zoom);
         app.processEvents();
         std::vector<double> frames;
+        std::vector<double> framesCpu;
         QScrollBar *vertical = chart->verticalScrollBar();
         QScrollBar *horizontal = chart->horizontalScrollBar();
         // Down through all the paddocks in 300 steps, then across the year.
         for (int step = 0; step <= 300; ++step) {
             vertical->setValue(int(qint64(vertical->maximum()) * step / 300));
             const double t0 = nowMs();
+            const double c0 = cpuMs();
             chart->viewport()->repaint();
+            framesCpu.push_back(cpuMs() - c0);
             frames.push_back(nowMs() - t0);
         }
         for (int step = 0; step <= 300; ++step) {
             horizontal->setValue(horizontal->maximum() * step / 300);
             const double t0 = nowMs();
+            const double c0 = cpuMs();
             chart->viewport()->repaint();
+            framesCpu.push_back(cpuMs() - c0);
             frames.push_back(nowMs() - t0);
         }
         const Stats s = stats(frames);
+        const Stats c = stats(framesCpu);
         std::printf("chart frame, %s zoom, %zu frames: median %.2f ms  p95 %.2f ms  worst %.2f ms"
-                    "   (target < 16 ms)\n",
-                    zoom == 0 ? "day" : "week", frames.size(), s.median, s.p95, s.worst);
+                    "   (target < 16 ms)\n"
+                    "  processor time:            median %.2f ms  p95 %.2f ms  worst %.2f ms\n",
+                    zoom == 0 ? "day" : "week", frames.size(), s.median, s.p95, s.worst, c.median,
+                    c.p95, c.worst);
     }
     delete window;
     return 0;

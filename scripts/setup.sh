@@ -5,14 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++
-  qt6-base-dev qt6-pdf-dev qt6-translations-l10n
-  qt6-charts-dev libqt6opengl6-dev
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n qt6-l10n-tools
+  qt6-charts-dev libqt6opengl6-dev
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
   openbox xdotool desktop-file-utils shared-mime-info libxml2-utils
   cups printer-driver-cups-pdf
-  python3-icalendar
+  python3-icalendar khal
   libqpdf-dev qpdf
 )
 

@@ -63,6 +63,15 @@ int GrazingSchedule::visitCount(int paddock) const
 GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSettings &settings)
 {
     GrazingSchedule schedule;
+    if (!settings.start.isValid() || settings.days < MIN_SCHEDULE_DAYS
+        || settings.days > MAX_SCHEDULE_DAYS) {
+        schedule.modeKey = rotation.modeKey;
+        schedule.error = QStringLiteral("El calendario necesita una fecha de inicio válida y un "
+                                        "horizonte de %1 a %2 días.")
+                             .arg(MIN_SCHEDULE_DAYS)
+                             .arg(MAX_SCHEDULE_DAYS);
+        return schedule;
+    }
     schedule.modeKey = rotation.modeKey;
     schedule.start = settings.start;
     schedule.days = settings.days;
@@ -80,7 +89,7 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     double length = 0;
     for (int i = 0; i < count; ++i) {
         const double stay = rotation.stays[static_cast<std::size_t>(i)];
-        if (stay > 0) {
+        if (stay > 0 && std::isfinite(stay)) {
             schedule.m_rank[static_cast<std::size_t>(i)] = static_cast<int>(grazed.size());
             grazed.push_back(i);
             offset.push_back(length);

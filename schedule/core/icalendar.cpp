@@ -15,9 +15,13 @@ namespace {
 QByteArray icalTime(const GrazingSchedule &schedule, qint64 minute)
 {
     // "2026-12-16T08:00:00" -> "20261216T080000"
-    QByteArray iso = scheduleIsoTime(schedule, minute).toLatin1();
-    iso.replace('-', QByteArray()).replace(':', QByteArray());
-    return iso;
+    const QByteArray iso = scheduleIsoTime(schedule, minute).toLatin1();
+    QByteArray out;
+    out.reserve(15);
+    for (const char c : iso)
+        if (c != '-' && c != ':')
+            out += c;
+    return out;
 }
 
 void appendLine(QByteArray &out, const QString &line)
@@ -101,31 +105,36 @@ QByteArray scheduleICalendar(const GrazingSchedule &schedule, const QString &cal
            "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n";
     appendLine(out, QStringLiteral("X-WR-CALNAME:")
                         + escapeICalendarText(QStringLiteral("Pastoreo %1").arg(schedule.modeKey)));
-    const QString rest = scheduleShownDays(schedule.minimumRest);
+    // Built as bytes: a calendar of 99 999 paddocks holds half a million
+    // events. Every text below is the program's own, with nothing to escape
+    // but the line break.
+    const QByteArray id = calendarId.toUtf8();
+    const QByteArray sequenceLine = "SEQUENCE:" + QByteArray::number(sequence) + "\r\n";
+    const QByteArray rest = scheduleShownDays(schedule.minimumRest).toLatin1();
+    const QByteArray days = QStringLiteral(" días").toUtf8();
     for (const ScheduleVisit &v : schedule.visits) {
+        const QByteArray paddock = QByteArray::number(v.paddock);
+        const QByteArray number = QByteArray::number(v.number);
         out += "BEGIN:VEVENT\r\n";
-        appendLine(
-            out,
-            QStringLiteral("UID:%1-p%2-v%3@tovel").arg(calendarId).arg(v.paddock).arg(v.number));
+        out += foldICalendarLine("UID:" + id + "-p" + paddock + "-v" + number + "@tovel");
         out += "DTSTAMP:" + stamp + "\r\n";
-        out += "SEQUENCE:" + QByteArray::number(sequence) + "\r\n";
+        out += sequenceLine;
         out += "DTSTART:" + icalTime(schedule, v.entryMinute) + "\r\n";
         // An end equal to the start is not allowed: such a visit has none.
         if (v.exitMinute > v.entryMinute)
             out += "DTEND:" + icalTime(schedule, v.exitMinute) + "\r\n";
-        out += "SUMMARY:Parcela " + QByteArray::number(v.paddock) + "\r\n";
-        QString description = QStringLiteral("Visita %1 a la parcela %2. Permanencia: %3 días.")
-                                  .arg(v.number)
-                                  .arg(v.paddock)
-                                  .arg(scheduleShownDays(v.days));
+        out += "SUMMARY:Parcela " + paddock + "\r\n";
+        QByteArray description = "DESCRIPTION:Visita " + number + " a la parcela " + paddock
+                                 + ". Permanencia: " + scheduleShownDays(v.days).toLatin1() + days
+                                 + '.';
         if (!std::isnan(v.restBefore)) {
-            description += QStringLiteral("\nDescanso previo: %1 días (mínimo %2)")
-                               .arg(scheduleShownDays(v.restBefore), rest);
+            description += "\\nDescanso previo: " + scheduleShownDays(v.restBefore).toLatin1()
+                           + days + " (mínimo " + rest + ')';
             if (v.shortRest)
-                description += QStringLiteral(": DESCANSO CORTO");
-            description += QLatin1Char('.');
+                description += ": DESCANSO CORTO";
+            description += '.';
         }
-        appendLine(out, QStringLiteral("DESCRIPTION:") + escapeICalendarText(description));
+        out += foldICalendarLine(description);
         out += "CATEGORIES:Pastoreo\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
     }
     out += "END:VCALENDAR\r\n";

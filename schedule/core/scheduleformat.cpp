@@ -41,6 +41,15 @@ void appendIso(QByteArray &out, const GrazingSchedule &schedule, qint64 minute)
     out.append(buffer, n);
 }
 
+void appendShown(QByteArray &out, const GrazingSchedule &schedule, qint64 minute)
+{
+    const WallClock w = wallClock(schedule, minute);
+    char buffer[32];
+    const int n = std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d", w.day, w.month,
+                                w.year, w.hour, w.minute);
+    out.append(buffer, n);
+}
+
 void appendNumber(QByteArray &out, double value)
 {
     if (!std::isfinite(value)) {
@@ -88,8 +97,9 @@ QString scheduleIsoTime(const GrazingSchedule &schedule, qint64 minute)
 
 QString scheduleShownTime(const GrazingSchedule &schedule, qint64 minute)
 {
-    const WallClock w = wallClock(schedule, minute);
-    return QString::asprintf("%02d/%02d/%04d %02d:%02d", w.day, w.month, w.year, w.hour, w.minute);
+    QByteArray out;
+    appendShown(out, schedule, minute);
+    return QString::fromLatin1(out);
 }
 
 QString scheduleShownDays(double days)
@@ -119,8 +129,10 @@ QByteArray scheduleText(const GrazingSchedule &schedule)
     for (const ScheduleVisit &v : schedule.visits) {
         int n = std::snprintf(buffer, sizeof buffer, "%7d  %6d  ", v.paddock, v.number);
         out.append(buffer, n);
-        out += scheduleShownTime(schedule, v.entryMinute).toLatin1() + "  ";
-        out += scheduleShownTime(schedule, v.exitMinute).toLatin1() + "  ";
+        appendShown(out, schedule, v.entryMinute);
+        out += "  ";
+        appendShown(out, schedule, v.exitMinute);
+        out += "  ";
         out += formatFixed(v.days, 8).toLatin1();
         if (!std::isnan(v.restBefore)) {
             out += "  " + formatFixed(v.restBefore, 15).toLatin1();

@@ -125,20 +125,25 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
            8, false, TITLE_FONT);
 
     // Dates: the month where it begins (and at the sheet's left edge), each
-    // Monday's day number, a line for every day.
+    // Monday's day number, and a grey line for every day, under the bars.
     const QLocale spanish(QLocale::Spanish, QLocale::Spain);
     const QDate startDate = s.start.date();
     const double monthRow = CHART_TOP - 8;
     const double dayRow = CHART_TOP - 4;
+    const auto gridLine = [&](double column, double top, double width, int grey) {
+        b.box(top, column - width / 2, chartBottom, column + width / 2, Rgb{grey, grey, grey});
+    };
     for (int day = firstDay; day < lastDay; ++day) {
         const QDate date = startDate.addDays(day);
         const double column = chartLeft + (day - firstDay) * MM_PER_DAY;
         if (day == firstDay || date.day() == 1) {
             b.text(monthRow, column + 0.5, spanish.toString(date, QStringLiteral("MMMM yyyy")), 7,
                    true);
-            b.line(monthRow, column, chartBottom, column, 0.2);
+            gridLine(column, monthRow, 0.25, 90);
+        } else if (date.dayOfWeek() == 1) {
+            gridLine(column, dayRow, 0.15, 150);
         } else {
-            b.line(dayRow + 3, column, chartBottom, column, date.dayOfWeek() == 1 ? 0.15 : 0.05);
+            gridLine(column, dayRow + 3, 0.1, 215);
         }
         if (date.dayOfWeek() == 1)
             b.text(dayRow, column + 0.3, QString::number(date.day()), 6);
@@ -149,7 +154,8 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
         const int paddock = row + 1;
         const double top = CHART_TOP + (row - firstRow) * ROW_HEIGHT;
         b.text(top + 0.9, MARGIN + 1, QStringLiteral("Parcela %1").arg(paddock), 7);
-        b.line(top + ROW_HEIGHT, MARGIN, top + ROW_HEIGHT, chartRight, 0.05);
+        b.box(top + ROW_HEIGHT - 0.05, MARGIN, top + ROW_HEIGHT + 0.05, chartRight,
+              Rgb{190, 190, 190});
         const int visits = s.visitCount(paddock);
         if (visits == 0) {
             b.box(top + 1, chartLeft, top + ROW_HEIGHT - 1, chartRight, CHART_PASSED_OVER, true);

@@ -36,6 +36,7 @@ inline constexpr Rgb CHART_GRAZING{46, 125, 50};
 inline constexpr Rgb CHART_REST{200, 230, 201};
 inline constexpr Rgb CHART_SHORT_REST{229, 57, 53};
 inline constexpr Rgb CHART_PASSED_OVER{150, 150, 150};
+inline constexpr Rgb CHART_TODAY{21, 101, 192}; // on screen only
 
 // The grazing chart on A4 landscape sheets (297 x 210 mm): the days run
 // across as many sheets as the horizon needs and the paddocks down as many as

@@ -28,7 +28,7 @@ const QColor GRAZING = colour(CHART_GRAZING);
 const QColor REST = colour(CHART_REST);
 const QColor SHORT_REST = colour(CHART_SHORT_REST);
 const QColor PASSED_OVER = colour(CHART_PASSED_OVER);
-const QColor TODAY(21, 101, 192);
+const QColor TODAY = colour(CHART_TODAY);
 const QColor GRID_LINE(235, 235, 235);
 const QColor WEEK_LINE(200, 200, 200);
 

@@ -27,6 +27,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tovel {
 
 namespace {
@@ -39,13 +41,12 @@ QColor colour(Rgb rgb)
 }
 
 // A swatch of the chart's colour and its meaning.
-QWidget *legendEntry(const QColor &colour, Qt::BrushStyle style, const QString &text,
-                     QWidget *parent)
+QWidget *legendEntry(const QColor &fill, Qt::BrushStyle style, const QString &text, QWidget *parent)
 {
     QPixmap swatch(14, 14);
     swatch.fill(Qt::white);
     QPainter painter(&swatch);
-    painter.fillRect(swatch.rect(), QBrush(colour, style));
+    painter.fillRect(swatch.rect(), QBrush(fill, style));
     painter.setPen(Qt::gray);
     painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     painter.end();
@@ -66,6 +67,10 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
                                const ScheduleSettings &settings, QWidget *parent)
     : QWidget(parent, Qt::Window), m_settings(settings)
 {
+    // Settings never set (a plan without a calendar) start today.
+    if (!m_settings.start.isValid())
+        m_settings.start = defaultScheduleSettings(QDate::currentDate()).start;
+    m_settings.days = std::clamp(m_settings.days, MIN_SCHEDULE_DAYS, MAX_SCHEDULE_DAYS);
     setObjectName(QStringLiteral("Ventana_Calendario"));
     setWindowTitle(TITLE);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -75,6 +80,7 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
     buildControls();
     showSettings();
     rebuild();
+    m_chart->setFocus();
 
     // Centred on its screen for now; the shared placement helper will place it.
     resize(1200, 680);
@@ -205,7 +211,7 @@ void ScheduleWindow::buildControls()
     legend->addWidget(legendEntry(colour(CHART_SHORT_REST), Qt::SolidPattern,
                                   QStringLiteral("Descanso más corto que el mínimo"), this));
     legend->addWidget(
-        legendEntry(QColor(21, 101, 192), Qt::SolidPattern, QStringLiteral("Hoy"), this));
+        legendEntry(colour(CHART_TODAY), Qt::SolidPattern, QStringLiteral("Hoy"), this));
     legend->addWidget(legendEntry(colour(CHART_PASSED_OVER), Qt::BDiagPattern,
                                   QStringLiteral("Parcela salteada (permanencia 0)"), this));
     legend->addStretch();

@@ -97,12 +97,15 @@ private slots:
     void noCalendar();
     void visitsOfOnePaddock();
     void tooManyVisitsRefused();
+    void settingsOutOfRangeRefused();
     void settingsRoundTrip();
     void settingsDefaults();
     void settingsRefused_data();
     void settingsRefused();
     void commandArguments_data();
     void commandArguments();
+    void commandForms_data();
+    void commandForms();
     void jsonForm();
     void csvForm();
     void textForm();
@@ -111,6 +114,7 @@ private slots:
     void icalEscaping();
     void icalParsedByARealParser();
     void icalUidsSurviveAChangedPlan();
+    void icalImportedTwiceIntoACalendar();
 };
 
 void TestSchedule::example8Instants_data()
@@ -359,6 +363,20 @@ void TestSchedule::tooManyVisitsRefused()
     QVERIFY2(s.error.contains(QStringLiteral("acorte el horizonte")), qPrintable(s.error));
 }
 
+void TestSchedule::settingsOutOfRangeRefused()
+{
+    const CalculationResult result = example8();
+    for (const ScheduleSettings &bad :
+         {ScheduleSettings{}, settingsFrom(exampleStart, 0), settingsFrom(exampleStart, 1097)}) {
+        const GrazingSchedule s = buildSchedule(different(), &result, bad);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error.startsWith(QStringLiteral("El calendario necesita una fecha de inicio")),
+                 qPrintable(s.error));
+        QVERIFY(s.visits.empty());
+    }
+    QVERIFY(buildSchedule(different(), &result, settingsFrom(exampleStart, 1096)).ok());
+}
+
 void TestSchedule::settingsRoundTrip()
 {
     ScheduleSettings s = settingsFrom(scheduleDateTime(QDate(2027, 3, 1), QTime(6, 30)), 1096);
@@ -505,6 +523,55 @@ void TestSchedule::commandArguments()
         QCOMPARE(s.start.toString(Qt::ISODate).left(19), start);
         QCOMPARE(s.days, horizon);
     }
+}
+
+void TestSchedule::commandForms_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("calendarId");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::addColumn<QByteArray>("holds");
+
+    QTest::newRow("text") << "text"
+                          << "" << QByteArray("Calendario de pastoreo: ROTATIVO_DIFERENTE\n")
+                          << QByteArray("Descansos cortos: 8\n");
+    QTest::newRow("csv") << "csv"
+                         << "" << QByteArray("Parcela,Visita,Entrada,Salida,")
+                         << QByteArray("\n6,5,");
+    QTest::newRow("json") << "json"
+                          << "" << QByteArray("{\n  \"mode\": \"ROTATIVO_DIFERENTE\"")
+                          << QByteArray("\"shortRests\": 8\n}\n");
+    // Without an id of its own the plan's identity names the events.
+    QTest::newRow("ics, derived id")
+        << "ics"
+        << "" << QByteArray("BEGIN:VCALENDAR\r\n")
+        << QByteArray("UID:")
+               + derivedCalendarId(QStringLiteral("La Esperanza|2026-12-16")).toLatin1()
+               + "-p1-v1@tovel\r\n";
+    QTest::newRow("ics, own id") << "ics"
+                                 << "plan-7" << QByteArray("BEGIN:VCALENDAR\r\n")
+                                 << QByteArray("UID:plan-7-p6-v5@tovel\r\n");
+}
+
+void TestSchedule::commandForms()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, calendarId);
+    QFETCH(QByteArray, begins);
+    QFETCH(QByteArray, holds);
+    const std::optional<ScheduleFormat> form = scheduleFormat(format);
+    QVERIFY(form);
+    ScheduleSettings settings = settingsFrom(exampleStart, 365);
+    settings.calendarId = calendarId;
+    const CalculationResult result = example8();
+    const ScheduleRun run = runSchedule(different(), &result, settings, *form,
+                                        QStringLiteral("La Esperanza|2026-12-16"),
+                                        QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.output.startsWith(begins), run.output.left(200).constData());
+    QVERIFY(run.output.contains(holds));
+    QVERIFY(!scheduleFormat(QStringLiteral("pdf")));
+    QVERIFY(!scheduleFormat(QStringLiteral("ICS")));
 }
 
 void TestSchedule::jsonForm()
@@ -699,6 +766,73 @@ void TestSchedule::icalUidsSurviveAChangedPlan()
             != derivedCalendarId("La Esperanza|2027-12-16"));
     QCOMPARE(derivedCalendarId("x"), derivedCalendarId("x"));
     QVERIFY(newCalendarId() != newCalendarId());
+}
+
+void TestSchedule::icalImportedTwiceIntoACalendar()
+{
+    // khal, a calendar program of Debian's, keeps one file per event in a
+    // folder: importing the updated calendar of the same plan must replace
+    // its events, not add them again.
+    const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal"));
+    QVERIFY2(!khal.isEmpty(), "khal is needed (scripts/setup.sh installs it)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cal")));
+    QFile config(dir.filePath(QStringLiteral("config")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[calendars]\n[[pastoreo]]\npath = " + dir.filePath(QStringLiteral("cal")).toUtf8()
+                 + "\ntype = calendar\n[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n"
+                   "timeformat = %H:%M\ndateformat = %d/%m/%Y\nlongdateformat = %d/%m/%Y\n"
+                   "datetimeformat = %d/%m/%Y %H:%M\nlongdatetimeformat = %d/%m/%Y %H:%M\n"
+                   "[sqlite]\npath = "
+                 + dir.filePath(QStringLiteral("khal.db")).toUtf8() + "\n");
+    config.close();
+
+    const QString id = QStringLiteral("3b2f8c1e-1111-4000-8000-000000000001");
+    const auto import = [&](const GrazingSchedule &s, const QDateTime &at) {
+        const QString path = dir.filePath(QStringLiteral("calendario.ics"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write");
+        file.write(scheduleICalendar(s, id, at));
+        file.close();
+        QProcess process;
+        process.start(khal, {QStringLiteral("-c"), config.fileName(), QStringLiteral("import"),
+                             QStringLiteral("--batch"), QStringLiteral("-a"),
+                             QStringLiteral("pastoreo"), path});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return QString::fromUtf8(process.readAllStandardError());
+        return QString();
+    };
+    const auto events = [&] {
+        return QDir(dir.filePath(QStringLiteral("cal"))).entryList(QDir::Files).size();
+    };
+
+    const GrazingSchedule before = example8Schedule(120);
+    QCOMPARE(import(before, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)), QString());
+    QCOMPARE(events(), qsizetype(before.visits.size()));
+
+    PaddockTable table = examplePaddockTable(example(8));
+    table[1].availability = 1500;
+    const CalculationResult changed = computed(example(8).values, table);
+    const GrazingSchedule after =
+        buildSchedule(different(), &changed, settingsFrom(exampleStart, 120));
+    QCOMPARE(after.visits.size(), before.visits.size());
+    QCOMPARE(import(after, QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC)), QString());
+    QCOMPARE(events(), qsizetype(before.visits.size()));
+
+    // What the calendar shows now is the updated plan: paddock 2's new stay.
+    QProcess list;
+    list.start(khal, {QStringLiteral("-c"), config.fileName(), QStringLiteral("list"),
+                      QStringLiteral("28/12/2026"), QStringLiteral("1d")});
+    QVERIFY(list.waitForFinished(120000));
+    const QString shown = QString::fromUtf8(list.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("Parcela 2")), qPrintable(shown));
+    QVERIFY2(
+        shown.contains(
+            QStringLiteral("Permanencia: %1 días").arg(scheduleShownDays(after.visits[1].days))),
+        qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("14.88")));
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

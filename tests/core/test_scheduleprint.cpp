@@ -53,6 +53,12 @@ bool sameColour(Rgb a, Rgb b)
     return a == b;
 }
 
+// The grey lines of days and rows, drawn as thin boxes under the bars.
+bool isGrid(const ChartBox &box)
+{
+    return !box.hatched && box.fill.red == box.fill.green && box.fill.green == box.fill.blue;
+}
+
 // The row (paddock) a box lies in.
 int paddockOfBox(const ChartBox &box, int firstRow)
 {
@@ -204,6 +210,8 @@ void TestSchedulePrint::passedOverHatched()
     for (const ChartBox &box : layout.page(1).boxes) {
         if (box.row < SchedulePrintLayout::CHART_TOP || box.row > SchedulePrintLayout::CHART_BOTTOM)
             continue; // the legend
+        if (isGrid(box))
+            continue;
         if (box.hatched) {
             QCOMPARE(paddockOfBox(box, 0), 2);
             ++hatched;

@@ -8,6 +8,7 @@
 #include "calc/core/paddocktable.h"
 #include "modalanswers.h"
 #include "schedule/core/scheduleformat.h"
+#include "schedule/core/scheduleprintlayout.h"
 #include "schedule/gui/schedulechartview.h"
 #include "schedule/gui/schedulewindow.h"
 
@@ -50,6 +51,8 @@ private slots:
     void showsTheCalendar();
     void shortRestTooltip();
     void settingsChangeTheCalendar();
+    void chartPaintsBarsRestsAndToday();
+    void settingsNeverSetStartToday();
     void modeNotComputed();
     void exportsGiveThePlanACalendarId();
     void failedExportIsReported();
@@ -158,6 +161,46 @@ void TestScheduleWindow::settingsChangeTheCalendar()
     QCOMPARE(window.settings().minimumRest.value_or(-1), 57.5);
     QCOMPARE(window.schedule().shortRests, 4); // paddock 2 only
     QCOMPARE(changed.last().at(0).value<ScheduleSettings>().minimumRest.value_or(-1), 57.5);
+}
+
+void TestScheduleWindow::chartPaintsBarsRestsAndToday()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, fixedStart());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1200, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox *>("Escala_Calendario")->setCurrentIndex(1);
+    ScheduleChartView *chart = window.chart();
+    chart->setToday(QDateTime(QDate(2027, 1, 20), QTime(8, 0))); // day 35
+    const QImage image = chart->viewport()->grab().toImage();
+    const auto pixel = [&](int paddock, double day) {
+        const int x = int(chart->namesWidth() + day * chart->pixelsPerDay());
+        const int y =
+            chart->headerHeight() + (paddock - 1) * chart->rowHeight() + chart->rowHeight() / 2;
+        const QColor c = image.pixelColor(x * image.width() / chart->viewport()->width(),
+                                          y * image.height() / chart->viewport()->height());
+        return Rgb{c.red(), c.green(), c.blue()};
+    };
+    QCOMPARE(pixel(1, 5), CHART_GRAZING);
+    QCOMPARE(pixel(1, 40), CHART_REST);
+    QCOMPARE(pixel(2, 60), CHART_SHORT_REST);
+    QCOMPARE(pixel(4, 100), CHART_SHORT_REST); // 57.71 days after day 49.6
+    // Today's line crosses the rows below the last paddock too.
+    QCOMPARE(pixel(10, 35), CHART_TODAY);
+    QVERIFY(!(pixel(10, 30) == CHART_TODAY));
+}
+
+void TestScheduleWindow::settingsNeverSetStartToday()
+{
+    const CalculationResult result = example8();
+    ScheduleWindow window(calculationMode(8), &result, ScheduleSettings{});
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(window.settings().start.date(), QDate::currentDate());
+    QCOMPARE(window.settings().start.time(), QTime(8, 0));
+    QCOMPARE(window.settings().days, 365);
+    QVERIFY(window.schedule().ok());
 }
 
 void TestScheduleWindow::modeNotComputed()
