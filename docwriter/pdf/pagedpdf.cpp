@@ -1,6 +1,9 @@
 #include "docwriter/pdf/pagedpdf.h"
 
+#include "docwriter/pdf/pdfoutline.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QPageLayout>
@@ -56,7 +59,7 @@ bool fail(QString *error, const QString &why)
 } // namespace
 
 bool writePagedPdf(const QString &path, const QString &title, const QStringList &pages,
-                   QString *error)
+                   QString *error, const PdfNavigation &navigation)
 {
     if (pages.isEmpty())
         return fail(error, QStringLiteral("El documento no tiene páginas."));
@@ -67,8 +70,12 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
 
+    // Written in memory first: the outline and links are added to the bytes.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -124,6 +131,11 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
         }
     }
 
+    bytes = addPdfNavigation(bytes, navigation, error);
+    if (bytes.isEmpty() || file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return bytes.isEmpty() ? false : fail(error, file.errorString());
+    }
     if (!file.commit()) {
         return fail(error, QStringLiteral("No se pudo guardar %1: %2")
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
