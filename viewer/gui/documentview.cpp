@@ -52,7 +52,9 @@ DocumentView::DocumentView(QWidget *parent)
     m_outlineTree->setHeaderHidden(true);
     m_outlineTree->setUniformRowHeights(true);
     m_outlineTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_outlineTree->setTextElideMode(Qt::ElideRight);
+    // Lines of one document often differ only at their end ("... CARGA",
+    // "... PERMANENCIA"): keep both ends in view.
+    m_outlineTree->setTextElideMode(Qt::ElideMiddle);
     m_outlineTree->hide();
 
     connect(this, &QPdfView::documentChanged, this, [this](QPdfDocument *document) {
