@@ -475,6 +475,14 @@ void ViewerToolsTest::searchDrawsHitsAndMovesBetweenThem()
     field->clear();
     QCOMPARE(hits->text(), QString());
     QVERIFY(view()->hitRects(wordPages[2] - 1).isEmpty());
+
+    // Escape in the field ends a search.
+    QTest::keyClicks(field, QStringLiteral("rotativo"));
+    QTRY_COMPARE(view()->hitCount(), int(wordPages.size()));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(view()->hitCount(), 0);
+    QCOMPARE(hits->text(), QString());
 }
 
 void ViewerToolsTest::outlineBesideThePage()
