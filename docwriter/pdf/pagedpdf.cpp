@@ -1,8 +1,10 @@
 #include "docwriter/pdf/pagedpdf.h"
 
 #include "app/core/outputfile.h"
+#include "docwriter/pdf/pdfoutline.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QPageLayout>
@@ -57,7 +59,7 @@ bool fail(QString *error, const QString &why)
 } // namespace
 
 bool writePagedPdf(const QString &path, const QString &title, const QStringList &pages,
-                   QString *error)
+                   QString *error, const PdfNavigation &navigation)
 {
     if (pages.isEmpty())
         return fail(error, QStringLiteral("El documento no tiene páginas."));
@@ -66,9 +68,12 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
     if (!file.open())
         return fail(error, file.errorString());
 
+    // Written in memory first: the outline and links are added to the bytes.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        // The writer reports no failure of its own: the file's device does.
-        QPdfWriter writer(file.device());
+        QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -121,6 +126,11 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
         }
     }
 
+    bytes = addPdfNavigation(bytes, navigation, error);
+    if (bytes.isEmpty())
+        return false;
+    // The file's device reports a short write or a full disk; commit checks it.
+    file.device()->write(bytes);
     if (!file.commit())
         return fail(error, file.errorString());
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docwriter/pdf/pdfoutline.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,9 @@ namespace tovel {
 // The file is written under a temporary name in the same directory and only
 // renamed to `path` once complete; on any failure `path` is left as it was
 // and `error` (when given) says why.
+// `navigation` (outline, links, document information) is added to the
+// written document.
 bool writePagedPdf(const QString &path, const QString &title, const QStringList &pages,
-                   QString *error);
+                   QString *error, const PdfNavigation &navigation = {});
 
 } // namespace tovel

@@ -1,6 +1,8 @@
 // Outlines, links and document information added to a PDF written by Qt,
 // read back by Qt's PDF reader and by qpdf's own command.
 
+#include "docwriter/pdf/documentfiles.h"
+#include "docwriter/pdf/documentoutline.h"
 #include "docwriter/pdf/pdfoutline.h"
 
 #include <QBuffer>
@@ -120,6 +122,9 @@ private slots:
     void refusesWhatCannotBe_data();
     void refusesWhatCannotBe();
     void sameInputSameBytes();
+    void outlineReadFromPages_data();
+    void outlineReadFromPages();
+    void writtenDocumentsHaveOutlines();
 };
 
 void PdfOutlineTest::outlineReadsBack_data()
@@ -320,6 +325,106 @@ void PdfOutlineTest::sameInputSameBytes()
     const QByteArray first = addPdfNavigation(written, navigation);
     QVERIFY(!first.isEmpty());
     QCOMPARE(addPdfNavigation(written, navigation), first);
+}
+
+void PdfOutlineTest::outlineReadFromPages_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<int>("deepest");
+    QTest::addColumn<QList<Line>>("expected");
+
+    const QStringList parts{
+        QStringLiteral("<p class=\"part\">Parte I</p><p class=\"parttitle\">Uso del "
+                       "programa</p><p>Texto.</p><h2>1. La ventana</h2><h3>Detalle</h3>"),
+        QStringLiteral("<h2>2. Las planillas &amp; sus filas</h2><p>x</p><h2>3. Calcular</h2>"),
+        QStringLiteral("<p class=\"part\">Parte II</p>\n<p class=\"parttitle\">Los "
+                       "c&aacute;lculos</p><h2>1. Oferta</h2>")};
+    QTest::newRow("parts and sections")
+        << parts << 2 << QList<Line>{{1, QStringLiteral("Parte I. Uso del programa"), 1},
+                                     {2, QStringLiteral("1. La ventana"), 1},
+                                     {2, QStringLiteral("2. Las planillas & sus filas"), 2},
+                                     {2, QStringLiteral("3. Calcular"), 2},
+                                     {1, QStringLiteral("Parte II. Los cálculos"), 3},
+                                     {2, QStringLiteral("1. Oferta"), 3}};
+    QTest::newRow("parts only") << parts << 1
+                                << QList<Line>{{1, QStringLiteral("Parte I. Uso del programa"), 1},
+                                               {1, QStringLiteral("Parte II. Los cálculos"), 3}};
+    QTest::newRow("headings without parts")
+        << QStringList{QStringLiteral("<h1>Modo 1</h1><h2>Datos</h2>"),
+                       QStringLiteral("<p>sin títulos</p>"),
+                       QStringLiteral("<h2>Suelto</h2><h1 style=\"x\">Modo 3</h1><h2>Datos</h2>")}
+        << 2
+        << QList<Line>{{1, QStringLiteral("Modo 1"), 1},
+                       {2, QStringLiteral("Datos"), 1},
+                       {2, QStringLiteral("Suelto"), 3},
+                       {1, QStringLiteral("Modo 3"), 3},
+                       {2, QStringLiteral("Datos"), 3}};
+    QTest::newRow("nothing") << QStringList{QStringLiteral("<p>a</p>"), QString()} << 2
+                             << QList<Line>{};
+}
+
+void PdfOutlineTest::outlineReadFromPages()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(int, deepest);
+    QFETCH(QList<Line>, expected);
+
+    QList<Line> lines;
+    for (const PdfOutlineEntry &entry : outlineOfPages(pages, deepest))
+        lines.append({entry.level, entry.title, entry.page});
+    QVERIFY2(lines == expected, qPrintable(describe(lines)));
+}
+
+void PdfOutlineTest::writtenDocumentsHaveOutlines()
+{
+    QTemporaryDir dir;
+    const QString examples = dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"));
+    const QString guide = dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"));
+    QString error;
+    QVERIFY2(writeExamplesDocument(examples, &error), qPrintable(error));
+    QVERIFY2(writeGuideDocument(guide, &error), qPrintable(error));
+
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // The examples: mode n on page n, one line each.
+    const QList<Line> modes = readOutline(read(examples));
+    QCOMPARE(modes.size(), 8);
+    for (int mode = 1; mode <= 8; ++mode) {
+        QCOMPARE(modes[mode - 1].level, 1);
+        QCOMPARE(modes[mode - 1].page, mode);
+        QVERIFY(!modes[mode - 1].title.isEmpty());
+    }
+
+    // The guide: its three parts on pages 1, 7 and 17, their sections under them.
+    const QList<Line> lines = readOutline(read(guide));
+    QList<Line> parts;
+    int sections = 0;
+    for (const Line &line : lines) {
+        if (line.level == 1)
+            parts.append(line);
+        else
+            ++sections;
+    }
+    QCOMPARE(parts.size(), 3);
+    const QStringList names{QStringLiteral("Parte I."), QStringLiteral("Parte II."),
+                            QStringLiteral("Parte III.")};
+    const QList<int> pages{1, 7, 17};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(parts[i].title.startsWith(names[i]), qPrintable(parts[i].title));
+        QCOMPARE(parts[i].page, pages[i]);
+    }
+    QVERIFY(sections >= 3);
+
+    // Document information beside Qt's title.
+    QPdfDocument document;
+    document.load(guide);
+    QCOMPARE(document.status(), QPdfDocument::Status::Ready);
+    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Author).toString(),
+             QStringLiteral("TOVEL"));
+    QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Subject).toString().isEmpty());
+    QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Title).toString().isEmpty());
 }
 
 QTEST_MAIN(PdfOutlineTest)

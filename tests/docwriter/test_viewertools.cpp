@@ -27,6 +27,7 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -45,6 +46,12 @@ namespace {
 constexpr int documentPages = 6;
 // Pages (from 1) that hold the searched word, once each.
 const QList<int> wordPages{2, 4, 5};
+
+// Where the black square of a page stands across the top margin.
+int markLeftMm(int page)
+{
+    return 20 + page * 25;
+}
 
 // Six A4 pages of plain text in 11 pt, 20 mm margins, as the program's own
 // documents; "rotativo" on pages 2, 4 and 5.
@@ -68,6 +75,8 @@ QByteArray writtenDocument()
         for (int page = 1; page <= documentPages; ++page) {
             if (page > 1)
                 writer.newPage();
+            // A mark that tells the page from the others on paper.
+            painter.fillRect(QRectF(markLeftMm(page) * mm, 8 * mm, 10 * mm, 10 * mm), Qt::black);
             painter.setFont(heading);
             painter.drawText(QPointF(20 * mm, 30 * mm), QStringLiteral("Capítulo %1").arg(page));
             painter.setFont(body);
@@ -149,6 +158,8 @@ private slots:
     void noOutlineNoPanel();
     void printToFile();
     void printCancelledPrintsNothing();
+    void printChosenPagesOnly();
+    void printerThatRefusesIsReported();
     void printOnACupsQueue();
 
 private:
@@ -464,6 +475,14 @@ void ViewerToolsTest::searchDrawsHitsAndMovesBetweenThem()
     field->clear();
     QCOMPARE(hits->text(), QString());
     QVERIFY(view()->hitRects(wordPages[2] - 1).isEmpty());
+
+    // Escape in the field ends a search.
+    QTest::keyClicks(field, QStringLiteral("rotativo"));
+    QTRY_COMPARE(view()->hitCount(), int(wordPages.size()));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(view()->hitCount(), 0);
+    QCOMPARE(hits->text(), QString());
 }
 
 void ViewerToolsTest::outlineBesideThePage()
@@ -567,6 +586,51 @@ void ViewerToolsTest::printCancelledPrintsNothing()
     QCOMPARE(m_answers->boxes().size(), 0);
     // Nothing to print, no dialog.
     QVERIFY(!printPdfDocument(nullptr));
+}
+
+// A page at 1 pixel per millimetre over white, as a reader sees it.
+QImage paperOf(QPdfDocument &document, int page)
+{
+    const QImage ink = document.render(page, QSize(210, 297));
+    QImage paper(ink.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, ink);
+    return paper;
+}
+
+// Whether the black square of a page (from 1) is on a sheet at 1 px per mm.
+bool markOf(const QImage &paper, int page)
+{
+    return paper.pixelColor(markLeftMm(page) + 5, 13).lightness() < 80;
+}
+
+void ViewerToolsTest::printChosenPagesOnly()
+{
+    const QString path = m_dir->filePath(QStringLiteral("paginas.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setOutputFileName(path);
+    QVERIFY(paintPdfPages(view()->document(), printer,
+                          QPageRanges::fromString(QStringLiteral("2-3,5"))));
+
+    QPdfDocument printed;
+    printed.load(path);
+    QCOMPARE(printed.status(), QPdfDocument::Status::Ready);
+    QCOMPARE(printed.pageCount(), 3);
+    // Each sheet is its page, not its neighbour.
+    const QList<int> sources{2, 3, 5};
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        const QImage paper = paperOf(printed, sheet);
+        for (int page = 1; page <= documentPages; ++page)
+            QCOMPARE(markOf(paper, page), page == sources[sheet]);
+    }
+}
+
+void ViewerToolsTest::printerThatRefusesIsReported()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(m_dir->filePath(QStringLiteral("no/existe/impreso.pdf")));
+    QVERIFY(!paintPdfPages(view()->document(), printer, {}));
 }
 
 void ViewerToolsTest::printOnACupsQueue()

@@ -15,9 +15,12 @@ namespace tovel {
 
 namespace {
 
-// Enough for print to read as print, without pictures of hundreds of
-// megabytes per page at the printer's full resolution.
-constexpr double pictureDpi = 300;
+// Sharp enough for 9-point print, and about half the time of 300 dpi: the
+// renderer's time grows with the pixels and the user waits for every page
+// (at 300 dpi the 22 pages of the guide took over half a minute on a busy
+// two-core machine). The printer's full resolution would mean pictures of
+// hundreds of megabytes per page.
+constexpr double pictureDpi = 200;
 
 const char *failureText = "ATENCION!\r\nNo se pudo completar la impresión del documento";
 const char *failureTitle = "TOVEL - Impresión del documento";
@@ -36,35 +39,9 @@ QImage pagePicture(QPdfDocument *document, int page, QSize size)
 
 } // namespace
 
-bool printPdfDocument(QPdfDocument *document)
+bool paintPdfPages(QPdfDocument *document, QPrinter &printer, const QPageRanges &ranges)
 {
-    if (!document || document->status() != QPdfDocument::Status::Ready
-        || document->pageCount() == 0)
-        return false;
     const int pages = document->pageCount();
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    bool accepted = false;
-    {
-        // Owned by no window, as for the reports.
-        QPrintDialog dialog(&printer);
-        dialog.setObjectName(QStringLiteral("DocumentPrintDialog"));
-        dialog.setMinMax(1, pages);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
-        return false;
-
-    printer.setFullPage(true);
-    QString name = document->metaData(QPdfDocument::MetaDataField::Title).toString();
-    if (name.isEmpty())
-        name = QStringLiteral("TOVEL");
-    printer.setDocName(name);
-
-    const QPageRanges ranges = printer.pageRanges();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter painter;
     bool printed = painter.begin(&printer);
     bool first = true;
@@ -93,6 +70,38 @@ bool printPdfDocument(QPdfDocument *document)
     }
     if (painter.isActive() && !painter.end())
         printed = false;
+    return printed;
+}
+
+bool printPdfDocument(QPdfDocument *document)
+{
+    if (!document || document->status() != QPdfDocument::Status::Ready
+        || document->pageCount() == 0)
+        return false;
+    const int pages = document->pageCount();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    bool accepted = false;
+    {
+        // Owned by no window, as for the reports.
+        QPrintDialog dialog(&printer);
+        dialog.setObjectName(QStringLiteral("DocumentPrintDialog"));
+        dialog.setMinMax(1, pages);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return false;
+
+    printer.setFullPage(true);
+    QString name = document->metaData(QPdfDocument::MetaDataField::Title).toString();
+    if (name.isEmpty())
+        name = QStringLiteral("TOVEL");
+    printer.setDocName(name);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = paintPdfPages(document, printer, printer.pageRanges());
     QApplication::restoreOverrideCursor();
     if (!printed)
         MSGINFO(QString::fromUtf8(failureText), QString::fromUtf8(failureTitle));

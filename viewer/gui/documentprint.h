@@ -1,6 +1,8 @@
 #pragma once
 
+class QPageRanges;
 class QPdfDocument;
+class QPrinter;
 
 namespace tovel {
 
@@ -10,5 +12,10 @@ namespace tovel {
 // sheet. Returns whether the pages went to the printer; a cancelled dialog
 // prints nothing, and a printer that refuses the job is reported in a box.
 bool printPdfDocument(QPdfDocument *document);
+
+// The drawing part of it, on a printer already set up: the pages in
+// `ranges` (counted from 1; all when empty). Returns whether the printer
+// took them all.
+bool paintPdfPages(QPdfDocument *document, QPrinter &printer, const QPageRanges &ranges);
 
 } // namespace tovel

@@ -25,10 +25,12 @@ namespace tovel {
 
 namespace {
 
-// The printed text is looked for on this many pages at most, in pictures
-// this many pixels wide: enough for margins, cheap at load time.
-constexpr int measuredPages = 40;
-constexpr int measureWidth = 160;
+// The printed text is looked for on this many pages at most, spread over
+// the document, in pictures this many pixels wide (about 5 points a pixel on
+// A4): documents keep their margins, and rendering pages is what opening a
+// document costs most.
+constexpr int measuredPages = 8;
+constexpr int measureWidth = 120;
 // Space left beside the text when it fills the width.
 constexpr double textGapPoints = 6;
 
@@ -52,7 +54,9 @@ DocumentView::DocumentView(QWidget *parent)
     m_outlineTree->setHeaderHidden(true);
     m_outlineTree->setUniformRowHeights(true);
     m_outlineTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_outlineTree->setTextElideMode(Qt::ElideRight);
+    // Lines of one document often differ only at their end ("... CARGA",
+    // "... PERMANENCIA"): keep both ends in view.
+    m_outlineTree->setTextElideMode(Qt::ElideMiddle);
     m_outlineTree->hide();
 
     connect(this, &QPdfView::documentChanged, this, [this](QPdfDocument *document) {
@@ -232,7 +236,8 @@ void DocumentView::measureText()
         return;
     double left = 1e9;
     double right = -1;
-    for (int page = 0; page < std::min(doc->pageCount(), measuredPages); ++page) {
+    const int step = std::max(1, (doc->pageCount() + measuredPages - 1) / measuredPages);
+    for (int page = 0; page < doc->pageCount(); page += step) {
         const QSizeF points = doc->pagePointSize(page);
         if (points.isEmpty())
             continue;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -120,6 +121,10 @@ ViewerToolbar::ViewerToolbar(QWidget *parent) : QWidget(parent)
     });
     connect(m_search, &QLineEdit::textChanged, this, &ViewerToolbar::searchRequested);
     connect(m_search, &QLineEdit::returnPressed, this, &ViewerToolbar::nextHitRequested);
+    // Escape in the field ends the search and its highlights.
+    auto *endSearch = new QShortcut(QKeySequence(Qt::Key_Escape), m_search);
+    endSearch->setContext(Qt::WidgetShortcut);
+    connect(endSearch, &QShortcut::activated, m_search, &QLineEdit::clear);
     connect(m_nextHit, &QToolButton::clicked, this, &ViewerToolbar::nextHitRequested);
     connect(m_previousHit, &QToolButton::clicked, this, &ViewerToolbar::previousHitRequested);
     connect(m_print, &QToolButton::clicked, this, &ViewerToolbar::printRequested);

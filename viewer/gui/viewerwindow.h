@@ -1,12 +1,12 @@
 #pragma once
 
+#include "viewer/gui/documentview.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
-#include "viewer/gui/documentview.h"
 
 #include <functional>
 
