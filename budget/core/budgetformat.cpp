@@ -1,7 +1,7 @@
 #include "budget/core/budgetformat.h"
 
 #include "budget/core/budgetcolumns.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "cli/core/resultformat.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "app/gui/buttons.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "calc/gui/paddockclipboard.h"
+#include "calc/gui/paddockfiles.h"
 #include "calc/gui/paddockgridview.h"
 
 #include <QGuiApplication>
@@ -67,6 +69,8 @@ PaddockEditor::PaddockEditor(PaddockEditorKind kind, PaddockTable &table, double
     m_button->setAutoDefault(false);
     m_button->setDefault(false);
     connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
+    new PaddockClipboard(m_grid);
+    new PaddockFiles(m_grid, this, key);
 
     // Ready for the first figure the user may type.
     const int firstColumn = PaddockTableModel::AreaColumn;
