@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace tovel {
@@ -46,15 +47,38 @@ PaddockClipboard::PaddockClipboard(PaddockGridView *grid)
     m_paste->setObjectName(QStringLiteral("Accion_Pegar"));
     m_copy->setShortcut(QKeySequence::Copy);
     m_paste->setShortcut(QKeySequence::Paste);
-    // Only while the grid itself has the focus: an open cell editor keeps
-    // its own copy and paste.
+    // Shown in the menu; the keys themselves are taken in eventFilter, ahead
+    // of the view's own copy of the current cell alone. An open cell editor
+    // keeps its own copy and paste.
     m_copy->setShortcutContext(Qt::WidgetShortcut);
     m_paste->setShortcutContext(Qt::WidgetShortcut);
+    grid->installEventFilter(this);
     grid->addAction(m_copy);
     grid->addAction(m_paste);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_copy, &QAction::triggered, this, &PaddockClipboard::copy);
     connect(m_paste, &QAction::triggered, this, &PaddockClipboard::paste);
+}
+
+bool PaddockClipboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_grid
+        || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool copying = key->matches(QKeySequence::Copy);
+    if (!copying && !key->matches(QKeySequence::Paste))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Ours: the key press comes here rather than to a shortcut.
+        event->accept();
+        return true;
+    }
+    if (copying)
+        copy();
+    else
+        paste();
+    return true;
 }
 
 QString PaddockClipboard::selectedText() const

@@ -26,6 +26,9 @@ public:
     // the grid untouched, when it is refused.
     bool pasteText(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     PaddockGridView *m_grid;
     QAction *m_copy;
