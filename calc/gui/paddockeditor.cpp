@@ -97,8 +97,9 @@ bool PaddockEditor::CHECK_CAMBIOS(double candidate)
 void PaddockEditor::GUARDAR_DATOS_GRID_PARCELA()
 {
     PaddockTable shown = m_grid->paddocks()->shownTable();
-    // Entries past the grid's rows, if any, stay as they are.
-    if (m_table.size() > shown.size())
+    // Entries past the grid's rows, if any, stay as they are, unless an
+    // imported list has replaced the whole table.
+    if (m_table.size() > shown.size() && !m_grid->holdsWholeTable())
         shown.insert(shown.end(), m_table.begin() + static_cast<std::ptrdiff_t>(shown.size()),
                      m_table.end());
     m_table = std::move(shown);

@@ -86,6 +86,7 @@ bool PaddockGridView::enterTable(const PaddockTable &table)
     }
     const QModelIndex current = currentIndex();
     m_model->setTable(table);
+    m_wholeTable = true;
     const int column = current.isValid() ? current.column() : PaddockTableModel::AreaColumn;
     const int row = current.isValid() ? std::min(current.row(), m_model->rowCount() - 1) : 0;
     if (m_model->rowCount() > 0)

@@ -115,6 +115,7 @@ private slots:
     void copySelection();
     void importGoodFile_data();
     void importGoodFile();
+    void importShorterList();
     void importBadFile();
     void exportThenImport();
     void exportRefused();
@@ -339,6 +340,20 @@ void TestPaddockExchange::importGoodFile()
     QVERIFY(answers.boxes().isEmpty());
     QVERIFY(changed);
     QCOMPARE(table, expected);
+}
+
+// A shorter list replaces the whole table: no old paddock is kept after it.
+void TestPaddockExchange::importShorterList()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dos.txt"));
+    QVERIFY(writeFile(path, "30\t1000\t5\n40\t1100\t6\n"));
+    PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
+    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+        QVERIFY(filesOf(editor)->importFile(path));
+    });
+    QVERIFY(changed);
+    QCOMPARE(table, rows({{30, 1000, 5}, {40, 1100, 6}}));
 }
 
 void TestPaddockExchange::importBadFile()
