@@ -40,14 +40,15 @@ QStringList csvFields(QStringView line, QChar separator)
     return fields;
 }
 
-std::vector<CsvLine> csvLines(const QString &text)
+std::vector<CsvLine> csvLines(const QString &text, CommaSeparator comma)
 {
     std::vector<CsvLine> lines;
-    forEachCsvLine(text, [&lines](const CsvLine &line) { lines.push_back(line); });
+    forEachCsvLine(
+        text, [&lines](const CsvLine &line) { lines.push_back(line); }, comma);
     return lines;
 }
 
-QChar csvSeparator(QStringView line)
+QChar csvSeparator(QStringView line, CommaSeparator comma)
 {
     // Only what stands outside quotes counts: a name may hold any of them.
     bool quoted = false;
@@ -60,10 +61,14 @@ QChar csvSeparator(QStringView line)
         else if (!quoted && c == QLatin1Char(';'))
             semicolon = true;
     }
-    return semicolon ? QLatin1Char(';') : QLatin1Char(',');
+    if (semicolon)
+        return QLatin1Char(';');
+    // A tab splits nothing here: the line is one field.
+    return comma == CommaSeparator::Allowed ? QLatin1Char(',') : QLatin1Char('\t');
 }
 
-void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit)
+void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit,
+                    CommaSeparator comma)
 {
     QStringView rest(text);
     if (rest.startsWith(QChar(0xFEFF)))
@@ -81,7 +86,7 @@ void forEachCsvLine(const QString &text, const std::function<void(const CsvLine 
         if (line.trimmed().isEmpty())
             continue;
         if (separator.isNull())
-            separator = csvSeparator(line);
+            separator = csvSeparator(line, comma);
         visit({number, csvFields(line, separator)});
     }
 }

@@ -9,6 +9,10 @@
 
 namespace tovel {
 
+// Whether "," may separate fields. Text pasted from a spreadsheet never
+// uses it that way: there it is the decimal point ("4,5").
+enum class CommaSeparator { Allowed, Never };
+
 // One non-blank line of a csv file and its number in the file (from 1).
 struct CsvLine
 {
@@ -21,13 +25,16 @@ struct CsvLine
 // from a spreadsheet) before ";", and "," when it holds neither. A field in double
 // quotes may hold the separator, and "" stands for one quote. A leading byte
 // order mark and "\r\n" line ends are accepted.
-std::vector<CsvLine> csvLines(const QString &text);
+// With CommaSeparator::Never a line without a tab or ";" is one field.
+std::vector<CsvLine> csvLines(const QString &text,
+                              CommaSeparator comma = CommaSeparator::Allowed);
 
 // The same, one line at a time, without keeping them: for long files.
-void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit);
+void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit,
+                    CommaSeparator comma = CommaSeparator::Allowed);
 
 // The separator a first line uses, as above.
-QChar csvSeparator(QStringView line);
+QChar csvSeparator(QStringView line, CommaSeparator comma = CommaSeparator::Allowed);
 
 // Splits one line at `separator`, as above.
 QStringList csvFields(QStringView line, QChar separator);

@@ -1,13 +1,14 @@
 #include "calc/core/paddocklist.h"
 
 #include "app/core/csvlines.h"
+#include "app/core/quantityformat.h"
 #include "app/core/quantitytext.h"
-
-#include <array>
 
 namespace tovel {
 
 namespace {
+
+const std::array<const char *, 3> figureNames = {"superficie", "disponibilidad", "crecimiento"};
 
 bool isHeader(const QStringList &fields)
 {
@@ -18,67 +19,131 @@ bool isHeader(const QStringList &fields)
     return true;
 }
 
-[[noreturn]] void refuse(const QString &message, int line)
-{
-    throw PaddockListError{message, line};
-}
-
 QString fieldCount(qsizetype count)
 {
     return count == 1 ? QStringLiteral("hay 1 campo") : QStringLiteral("hay %1 campos").arg(count);
 }
 
+// Whether a first paddock line of `columns` fields has a shape the form allows.
+bool shapeAllowed(qsizetype columns, PaddockListForm form)
+{
+    if (form == PaddockListForm::File)
+        return columns == 3 || columns == 4;
+    return columns >= 1 && columns <= 4;
+}
+
+QString expected(qsizetype columns, PaddockListForm form)
+{
+    if (form == PaddockListForm::File) {
+        return QStringLiteral("se esperaban superficie, disponibilidad y crecimiento, "
+                              "opcionalmente tras un nombre");
+    }
+    if (!shapeAllowed(columns, form))
+        return QStringLiteral("se esperaban de 1 a 3 cifras, o un nombre y 3 cifras");
+    return QStringLiteral("se esperaban %1 campos, como en la primera línea").arg(columns);
+}
+
 } // namespace
+
+PaddockRows readPaddockRows(const QString &text, const QString &source, PaddockListForm form)
+{
+    const bool pasted = form == PaddockListForm::Pasted;
+    std::vector<CsvLine> lines =
+        csvLines(text, pasted ? CommaSeparator::Never : CommaSeparator::Allowed);
+    if (!lines.empty() && isHeader(lines.front().fields))
+        lines.erase(lines.begin());
+
+    PaddockRows rows;
+    const auto wholeList = [&rows, &source](const QString &reason, int line) {
+        rows.mistakes.push_back(
+            PaddockListError{QStringLiteral("%1: %2").arg(source, reason), line, -1, -1, reason});
+    };
+    if (lines.empty()) {
+        wholeList(QStringLiteral("no hay líneas de parcelas"), 0);
+        return rows;
+    }
+    if (lines.size() > std::size_t(MAX_PADDOCK_LINES)) {
+        wholeList(QStringLiteral("hay más de %1 parcelas").arg(MAX_PADDOCK_LINES),
+                  lines[std::size_t(MAX_PADDOCK_LINES)].number);
+        return rows;
+    }
+
+    // Whether the figures follow a name, and how many there are, is decided
+    // by the first paddock line.
+    const qsizetype columns = lines.front().fields.size();
+    const bool named = columns == 4;
+    const qsizetype first = named ? 1 : 0;
+    rows.figuresPerLine = static_cast<int>(named ? 3 : columns);
+    rows.figures.reserve(lines.size());
+    rows.names.reserve(qsizetype(lines.size()));
+    const DecimalComma comma = pasted ? DecimalComma::Accepted : DecimalComma::Refused;
+    int paddockLine = -1;
+    for (const CsvLine &line : lines) {
+        ++paddockLine;
+        const QString where = QStringLiteral("%1 línea %2").arg(source).arg(line.number);
+        if (!shapeAllowed(columns, form) || line.fields.size() != columns) {
+            const QString reason =
+                QStringLiteral("%1, y %2").arg(expected(columns, form), fieldCount(line.fields.size()));
+            rows.mistakes.push_back(PaddockListError{QStringLiteral("%1: %2").arg(where, reason),
+                                                     line.number, -1, paddockLine, reason});
+            continue;
+        }
+        std::array<double, 3> figures{};
+        bool good = true;
+        for (int k = 0; k < rows.figuresPerLine; ++k) {
+            const QuantityReading reading =
+                readQuantity(line.fields.at(first + k), comma);
+            if (!reading.problem.isEmpty()) {
+                // Pasted figures have no fixed meaning: the window names the column.
+                const QString place =
+                    pasted ? where
+                           : where + QLatin1Char(' ') + QLatin1String(figureNames[std::size_t(k)]);
+                rows.mistakes.push_back(
+                    PaddockListError{QStringLiteral("%1: %2").arg(place, reading.problem),
+                                     line.number, k, paddockLine, reading.problem});
+                good = false;
+                break;
+            }
+            figures[std::size_t(k)] = reading.value;
+        }
+        if (!good)
+            continue;
+        rows.figures.push_back(figures);
+        rows.names << (named ? line.fields.front() : QString());
+    }
+    return rows;
+}
 
 PaddockList readPaddockList(const QString &text, const QString &source)
 {
-    std::vector<CsvLine> lines = csvLines(text);
-    if (!lines.empty() && isHeader(lines.front().fields))
-        lines.erase(lines.begin());
-    if (lines.empty())
-        refuse(QStringLiteral("%1: no hay líneas de parcelas").arg(source), 0);
-    if (lines.size() > std::size_t(MAX_PADDOCK_LINES)) {
-        refuse(QStringLiteral("%1: hay más de %2 parcelas").arg(source).arg(MAX_PADDOCK_LINES),
-               lines[std::size_t(MAX_PADDOCK_LINES)].number);
-    }
-
-    // Whether the figures follow a name is decided by the first paddock line.
-    const qsizetype columns = lines.front().fields.size();
+    PaddockRows rows = readPaddockRows(text, source, PaddockListForm::File);
+    if (!rows.mistakes.empty())
+        throw rows.mistakes.front();
     PaddockList list;
-    list.paddocks.reserve(lines.size());
-    list.names.reserve(qsizetype(lines.size()));
-    for (const CsvLine &line : lines) {
-        const QString where = QStringLiteral("%1 línea %2").arg(source).arg(line.number);
-        if ((columns != 3 && columns != 4) || line.fields.size() != columns) {
-            refuse(QStringLiteral("%1: se esperaban superficie, disponibilidad y crecimiento, "
-                                  "opcionalmente tras un nombre, y %2")
-                       .arg(where, fieldCount(line.fields.size())),
-                   line.number);
-        }
-        const qsizetype first = columns - 3;
-        static const std::array<const char *, 3> names = {"superficie", "disponibilidad",
-                                                          "crecimiento"};
-        std::array<double, 3> figures{};
-        for (std::size_t k = 0; k < figures.size(); ++k) {
-            const QuantityReading reading = readQuantity(
-                line.fields.at(first + static_cast<qsizetype>(k)), DecimalComma::Refused);
-            if (!reading.problem.isEmpty()) {
-                refuse(QStringLiteral("%1 %2: %3")
-                           .arg(where, QLatin1String(names[k]), reading.problem),
-                       line.number);
-            }
-            figures[k] = reading.value;
-        }
-        list.paddocks.push_back(Paddock{paddockName(static_cast<int>(list.paddocks.size()) + 1),
-                                        figures[0], figures[1], figures[2]});
-        list.names << (first == 1 ? line.fields.front() : QString());
+    list.paddocks.reserve(rows.figures.size());
+    for (const std::array<double, 3> &f : rows.figures) {
+        list.paddocks.push_back(
+            Paddock{paddockName(static_cast<int>(list.paddocks.size()) + 1), f[0], f[1], f[2]});
     }
+    list.names = std::move(rows.names);
     return list;
 }
 
 PaddockTable readPaddockCsv(const QString &text, const QString &fileName)
 {
     return readPaddockList(text, fileName).paddocks;
+}
+
+QString paddockListCsv(const PaddockTable &table)
+{
+    QString text = QStringLiteral("parcela,superficie,disponibilidad,crecimiento\n");
+    text.reserve(text.size() + qsizetype(table.size()) * 40);
+    const auto figure = [](double value) { return QString::number(shownQuantity(value), 'f', 2); };
+    for (const Paddock &p : table) {
+        text += csvField(p.name) + QLatin1Char(',') + figure(p.area) + QLatin1Char(',')
+                + figure(p.availability) + QLatin1Char(',') + figure(p.growth) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace tovel

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/core/inputfile.h"
 #include "calc/core/paddocktable.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 
 namespace tovel {
 
@@ -21,6 +25,17 @@ namespace tovel {
 // The largest list: as many paddocks as the paddock count can hold.
 inline constexpr int MAX_PADDOCK_LINES = 99999;
 
+// How much of a paddock file is read: 99 999 lines with room to spare.
+inline constexpr InputLimits PADDOCK_FILE_LIMITS{32 << 20, 4096, 5};
+
+// How a list is written.
+enum class PaddockListForm {
+    File,   // as above
+    Pasted, // cells copied from a spreadsheet: one to three figures per line
+            // (three may follow a name), a tab or ";" between them, "," or "."
+            // as the decimal point
+};
+
 // A mistake in a list: the message names the source (a file's name, or what
 // the GUI calls the pasted text) and the line, as "parcelas.csv línea 3
 // disponibilidad: \"mucho\" no es un número". `line` is the line's number
@@ -29,6 +44,13 @@ struct PaddockListError
 {
     QString message;
     int line = 0;
+    // The same apart, for a window that names the place its own way: which
+    // of the line's figures is wrong (from 0; -1 for the line's shape or the
+    // whole list), its paddock line (from 0, header and blank lines not
+    // counted), and the reason alone ("\"mucho\" no es un número").
+    int figure = -1;
+    int paddockLine = -1;
+    QString reason;
 };
 
 struct PaddockList
@@ -37,11 +59,26 @@ struct PaddockList
     QStringList names; // as written, one per paddock; empty strings without a name column
 };
 
+// Every line of a list, read through to the end: a window shows every bad
+// line at once.
+struct PaddockRows
+{
+    int figuresPerLine = 0;                     // as the first paddock line has them
+    std::vector<std::array<double, 3>> figures; // one per paddock line, the first figuresPerLine used
+    QStringList names;                          // as in PaddockList
+    std::vector<PaddockListError> mistakes;     // one per bad line, in order; empty when good
+};
+PaddockRows readPaddockRows(const QString &text, const QString &source, PaddockListForm form);
+
 // Throws PaddockListError on the first mistake, and when the text holds no
 // paddock line or more than MAX_PADDOCK_LINES.
 PaddockList readPaddockList(const QString &text, const QString &source);
 
 // The paddocks alone, as tovel-calc reads them; throws PaddockListError.
 PaddockTable readPaddockCsv(const QString &text, const QString &fileName);
+
+// A table written as a list the reader above takes back: a header, then one
+// line per paddock with its name and its figures with two decimals.
+QString paddockListCsv(const PaddockTable &table);
 
 } // namespace tovel

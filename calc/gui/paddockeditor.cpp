@@ -3,6 +3,8 @@
 #include "app/gui/buttons.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "calc/gui/paddockclipboard.h"
+#include "calc/gui/paddockfiles.h"
 #include "calc/gui/paddockgridview.h"
 
 #include <QGuiApplication>
@@ -67,6 +69,8 @@ PaddockEditor::PaddockEditor(PaddockEditorKind kind, PaddockTable &table, double
     m_button->setAutoDefault(false);
     m_button->setDefault(false);
     connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
+    new PaddockClipboard(m_grid);
+    new PaddockFiles(m_grid, this, key);
 
     // Ready for the first figure the user may type.
     const int firstColumn = PaddockTableModel::AreaColumn;
@@ -93,8 +97,9 @@ bool PaddockEditor::CHECK_CAMBIOS(double candidate)
 void PaddockEditor::GUARDAR_DATOS_GRID_PARCELA()
 {
     PaddockTable shown = m_grid->paddocks()->shownTable();
-    // Entries past the grid's rows, if any, stay as they are.
-    if (m_table.size() > shown.size())
+    // Entries past the grid's rows, if any, stay as they are, unless an
+    // imported list has replaced the whole table.
+    if (m_table.size() > shown.size() && !m_grid->holdsWholeTable())
         shown.insert(shown.end(), m_table.begin() + static_cast<std::ptrdiff_t>(shown.size()),
                      m_table.end());
     m_table = std::move(shown);

@@ -17,7 +17,8 @@ constexpr int columnWidths[PaddockTableModel::ColumnCount] = {150, 160, 180, 210
 
 PaddockGridView::PaddockGridView(PaddockEditorKind kind, EditStart editStart, Acceptance acceptance,
                                  QWidget *parent)
-    : QTableView(parent), m_model(new PaddockTableModel(kind, this))
+    : QTableView(parent), m_model(new PaddockTableModel(kind, this)), m_editStart(editStart),
+      m_acceptance(acceptance)
 {
     setModel(m_model);
     const QFont font = toolkitFont(14, false, QStringLiteral("Times New Roman"));
@@ -45,7 +46,8 @@ PaddockGridView::PaddockGridView(PaddockEditorKind kind, EditStart editStart, Ac
     p.setColor(QPalette::Base, QColor(grey.red, grey.green, grey.blue));
     setPalette(p);
 
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A block of cells, for copying to and pasting from a spreadsheet.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
 
@@ -62,6 +64,34 @@ PaddockGridView::PaddockGridView(PaddockEditorKind kind, EditStart editStart, Ac
         if (below.isValid())
             setCurrentIndex(below);
     });
+}
+
+bool PaddockGridView::enterTable(const PaddockTable &table)
+{
+    commitOpenEditor();
+    const int oldRows = m_model->rowCount();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const Paddock &paddock = table[i];
+        const double figures[] = {paddock.area, paddock.availability, paddock.growth};
+        for (int c = PaddockTableModel::AreaColumn; c <= PaddockTableModel::GrowthColumn; ++c) {
+            if (!m_model->isEditableColumn(c))
+                continue;
+            // A new row starts from 0, as a fresh one does.
+            if (m_editStart)
+                m_editStart(row < oldRows ? m_model->quantity(row, c) : 0.0);
+            if (m_acceptance && !m_acceptance(figures[c - PaddockTableModel::AreaColumn]))
+                return false;
+        }
+    }
+    const QModelIndex current = currentIndex();
+    m_model->setTable(table);
+    m_wholeTable = true;
+    const int column = current.isValid() ? current.column() : PaddockTableModel::AreaColumn;
+    const int row = current.isValid() ? std::min(current.row(), m_model->rowCount() - 1) : 0;
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(row, column));
+    return true;
 }
 
 void PaddockGridView::commitOpenEditor()

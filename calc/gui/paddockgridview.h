@@ -25,6 +25,14 @@ public:
                     QWidget *parent);
 
     PaddockTableModel *paddocks() const { return m_model; }
+    // Puts a whole new table in the grid as if every figure had been typed:
+    // each editable cell passes the edit-start and acceptance steps with its
+    // old and new figure. False, and the grid as it was, when the rule
+    // refuses one. For pasting and importing.
+    bool enterTable(const PaddockTable &table);
+    // Whether enterTable has put a whole table in: the grid is then the
+    // table, however many rows it has.
+    bool holdsWholeTable() const { return m_wholeTable; }
     // Confirms an entry still open through the acceptance rule (a refused
     // one is dropped) and closes its editor.
     void commitOpenEditor();
@@ -42,6 +50,9 @@ protected:
 
 private:
     PaddockTableModel *m_model;
+    EditStart m_editStart;
+    Acceptance m_acceptance;
+    bool m_wholeTable = false;
 };
 
 } // namespace tovel

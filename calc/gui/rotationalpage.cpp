@@ -95,9 +95,16 @@ void RotationalPage::editPaddocks(int position, bool open)
         return;
     }
     sizeTable(position);
-    const bool changed = tovel::editPaddocks(
-        position == 1 ? PaddockEditorKind::Igual : PaddockEditorKind::Diferente,
-        programValues().paddockTable(position), programValues().VALOR_CAMBIOS, window());
+    PaddockTable &table = programValues().paddockTable(position);
+    bool changed = tovel::editPaddocks(
+        position == 1 ? PaddockEditorKind::Igual : PaddockEditorKind::Diferente, table,
+        programValues().VALOR_CAMBIOS, window());
+    // A paste or an import may have changed the number of paddocks: the
+    // sheet's count follows, or the next sizing would undo it.
+    if (!table.empty() && static_cast<int>(table.size()) != paddockCount(position)) {
+        inputSheet(position)->sheet()->setQuantity(countRow, static_cast<double>(table.size()));
+        changed = true;
+    }
     if (changed) {
         // The stays belonged to the old table. The print button goes off as
         // at every other reset: printing zeros beside the new table would be

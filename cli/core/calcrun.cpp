@@ -23,9 +23,7 @@ namespace tovel {
 
 namespace {
 
-// The largest legal inputs, with room to spare: a paddock list of 99 999
-// lines, a batch line of a mode's inputs. Anything longer is a mistake.
-constexpr InputLimits paddockFileLimits{32 << 20, 4096, 5};
+// The largest legal batch, with room to spare. Anything longer is a mistake.
 constexpr InputLimits batchFileLimits{256 << 20, 4096, 5};
 
 QString readTextFile(const QString &path, const QString &what, const InputLimits &limits)
@@ -79,7 +77,7 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
     PaddockTable paddocks = startingPaddocks(mode, request.example);
     if (!request.paddockFile.isEmpty()) {
         const QString text = readTextFile(request.paddockFile,
-                                          QStringLiteral("archivo de parcelas"), paddockFileLimits);
+                                          QStringLiteral("archivo de parcelas"), PADDOCK_FILE_LIMITS);
         try {
             paddocks = readPaddockCsv(text, request.paddockFile);
         } catch (const PaddockListError &e) {

@@ -214,7 +214,7 @@ void TestPaddockEditor::grid()
         QCOMPARE(grid->font().pointSize(), 14);
         QVERIFY(grid->showGrid());
         QVERIFY(grid->horizontalHeader()->isVisible());
-        QCOMPARE(grid->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
         QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectItems);
         const QStringList headers = {"PARCELA", "SUPERFICIE (Ha)", "DISP.(Kg MS/Ha)",
                                      "CRECIM.(Kg MS/Ha/Día)"};

@@ -9,12 +9,15 @@
 #include "app/gui/sheetview.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/paddockclipboard.h"
 #include "calc/gui/paddockeditor.h"
+#include "calc/gui/paddockfiles.h"
 #include "calc/gui/paddockgridview.h"
 #include "calc/gui/pagetable.h"
 #include "printdialoganswer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -156,6 +159,7 @@ private slots:
     void clearingLeavesOnePaddock();
     void editorChangeClearsResults();
     void editorWithoutChangeKeepsResults();
+    void pastedAndImportedPaddocksSetTheCount();
     void equalEditorShowsTheSheetFigures();
     void printButtonPrintsTheModesReport();
 };
@@ -353,6 +357,45 @@ void TestRotationalPage::editorWithoutChangeKeepsResults()
     QVERIFY(button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
 }
 
+// A paste that adds paddocks, or an import of a longer or shorter list, sets
+// the sheet's paddock count, so that the next computation keeps them.
+void TestRotationalPage::pastedAndImportedPaddocksSetTheCount()
+{
+    loadExample(2);
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    editWith([](PaddockEditor *editor) {
+        PaddockGridView *grid = editor->grid();
+        grid->setCurrentIndex(grid->model()->index(6 - 1, 1));
+        QVERIFY(editor->findChild<PaddockClipboard *>()->pasteText(
+            QStringLiteral("10;1200;6\n12,5;1300;8\n14;1400;7\n")));
+    });
+    QCOMPARE(shownCell(sheetOf(2), 3), QStringLiteral("8.00"));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE.size(), std::size_t(8));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_DIFERENTE[6].area, 12.5);
+    QCOMPARE(shownColumn(resultOf(2)), QStringList(6, QStringLiteral("0.00")));
+    QVERIFY(!button(QStringLiteral("Boton_IMPRIMIR_ROTATIVO2"))->isEnabled());
+    click(QStringLiteral("Boton_ROTATIVO_CALCULAR"));
+    QCOMPARE(shownColumn(resultOf(2)).size(), 6 + 8);
+
+    // IGUAL: a list of three paddocks replaces six.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tres.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("16,1,1\n20,1,1\n15,1,1\n");
+    file.close();
+    loadExample(1);
+    editWith([&](PaddockEditor *editor) {
+        QVERIFY(editor->findChild<PaddockFiles *>()->importFile(path));
+    });
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL.size(), std::size_t(3));
+    QCOMPARE(shownCell(sheetOf(1), 3), QStringLiteral("3.00"));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL,
+             (PaddockTable{{paddockName(1), 16, 1200, 8},
+                           {paddockName(2), 20, 1200, 8},
+                           {paddockName(3), 15, 1200, 8}}));
+}
+
 // The IGUAL editor shows the sheet's availability and growth as they stand,
 // and as many rows as the count, made whole, says.
 void TestRotationalPage::equalEditorShowsTheSheetFigures()
@@ -368,6 +411,7 @@ void TestRotationalPage::equalEditorShowsTheSheetFigures()
     });
     QCOMPARE(rows, 3);
     QCOMPARE(availability, QStringLiteral("1300.00"));
+    QCOMPARE(programValues().ADATOS_PARCELA_ROTATIVO_IGUAL.size(), std::size_t(3));
     QCOMPARE(shownCell(sheetOf(1), 3), QStringLiteral("3.00"));
 }
 

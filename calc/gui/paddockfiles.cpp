@@ -1,0 +1,132 @@
+#include "calc/gui/paddockfiles.h"
+
+#include "app/core/inputfile.h"
+#include "app/core/outputfile.h"
+#include "app/gui/buttons.h"
+#include "calc/core/paddockblock.h"
+#include "calc/core/paddocklist.h"
+#include "calc/gui/paddockgridview.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tovel {
+
+namespace {
+
+const QString fileFilter = QStringLiteral("Listas de parcelas (*.csv *.txt);;Todos los archivos (*)");
+const QString boxTitle = QStringLiteral("TOVEL - Editar Parcelas");
+
+// A box lists this many bad lines, then how many more there are.
+constexpr std::size_t listedMistakes = 15;
+
+} // namespace
+
+PaddockFiles::PaddockFiles(PaddockGridView *grid, QWidget *window, const QString &key)
+    : QObject(window), m_grid(grid), m_window(window)
+{
+    setObjectName(QStringLiteral("PaddockFiles"));
+    // Either side of ACEPTAR (300, 370, 150 by 40), in its size and look.
+    m_import = pictureButton(window, QStringLiteral("Boton_Importar_") + key,
+                             QStringLiteral("Importar…"), QStringLiteral("abrirplan"),
+                             QRect(130, 370, 150, 40));
+    m_export = pictureButton(window, QStringLiteral("Boton_Exportar_") + key,
+                             QStringLiteral("Exportar…"), QStringLiteral("guardarcomo"),
+                             QRect(470, 370, 150, 40));
+    for (QPushButton *button : {m_import, m_export}) {
+        // Enter belongs to the grid's cell editing.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_import, &QPushButton::clicked, this, &PaddockFiles::askAndImport);
+    connect(m_export, &QPushButton::clicked, this, &PaddockFiles::askAndExport);
+}
+
+QString PaddockFiles::choose(Question question)
+{
+    if (m_chooser)
+        return m_chooser(question);
+    if (question == Question::Import) {
+        return QFileDialog::getOpenFileName(m_window, QStringLiteral("Importar parcelas"),
+                                            QDir::currentPath(), fileFilter);
+    }
+    QFileDialog dialog(m_window, QStringLiteral("Exportar parcelas"),
+                       QDir(QDir::currentPath()).filePath(QStringLiteral("parcelas.csv")),
+                       fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void PaddockFiles::askAndImport()
+{
+    const QString path = choose(Question::Import);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void PaddockFiles::askAndExport()
+{
+    const QString path = choose(Question::Export);
+    if (!path.isEmpty())
+        exportFile(path);
+}
+
+bool PaddockFiles::importFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const InputReading reading = readInputFile(path, PADDOCK_FILE_LIMITS);
+    if (!reading.problem.isEmpty()) {
+        QMessageBox::warning(m_window, boxTitle,
+                             QStringLiteral("ATENCION!\nNo se puede leer el archivo \"%1\": %2")
+                                 .arg(name, reading.problem));
+        return false;
+    }
+    const PaddockRows rows =
+        readPaddockRows(QString::fromUtf8(reading.bytes), name, PaddockListForm::File);
+    if (!rows.mistakes.empty()) {
+        QString text = QStringLiteral("ATENCION!\nEl archivo \"%1\" no se ha importado:").arg(name);
+        for (std::size_t i = 0; i < rows.mistakes.size() && i < listedMistakes; ++i)
+            text += QLatin1Char('\n') + rows.mistakes[i].message;
+        if (rows.mistakes.size() > listedMistakes) {
+            text += QStringLiteral("\n… y %1 líneas más con errores")
+                        .arg(rows.mistakes.size() - listedMistakes);
+        }
+        QMessageBox::warning(m_window, boxTitle, text);
+        return false;
+    }
+
+    const PaddockTableModel *model = m_grid->paddocks();
+    PaddockFields editable{};
+    for (int f = 0; f < 3; ++f)
+        editable[std::size_t(f)] = model->isEditableColumn(PaddockTableModel::AreaColumn + f);
+    // Where the editor does not let a figure be typed, it follows the sheet,
+    // as every row shows it.
+    const PaddockTable shown = model->shownTable();
+    const Paddock fresh = shown.empty() ? Paddock{} : shown.front();
+    if (!m_grid->enterTable(importedTable(rows.figures, editable, fresh))) {
+        QMessageBox::warning(m_window, QString(), QStringLiteral("Entrada no válida"));
+        return false;
+    }
+    return true;
+}
+
+bool PaddockFiles::exportFile(const QString &path)
+{
+    m_grid->commitOpenEditor();
+    QString error;
+    if (!writeOutputFile(path, paddockListCsv(m_grid->paddocks()->shownTable()).toUtf8(), &error)) {
+        QMessageBox::warning(m_window, boxTitle,
+                             QStringLiteral("ATENCION!\nNo se han exportado las parcelas: %1")
+                                 .arg(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tovel
