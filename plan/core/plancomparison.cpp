@@ -3,7 +3,7 @@
 #include "app/core/grazingmodel.h"
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "cli/core/sheetcalculation.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Two plans side by side: which figures differ, the results each shows, the csv.
 
 #include "calc/core/calculationmodes.h"
-#include "cli/core/csvlines.h"
+#include "app/core/csvlines.h"
 #include "plan/core/plancomparison.h"
 
 #include <QtTest>
