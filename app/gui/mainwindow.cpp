@@ -5,19 +5,17 @@
 #include "app/gui/pictures.h"
 #include "app/gui/statusbar.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QTimer>
-#include <QWindow>
 
 namespace tovel {
 
@@ -37,15 +35,8 @@ MainWindow::MainWindow(const QDate &startDate)
     setObjectName(QStringLiteral("Ventana_1"));
     setWindowTitle(QStringLiteral("Marvesta"));
     setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
-    // The window's size is its outer size, frame included; the frame is
-    // known once the platform window exists.
-    create();
-    fitOuterSize();
-
-    m_placementTimer = new QTimer(this);
-    m_placementTimer->setSingleShot(true);
-    m_placementTimer->setInterval(500);
-    connect(m_placementTimer, &QTimer::timeout, this, &MainWindow::placementCheck);
+    // The window's size is its outer size, frame included.
+    placeFixedWindow(this, QSize(windowWidth, windowHeight));
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
@@ -93,96 +84,11 @@ void MainWindow::updateClock()
     m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
-// Where the window's inside goes so that its outer rectangle, frame included,
-// is 795 x 595 and centred on the screen. Worked out from the fixed outer size
-// and the frame the platform reports now, never from the widget's cached
-// frame geometry: that one joins a client rectangle and a frame strut that
-// are brought up to date at different moments while the window manager
-// frames the window, and deciding from it placed the window wrongly on some
-// starts (centred as if the window were its borders alone, or left with the
-// frame added around the full outer size).
-QRect MainWindow::wantedGeometry() const
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QPoint outerTopLeft(area.x() + (area.width() - windowWidth) / 2,
-                              area.y() + (area.height() - windowHeight) / 2);
-    return {outerTopLeft + QPoint(frame.left(), frame.top()),
-            QSize(windowWidth - frame.left() - frame.right(),
-                  windowHeight - frame.top() - frame.bottom())};
-}
-
-void MainWindow::fitOuterSize()
-{
-    const QSize inside = wantedGeometry().size();
-    if (minimumSize() != inside || maximumSize() != inside)
-        setFixedSize(inside);
-}
-
-// Until the window is framed and has stayed where it belongs, every event that
-// may follow the window manager's work puts it back in place. Returns whether
-// anything had to change.
-bool MainWindow::settlePlacement()
-{
-    if (!m_placing || m_placingNow || !windowHandle())
-        return false;
-    const QRect wanted = wantedGeometry();
-    if (windowHandle()->geometry() == wanted && minimumSize() == wanted.size()
-        && maximumSize() == wanted.size())
-        return false;
-    // Moving and resizing send their events at once; they must not come back here.
-    m_placingNow = true;
-    setFixedSize(wanted.size());
-    setGeometry(wanted);
-    m_placingNow = false;
-    return true;
-}
-
-void MainWindow::placementCheck()
-{
-    // The window manager answers each change with events of its own; the
-    // window counts as placed once a quiet interval passes without any
-    // change being needed.
-    if (settlePlacement() && ++m_placementRounds < 20) {
-        m_placementTimer->start();
-        return;
-    }
-    m_placing = false;
-}
-
-void MainWindow::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    if (!settlePlacement())
-        fitOuterSize();
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    if (!settlePlacement())
-        fitOuterSize();
-}
-
-// With a window manager the frame is known once the window is mapped, at
-// the latest when it is first activated.
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && m_placing && isActiveWindow()) {
-        settlePlacement();
-        m_placementTimer->start();
-    }
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;
-        settlePlacement();
-        m_placementTimer->start();
         emit initialised();
     }
 }

@@ -64,15 +64,19 @@ PaddockGridView::PaddockGridView(PaddockEditorKind kind, EditStart editStart, Ac
     });
 }
 
-void PaddockGridView::commitOpenEditor()
+bool PaddockGridView::commitOpenEditor()
 {
     if (state() != EditingState)
-        return;
+        return true;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
-        return;
+        return true;
+    if (auto *delegate =
+            qobject_cast<QuantityDelegate *>(itemDelegateForColumn(currentIndex().column())))
+        return delegate->confirmOpenEditor(editor);
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 QVariant PaddockGridView::cell(int row, int column) const

@@ -25,9 +25,9 @@ public:
                     QWidget *parent);
 
     PaddockTableModel *paddocks() const { return m_model; }
-    // Confirms an entry still open through the acceptance rule (a refused
-    // one is dropped) and closes its editor.
-    void commitOpenEditor();
+    // Confirms an entry still open as Enter does. A refused one brings the
+    // invalid-entry warning and stays open; returns false then.
+    bool commitOpenEditor();
 
     QVariant cell(int row, int column) const override;
     void setCell(int row, int column, const QVariant &value) override;

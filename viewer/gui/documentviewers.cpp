@@ -29,11 +29,10 @@ bool documentPresent(const QString &path, bool show, const char *title)
     return false;
 }
 
-// A new viewer starts hidden and centred, and the keyboard goes back to the
-// main window's tabs.
-void prepared(ViewerWindow *window)
+// A new viewer starts hidden and centred (as it is made), and the keyboard
+// goes back to the main window's tabs.
+void prepared(ViewerWindow *)
 {
-    window->centreOnScreen();
     if (QWidget *tabs = findControl(QStringLiteral("Ventana_1"), QStringLiteral("Tab_1")))
         tabs->setFocus(Qt::OtherFocusReason);
 }
