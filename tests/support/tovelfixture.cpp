@@ -3,7 +3,7 @@
 #include "printdialoganswer.h"
 
 #include "app/gui/sheetview.h"
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 
 #include <QApplication>
 #include <QDialog>

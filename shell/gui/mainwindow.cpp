@@ -1,4 +1,4 @@
-#include "app/gui/mainwindow.h"
+#include "shell/gui/mainwindow.h"
 
 #include "app/gui/programvalues.h"
 #include "app/gui/labels.h"
