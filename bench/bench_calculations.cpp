@@ -26,13 +26,13 @@
 // Usage: bench_calculations [repetitions]   (default 200)
 
 #include "app/core/exampledata.h"
-#include "app/gui/examples.h"
-#include "app/gui/mainwindow.h"
+#include "shell/gui/mainwindow.h"
 #include "app/gui/procedures.h"
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
 #include "calc/core/calculationmodes.h"
+#include "calc/gui/calculatorpage.h"
 #include "calc/gui/pagetable.h"
 
 #include <QAbstractButton>
@@ -348,7 +348,7 @@ int main(int argc, char **argv)
                             expectingBox = true;
                             boxPaints = 0;
                             answer.start();
-                            tovel::CARGAR_EJEMPLO(modeNumber);
+                            qobject_cast<tovel::CalculatorPage *>(page)->CARGAR_EJEMPLO(modeNumber);
                             answer.stop();
                             expectingBox = false;
                             ++expectedBoxes;

@@ -11,10 +11,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_rotational
 
-#include "app/gui/mainwindow.h"
+#include "shell/gui/mainwindow.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/sheetview.h"
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
 #include "calc/core/paddocktable.h"

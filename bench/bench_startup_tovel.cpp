@@ -3,8 +3,8 @@
 
 #include "firstpaint.h"
 
-#include "app/gui/mainwindow.h"
-#include "app/gui/startup.h"
+#include "shell/gui/mainwindow.h"
+#include "shell/gui/startup.h"
 #include "app/gui/terminationsignal.h"
 #include "app/gui/tovelapplication.h"
 

@@ -26,11 +26,6 @@ void registerProcedure(const QString &name, Procedure procedure)
     registry().insert(keyOf(name), std::move(procedure));
 }
 
-bool isProcedureDefined(const QString &name)
-{
-    return registry().contains(keyOf(name));
-}
-
 void runProcedureText(const QString &text)
 {
     const qsizetype open = text.indexOf(QLatin1Char('('));

@@ -12,7 +12,6 @@ namespace tovel {
 using Procedure = std::function<void(bool)>;
 
 void registerProcedure(const QString &name, Procedure procedure);
-bool isProcedureDefined(const QString &name);
 
 // Runs "NAME", "NAME()", "NAME (.F.)" or "NAME (.T.)": the argument is false
 // for ".F.", true for ".T." or when none is given. An unknown name is a fatal

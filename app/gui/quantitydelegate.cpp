@@ -97,6 +97,11 @@ QuantityDelegate::Confirmation QuantityDelegate::confirm(QWidget *editor, bool w
     return Confirmation::Accepted;
 }
 
+bool QuantityDelegate::confirmOpenEditor(QWidget *editor)
+{
+    return confirm(editor, true) == Confirmation::Accepted;
+}
+
 void QuantityDelegate::abandon(QWidget *editor)
 {
     emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);

@@ -55,6 +55,11 @@ public:
 
     static double candidateOf(const QString &text);
 
+    // Confirms an editor still open as Enter does: an accepted entry is
+    // stored and the editor closes; a refused one brings the warning and the
+    // editor stays open. Returns whether it was accepted.
+    bool confirmOpenEditor(QWidget *editor);
+
 signals:
     // An entry was accepted with Enter or F2: the sheet moves on to the next
     // row, ready for the next figure.

@@ -3,13 +3,13 @@
 #include "app/gui/fatalerror.h"
 #include "app/gui/gridcontrol.h"
 #include "app/gui/labels.h"
+#include "app/gui/windowplacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QWindow>
-#include <QScreen>
 #include <QWidget>
 
 namespace tovel {
@@ -186,11 +186,7 @@ void DOMETHOD(const QString &window, const QString &method)
 {
     QWidget *w = windowOrDie(window);
     if (sameName(method, QStringLiteral("Center"))) {
-        const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen->geometry();
-        const QRect frame = w->frameGeometry();
-        w->move(area.x() + (area.width() - frame.width()) / 2,
-                area.y() + (area.height() - frame.height()) / 2);
+        centreWindow(w);
     } else if (sameName(method, QStringLiteral("Show"))) {
         w->show();
     } else if (sameName(method, QStringLiteral("Hide"))) {

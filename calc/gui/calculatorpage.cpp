@@ -2,7 +2,6 @@
 
 #include "app/core/exampledata.h"
 #include "app/gui/buttons.h"
-#include "app/gui/examples.h"
 #include "app/gui/labels.h"
 #include "app/gui/procedures.h"
 #include "app/gui/programvalues.h"
@@ -12,8 +11,6 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/gui/rotationalpage.h"
-#include "report/gui/printdoc.h"
-#include "viewer/gui/documentviewers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -107,7 +104,7 @@ void CalculatorPage::build()
                                              QStringLiteral("Ver\r\nEjemplo"),
                                              QStringLiteral("Ejemplo1"), showExamplePlace);
     connect(showExample, &QPushButton::clicked, this,
-            [this] { ABRIR_PDF2(true, mode(selectedPosition()).number); });
+            [this] { emit exampleDocumentRequested(mode(selectedPosition()).number); });
     QPushButton *loadExample = pictureButton(area, m_info.button(QStringLiteral("Ejemplo2")),
                                              QStringLiteral("Cargar\r\nEjemplo"),
                                              QStringLiteral("Ejemplo2"), loadExamplePlace);
@@ -127,7 +124,7 @@ void CalculatorPage::build()
         m.print->hide();
         m.print->setEnabled(false);
         connect(m.print, &QPushButton::clicked, this,
-                [this, position] { PRINTDOC(reportContent(position)); });
+                [this, position] { emit printRequested(reportContent(position)); });
     }
 
     for (int position : {1, 2}) {
@@ -213,6 +210,26 @@ ReportContent CalculatorPage::reportContent(int position) const
         content.paddocks = paddocksFor(position);
     content.resultRows = rowsOf(m.result);
     return content;
+}
+
+void CalculatorPage::CARGAR_EJEMPLO(int number, bool load)
+{
+    PLAYASTERISK();
+    const bool confirmed =
+        load ? MSGOKCANCEL(
+            QStringLiteral("ATENCION!\r\nAl cargar el ejemplo se perderán los datos ya "
+                           "ingresados"),
+            QStringLiteral("TOVEL - Cargar Ejemplos"))
+             : MSGOKCANCEL(QStringLiteral("ATENCION!\r\n¿Está seguro que desea borrar los datos?"),
+                           QStringLiteral("TOVEL - Cerar datos"));
+    if (!confirmed)
+        return;
+    for (int position : {1, 2}) {
+        if (mode(position).number == number) {
+            applyExample(position, load);
+            return;
+        }
+    }
 }
 
 void CalculatorPage::applyExample(int position, bool load)

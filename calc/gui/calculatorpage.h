@@ -49,6 +49,18 @@ public:
     // Writes an example's values (or zeros) into a mode's input sheet and
     // resets its results; the rotational page also replaces its table.
     virtual void applyExample(int position, bool load);
+    // CARGAR_EJEMPLO: after the user confirms, loads the worked example of
+    // mode `number` (one of this page's two) into its input sheet, or with
+    // `load` false clears that sheet to zeros. The mode's results are then
+    // reset; nothing is computed.
+    void CARGAR_EJEMPLO(int number, bool load = true);
+
+signals:
+    // IMPRIMIR of a mode: the report to print.
+    void printRequested(const tovel::ReportContent &content);
+    // "Ver Ejemplo": the worked example of mode `number`, in the examples
+    // document at page `number`.
+    void exampleDocumentRequested(int number);
 
 protected:
     CalculatorPage(QTabWidget *tabs, const CalculatorPageInfo &info);

@@ -104,7 +104,9 @@ void PaddockClipboard::paste()
 
 bool PaddockClipboard::pasteText(const QString &text)
 {
-    m_grid->commitOpenEditor();
+    // A refused open entry keeps its editor and has shown its warning.
+    if (!m_grid->commitOpenEditor())
+        return false;
     const QItemSelectionRange range = selectedRange(m_grid);
     if (!range.isValid())
         return false;

@@ -3,17 +3,15 @@
 #include "app/gui/buttons.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "app/gui/windowplacement.h"
 #include "calc/gui/paddockclipboard.h"
 #include "calc/gui/paddockfiles.h"
 #include "calc/gui/paddockgridview.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 namespace tovel {
 
@@ -42,10 +40,7 @@ PaddockEditor::PaddockEditor(PaddockEditorKind kind, PaddockTable &table, double
     setWindowTitle(QStringLiteral("TOVEL - Editar Parcelas"));
     setWindowIcon(tovel::windowIcon(QStringLiteral("icono1")));
     setModal(true);
-    // The size is the outer size, frame included; the frame is known once
-    // the platform window exists.
-    create();
-    fitOuterSize();
+    placeFixedWindow(this, QSize(windowWidth, windowHeight));
 
     m_label = createAutoLabel(
         this, QStringLiteral("Label_") + key,
@@ -77,7 +72,6 @@ PaddockEditor::PaddockEditor(PaddockEditorKind kind, PaddockTable &table, double
     if (m_grid->paddocks()->rowCount() > 0)
         m_grid->setCurrentIndex(m_grid->paddocks()->index(0, firstColumn));
     m_grid->setFocus(Qt::OtherFocusReason);
-    centreOnScreen();
 }
 
 QString PaddockEditor::windowName(PaddockEditorKind kind)
@@ -108,9 +102,10 @@ void PaddockEditor::GUARDAR_DATOS_GRID_PARCELA()
 void PaddockEditor::done(int result)
 {
     // An entry still open (the user typed a figure and went for ACEPTAR or
-    // the close box) is confirmed through the acceptance rule first, as
-    // leaving the editor for another control does.
-    m_grid->commitOpenEditor();
+    // the close box) is confirmed as Enter confirms it; a refused one keeps
+    // the window open with the warning, as in the input sheets.
+    if (!m_grid->commitOpenEditor())
+        return;
     GUARDAR_DATOS_GRID_PARCELA();
     QDialog::done(result);
 }
@@ -123,50 +118,6 @@ void PaddockEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void PaddockEditor::fitOuterSize()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedSize(windowWidth - frame.left() - frame.right(),
-                 windowHeight - frame.top() - frame.bottom());
-}
-
-void PaddockEditor::centreOnScreen()
-{
-    const QScreen *screen = parentWidget() && parentWidget()->screen()
-                                ? parentWidget()->screen()
-                                : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize outer = size().grownBy(frame);
-    // move() places the frame's corner; a placed dialog is not centred on
-    // its parent by Qt.
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
-}
-
-// Some platforms tell the frame only once the window is placed on screen.
-void PaddockEditor::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    fitOuterSize();
-}
-
-// With a window manager the frame is often known only at the first
-// activation: take the outer size then and centre again.
-void PaddockEditor::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || m_framed || !isActiveWindow())
-        return;
-    m_framed = true;
-    if (frameGeometry().size() != QSize(windowWidth, windowHeight)) {
-        fitOuterSize();
-        centreOnScreen();
-    }
 }
 
 bool editPaddocks(PaddockEditorKind kind, PaddockTable &table, double &valorCambios,

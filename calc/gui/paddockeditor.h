@@ -49,18 +49,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void fitOuterSize();
-    void centreOnScreen();
-
     PaddockEditorKind m_kind;
     PaddockTable &m_table;
     double &m_valorCambios;
     bool m_flagCambios = false;
-    bool m_framed = false;
     PaddockGridView *m_grid;
     QPushButton *m_button;
     QLabel *m_label;

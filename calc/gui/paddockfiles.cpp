@@ -79,6 +79,9 @@ void PaddockFiles::askAndExport()
 
 bool PaddockFiles::importFile(const QString &path)
 {
+    // A refused open entry keeps its editor and has shown its warning.
+    if (!m_grid->commitOpenEditor())
+        return false;
     const QString name = QFileInfo(path).fileName();
     const InputReading reading = readInputFile(path, PADDOCK_FILE_LIMITS);
     if (!reading.problem.isEmpty()) {
@@ -118,7 +121,8 @@ bool PaddockFiles::importFile(const QString &path)
 
 bool PaddockFiles::exportFile(const QString &path)
 {
-    m_grid->commitOpenEditor();
+    if (!m_grid->commitOpenEditor())
+        return false;
     QString error;
     if (!writeOutputFile(path, paddockListCsv(m_grid->paddocks()->shownTable()).toUtf8(), &error)) {
         QMessageBox::warning(m_window, boxTitle,

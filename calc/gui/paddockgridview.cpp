@@ -68,7 +68,9 @@ PaddockGridView::PaddockGridView(PaddockEditorKind kind, EditStart editStart, Ac
 
 bool PaddockGridView::enterTable(const PaddockTable &table)
 {
-    commitOpenEditor();
+    // Callers confirm an open entry first (a refused one has had its warning).
+    if (!commitOpenEditor())
+        return false;
     const int oldRows = m_model->rowCount();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -94,15 +96,19 @@ bool PaddockGridView::enterTable(const PaddockTable &table)
     return true;
 }
 
-void PaddockGridView::commitOpenEditor()
+bool PaddockGridView::commitOpenEditor()
 {
     if (state() != EditingState)
-        return;
+        return true;
     QWidget *editor = indexWidget(currentIndex());
     if (!editor)
-        return;
+        return true;
+    if (auto *delegate =
+            qobject_cast<QuantityDelegate *>(itemDelegateForColumn(currentIndex().column())))
+        return delegate->confirmOpenEditor(editor);
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 QVariant PaddockGridView::cell(int row, int column) const

@@ -33,9 +33,9 @@ public:
     // Whether enterTable has put a whole table in: the grid is then the
     // table, however many rows it has.
     bool holdsWholeTable() const { return m_wholeTable; }
-    // Confirms an entry still open through the acceptance rule (a refused
-    // one is dropped) and closes its editor.
-    void commitOpenEditor();
+    // Confirms an entry still open as Enter does. A refused one brings the
+    // invalid-entry warning and stays open; returns false then.
+    bool commitOpenEditor();
 
     QVariant cell(int row, int column) const override;
     void setCell(int row, int column, const QVariant &value) override;

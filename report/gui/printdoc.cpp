@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -93,10 +94,17 @@ void PRINTDOC(const ReportContent &content)
     printer->setFullPage(true);
     bool accepted = false;
     {
-        // Owned by no window, as the system's own printer dialog.
+        // Owned by no window and modal to none, as the system's own printer
+        // dialog: the main window stays usable meanwhile, and a second
+        // IMPRIMIR meets the report-in-progress message.
         QPrintDialog dialog(printer.get());
         dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
-        accepted = dialog.exec() == QDialog::Accepted;
+        dialog.setWindowModality(Qt::NonModal);
+        QEventLoop loop;
+        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        dialog.show();
+        loop.exec();
+        accepted = dialog.result() == QDialog::Accepted;
     }
     const int runStamp = previewRunStamp(QTime::currentTime());
     if (!accepted)

@@ -1,6 +1,7 @@
 #include "report/gui/reportpreview.h"
 
 #include "app/gui/toolkit.h"
+#include "app/gui/windowplacement.h"
 #include "report/core/pagefile.h"
 #include "report/pdf/reportpainter.h"
 
@@ -89,7 +90,8 @@ ReportPreview::ReportPreview(std::unique_ptr<QTemporaryDir> folder, QStringList 
     connect(print, &QPushButton::clicked, this, &ReportPreview::printClicked);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(900, 1000);
+    // As tall as a page where the screen allows; never beyond the screen.
+    placeResizableWindow(this, QSize(900, 1000));
     showPage(1);
 
     // A page that cannot be read back would show as a blank sheet: say so

@@ -125,6 +125,7 @@ private slots:
     void onlyEditableColumnsEdit_data();
     void onlyEditableColumnsEdit();
     void escapeAbandons();
+    void openEntryIsConfirmedOnClose_data();
     void openEntryIsConfirmedOnClose();
     void movingAwayHoldsToTheRule();
     void toolkitWritesAreNoChange();
@@ -510,32 +511,63 @@ void TestPaddockEditor::escapeAbandons()
     QCOMPARE(table, threePaddocks());
 }
 
+void TestPaddockEditor::openEntryIsConfirmedOnClose_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("ACEPTAR") << false;
+    QTest::newRow("close box") << true;
+}
+
 void TestPaddockEditor::openEntryIsConfirmedOnClose()
 {
-    // A figure typed but not confirmed when ACEPTAR is pressed is kept, through
-    // the same rule; a negative one is dropped without a box.
+    QFETCH(bool, closeBox);
+    const auto closeWindow = [closeBox](PaddockEditor *e) {
+        if (closeBox)
+            e->close();
+        else
+            QTest::mouseClick(e->acceptButton(), Qt::LeftButton);
+    };
+
+    // A figure typed but not confirmed when the window is closed is kept,
+    // through the same rule.
     PaddockTable table = threePaddocks();
     bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 2, 2);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("33"));
-        QTest::mouseClick(e->acceptButton(), Qt::LeftButton);
+        closeWindow(e);
+        QVERIFY(!e->isVisible());
     });
     QVERIFY(changed);
     QCOMPARE(table[1].area, 33.0);
 
+    // A negative one is refused as Enter refuses it: the warning, and the
+    // window stays open with the entry as typed.
     ModalAnswers answers;
     changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 2, 2);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("-3"));
-        e->close();
+        closeWindow(e);
+        QCOMPARE(answers.boxes().size(), 1);
+        QCOMPARE(answers.boxes().first().text, QStringLiteral("Entrada no válida"));
+        QCOMPARE(answers.boxes().first().icon, QMessageBox::Warning);
+        QVERIFY(answers.boxes().first().title.isEmpty());
+        QVERIFY(e->isVisible());
+        QCOMPARE(editorOf(e->grid()), editor);
+        QCOMPARE(editor->text(), QStringLiteral("-3"));
+        QCOMPARE(shown(e->grid(), 2, 2), QStringLiteral("33.00"));
+        // Abandoned with Escape, the window closes as usual.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editorOf(e->grid()));
+        closeWindow(e);
+        QVERIFY(!e->isVisible());
     });
     QVERIFY(!changed);
     QCOMPARE(table[1].area, 33.0);
-    QVERIFY(answers.boxes().isEmpty());
+    QCOMPARE(answers.boxes().size(), 1);
 }
 
 void TestPaddockEditor::movingAwayHoldsToTheRule()

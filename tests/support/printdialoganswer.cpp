@@ -16,9 +16,20 @@ PrintDialogAnswer::PrintDialogAnswer(Action action, QString target)
     m_timer.start();
 }
 
+QPrintDialog *openPrintDialog()
+{
+    // It belongs to no window and is modal to none: looked for among them all.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 void PrintDialogAnswer::poll()
 {
-    auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+    QPrintDialog *dialog = openPrintDialog();
     if (!dialog || m_answered)
         return;
     m_answered = true;

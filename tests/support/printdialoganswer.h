@@ -7,6 +7,9 @@
 
 class QPrintDialog;
 
+// The printer-setup dialog the program has open, if any.
+QPrintDialog *openPrintDialog();
+
 // Answers the next printer-setup dialog the program opens, as a user would:
 // picks a printer (or printing to a file, with its file name) in the dialog's
 // own controls and presses its OK button, or cancels it.

@@ -1,10 +1,13 @@
 #include "tovelfixture.h"
 
+#include "printdialoganswer.h"
+
 #include "app/gui/sheetview.h"
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPrintDialog>
 #include <QTest>
 
 tovel::MainWindow *startTovel()
@@ -29,6 +32,11 @@ void putAwayLeftovers()
             dialog->reject();
         else
             modal->close();
+        QApplication::processEvents();
+    }
+    // The printer dialog is modal to no window.
+    while (QPrintDialog *dialog = openPrintDialog()) {
+        dialog->reject();
         QApplication::processEvents();
     }
     for (QWidget *widget : QApplication::allWidgets()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gui/mainwindow.h"
+#include "shell/gui/mainwindow.h"
 
 #include <QString>
 #include <QVariant>

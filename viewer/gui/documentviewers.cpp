@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QWidget>
 
 namespace tovel {
 
@@ -29,13 +30,14 @@ bool documentPresent(const QString &path, bool show, const char *title)
     return false;
 }
 
-// A new viewer starts hidden and centred, and the keyboard goes back to the
-// main window's tabs.
-void prepared(ViewerWindow *window)
+QPointer<QWidget> focusReturn;
+
+// A new viewer starts hidden and centred (as it is made), and the keyboard
+// goes back to the main window's tabs.
+void prepared()
 {
-    window->centreOnScreen();
-    if (QWidget *tabs = findControl(QStringLiteral("Ventana_1"), QStringLiteral("Tab_1")))
-        tabs->setFocus(Qt::OtherFocusReason);
+    if (focusReturn)
+        focusReturn->setFocus(Qt::OtherFocusReason);
 }
 
 void showErrata(ViewerWindow *window)
@@ -89,13 +91,18 @@ ViewerWindow *createExamplesWindow()
 
 } // namespace
 
+void setViewerFocusReturn(QWidget *control)
+{
+    focusReturn = control;
+}
+
 void ABRIR_PDF(bool show)
 {
     if (!documentPresent(programValues().ARCHIVO_PDF, show, ARTICLES_MISSING_TITLE))
         return;
     if (!articlesWindow) {
         articlesWindow = createArticlesWindow();
-        prepared(articlesWindow);
+        prepared();
         return;
     }
     if (!show)
@@ -119,7 +126,7 @@ void ABRIR_PDF2(bool show, int page)
         return;
     if (!examplesWindow) {
         examplesWindow = createExamplesWindow();
-        prepared(examplesWindow);
+        prepared();
         return;
     }
     if (!show)

@@ -1,6 +1,12 @@
 #pragma once
 
+class QWidget;
+
 namespace tovel {
+
+// The control that gets the keyboard back once a viewer window has been
+// prepared: the main window's tab control.
+void setViewerFocusReturn(QWidget *control);
 
 // Opens the articles document (ARCHIVO_PDF). With show false it only
 // prepares: the viewer window is created hidden when the document exists,

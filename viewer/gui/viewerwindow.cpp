@@ -2,20 +2,18 @@
 
 #include "app/gui/buttons.h"
 #include "app/gui/pictures.h"
+#include "app/gui/windowplacement.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QWindow>
 
 namespace tovel {
 
@@ -25,10 +23,8 @@ ViewerWindow::ViewerWindow(ViewerSettings settings)
     setObjectName(m_settings.windowName);
     setWindowTitle(m_settings.title);
     setWindowIcon(tovel::windowIcon(QStringLiteral("icono2")));
-    // The size given is the outer one, frame included; the frame is known
-    // (where the platform tells it early) once the platform window exists.
-    create();
-    fitOuterSize();
+    // Created hidden and centred; the size given is the outer one.
+    placeResizableWindow(this, QSize(outerWidth, outerHeight));
 
     m_buffer = new QBuffer(this);
     m_document = new QPdfDocument(this);
@@ -132,15 +128,6 @@ int ViewerWindow::currentPage() const
     return m_view->pageNavigator()->currentPage() + 1;
 }
 
-void ViewerWindow::centreOnScreen()
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
-}
-
 void ViewerWindow::restoreFromMinimised()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -175,12 +162,6 @@ void ViewerWindow::fitViewer()
         bar->setValue(qRound(place * (bar->maximum() + bar->pageStep())));
 }
 
-void ViewerWindow::fitOuterSize()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
-}
-
 void ViewerWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -204,16 +185,6 @@ void ViewerWindow::changeEvent(QEvent *event)
                 *m_settings.minimisedFlag = true;
         } else if (isMaximized()) {
             fitViewer();
-        }
-    } else if (event->type() == QEvent::ActivationChange && !m_framed && isActiveWindow()) {
-        // With a window manager the frame is often known only once the window
-        // is first on screen: it then takes its outer size and is centred
-        // again, before the user could have moved it.
-        m_framed = true;
-        if (windowState() == Qt::WindowNoState
-            && frameGeometry().size() != QSize(outerWidth, outerHeight)) {
-            fitOuterSize();
-            centreOnScreen();
         }
     }
 }

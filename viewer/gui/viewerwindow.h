@@ -65,7 +65,6 @@ public:
     // The page shown, counted from 1 (0 before a document is shown).
     int currentPage() const;
 
-    void centreOnScreen();
     // Back from minimised to the state it had before.
     void restoreFromMinimised();
     // Hidden and shown again, which brings it in front of the others.
@@ -84,7 +83,6 @@ protected:
 
 private:
     void fitViewer();
-    void fitOuterSize();
     enum class Failure { Missing, Unreadable, Damaged, Protected };
     void showFailure(const QString &path, Failure failure);
 
@@ -94,7 +92,6 @@ private:
     DocumentView *m_view;
     QLabel *m_failure;
     int m_pendingPage = 0;
-    bool m_framed = false;
 };
 
 } // namespace tovel

@@ -1,4 +1,4 @@
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 
 int main(int argc, char **argv)
 {

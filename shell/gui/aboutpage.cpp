@@ -1,4 +1,4 @@
-#include "app/gui/aboutpage.h"
+#include "shell/gui/aboutpage.h"
 
 #include "app/gui/buttons.h"
 #include "app/gui/labels.h"

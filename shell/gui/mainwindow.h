@@ -29,27 +29,16 @@ signals:
     void initialised();
 
 protected:
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildStatusBar(const QDate &startDate);
-    QRect wantedGeometry() const;
-    void fitOuterSize();
-    bool settlePlacement();
-    void placementCheck();
 
     QTabWidget *m_tabs;
     QLabel *m_clock = nullptr;
     QTimer *m_clockTimer = nullptr;
     bool m_initialised = false;
-    QTimer *m_placementTimer = nullptr;
-    bool m_placing = true; // from start-up until the window stays in place
-    bool m_placingNow = false;
-    int m_placementRounds = 0;
     std::function<bool()> m_closeGuard;
 };
 

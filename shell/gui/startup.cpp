@@ -1,16 +1,16 @@
-#include "app/gui/startup.h"
+#include "shell/gui/startup.h"
 
 #include "app/gui/programvalues.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/fatalerror.h"
-#include "app/gui/aboutpage.h"
-#include "app/gui/mainwindow.h"
 #include "app/gui/terminationsignal.h"
-#include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
 #include "calc/gui/calculatorpage.h"
 #include "plan/gui/planning.h"
 #include "plan/gui/plansession.h"
+#include "report/gui/printdoc.h"
+#include "shell/gui/aboutpage.h"
+#include "shell/gui/mainwindow.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QDate>
@@ -55,21 +55,27 @@ MainWindow *buildMainWindow()
     values.ARCHIVO_PDF2 = documentPath(startDirectory, QString::fromLatin1(EXAMPLES_FILE));
     values.VALOR_CAMBIOS = 0;
 
+    // The window centres itself when shown.
     auto *window = new MainWindow(QDate::currentDate());
     QTabWidget *tabs = window->tabs();
+    // The pages, in tab order.
     buildAboutPage(tabs);
-    for (const CalculatorPageInfo &page : calculatorPages())
-        CalculatorPage::create(tabs, page);
+    for (const CalculatorPageInfo &info : calculatorPages()) {
+        CalculatorPage *page = CalculatorPage::create(tabs, info);
+        QObject::connect(page, &CalculatorPage::printRequested, page, &PRINTDOC);
+        QObject::connect(page, &CalculatorPage::exampleDocumentRequested, page,
+                         [](int number) { ABRIR_PDF2(true, number); });
+    }
     // Plans: the sixth page, the shortcuts and the question on closing.
     PlanSession *session = installPlanning(window, tabs);
     window->setCloseGuard([session] { return session->mayClose(); });
     tabs->setCurrentIndex(0);
 
+    setViewerFocusReturn(tabs);
     QObject::connect(window, &MainWindow::initialised, window, [] {
         ABRIR_PDF(false);
         ABRIR_PDF2(false);
     });
-    DOMETHOD(QStringLiteral("Ventana_1"), QStringLiteral("Center"));
     return window;
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs one test program on a virtual display managed by openbox, the way a
+# user's desktop frames and places windows; 1280x1024 unless told otherwise.
+#
+#   underopenbox.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENTS...]
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+screen=1280x1024
+if [ "${1:-}" = "--screen" ]; then
+  screen="$2"
+  shift 2
+fi
+
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "underopenbox: $tool is missing (scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+done
+
+workdir="$(mktemp -d)"
+xvfb="" wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+source "$here/../smoke/xdisplay.sh"
+if ! start_xvfb "$workdir" "$screen"; then
+  echo "underopenbox: Xvfb did not start" >&2
+  exit 1
+fi
+
+# Openbox announces itself on the root window once it manages windows.
+HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm" 2>/dev/null || break
+  sleep 0.05
+done
+
+QT_QPA_PLATFORM=xcb "$@"
