@@ -26,8 +26,7 @@ struct CsvLine
 // quotes may hold the separator, and "" stands for one quote. A leading byte
 // order mark and "\r\n" line ends are accepted.
 // With CommaSeparator::Never a line without a tab or ";" is one field.
-std::vector<CsvLine> csvLines(const QString &text,
-                              CommaSeparator comma = CommaSeparator::Allowed);
+std::vector<CsvLine> csvLines(const QString &text, CommaSeparator comma = CommaSeparator::Allowed);
 
 // The same, one line at a time, without keeping them: for long files.
 void forEachCsvLine(const QString &text, const std::function<void(const CsvLine &)> &visit,

@@ -64,7 +64,8 @@ PaddockTable pastedTable(const PaddockTable &table, const QString &text,
     }
     for (int f = selection.field; f < selection.field + fields; ++f) {
         if (!editable[std::size_t(f)])
-            refuse(QStringLiteral(": la columna de %1 no se edita en esta ventana.").arg(fieldName(f)));
+            refuse(QStringLiteral(": la columna de %1 no se edita en esta ventana.")
+                       .arg(fieldName(f)));
     }
     const qint64 end = qint64(selection.row) + rows;
     if (end > MAX_PADDOCK_LINES) {
@@ -117,7 +118,8 @@ PaddockTable importedTable(const std::vector<std::array<double, 3>> &figures,
     for (const std::array<double, 3> &line : figures) {
         Paddock paddock{paddockName(static_cast<int>(table.size()) + 1), 0, 0, 0};
         for (int f = 0; f < 3; ++f)
-            figureOf(paddock, f) = editable[std::size_t(f)] ? line[std::size_t(f)] : figureOf(fresh, f);
+            figureOf(paddock, f) =
+                editable[std::size_t(f)] ? line[std::size_t(f)] : figureOf(fresh, f);
         table.push_back(paddock);
     }
     return table;

@@ -83,7 +83,8 @@ PaddockRows readPaddockRows(const QString &text, const QString &source, PaddockL
         const QString where = QStringLiteral("%1 línea %2").arg(source).arg(line.number);
         if (!shapeAllowed(columns, form) || line.fields.size() != columns) {
             const QString reason =
-                QStringLiteral("%1, y %2").arg(expected(columns, form), fieldCount(line.fields.size()));
+                QStringLiteral("%1, y %2")
+                    .arg(expected(columns, form), fieldCount(line.fields.size()));
             rows.mistakes.push_back(PaddockListError{QStringLiteral("%1: %2").arg(where, reason),
                                                      line.number, -1, paddockLine, reason});
             continue;
@@ -91,8 +92,7 @@ PaddockRows readPaddockRows(const QString &text, const QString &source, PaddockL
         std::array<double, 3> figures{};
         bool good = true;
         for (int k = 0; k < rows.figuresPerLine; ++k) {
-            const QuantityReading reading =
-                readQuantity(line.fields.at(first + k), comma);
+            const QuantityReading reading = readQuantity(line.fields.at(first + k), comma);
             if (!reading.problem.isEmpty()) {
                 // Pasted figures have no fixed meaning: the window names the column.
                 const QString place =

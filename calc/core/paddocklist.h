@@ -63,10 +63,11 @@ struct PaddockList
 // line at once.
 struct PaddockRows
 {
-    int figuresPerLine = 0;                     // as the first paddock line has them
-    std::vector<std::array<double, 3>> figures; // one per paddock line, the first figuresPerLine used
-    QStringList names;                          // as in PaddockList
-    std::vector<PaddockListError> mistakes;     // one per bad line, in order; empty when good
+    int figuresPerLine = 0; // as the first paddock line has them
+    std::vector<std::array<double, 3>>
+        figures;                            // one per paddock line, the first figuresPerLine used
+    QStringList names;                      // as in PaddockList
+    std::vector<PaddockListError> mistakes; // one per bad line, in order; empty when good
 };
 PaddockRows readPaddockRows(const QString &text, const QString &source, PaddockListForm form);
 

@@ -13,12 +13,23 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tovel {
 
 namespace {
 
-const QString fileFilter = QStringLiteral("Listas de parcelas (*.csv *.txt);;Todos los archivos (*)");
+const QString fileFilter =
+    QStringLiteral("Listas de parcelas (*.csv *.txt);;Todos los archivos (*)");
 const QString boxTitle = QStringLiteral("TOVEL - Editar Parcelas");
+
+// The folder of the last list imported or exported in this run; the user's
+// home at first.
+QString &lastFolder()
+{
+    static QString folder = QDir::homePath();
+    return folder;
+}
 
 // A box lists this many bad lines, then how many more there are.
 constexpr std::size_t listedMistakes = 15;
@@ -30,12 +41,12 @@ PaddockFiles::PaddockFiles(PaddockGridView *grid, QWidget *window, const QString
 {
     setObjectName(QStringLiteral("PaddockFiles"));
     // Either side of ACEPTAR (300, 370, 150 by 40), in its size and look.
-    m_import = pictureButton(window, QStringLiteral("Boton_Importar_") + key,
-                             QStringLiteral("Importar…"), QStringLiteral("abrirplan"),
-                             QRect(130, 370, 150, 40));
-    m_export = pictureButton(window, QStringLiteral("Boton_Exportar_") + key,
-                             QStringLiteral("Exportar…"), QStringLiteral("guardarcomo"),
-                             QRect(470, 370, 150, 40));
+    m_import =
+        pictureButton(window, QStringLiteral("Boton_Importar_") + key, QStringLiteral("Importar…"),
+                      QStringLiteral("abrirplan"), QRect(130, 370, 150, 40));
+    m_export =
+        pictureButton(window, QStringLiteral("Boton_Exportar_") + key, QStringLiteral("Exportar…"),
+                      QStringLiteral("guardarcomo"), QRect(470, 370, 150, 40));
     for (QPushButton *button : {m_import, m_export}) {
         // Enter belongs to the grid's cell editing.
         button->setAutoDefault(false);
@@ -50,16 +61,19 @@ QString PaddockFiles::choose(Question question)
     if (m_chooser)
         return m_chooser(question);
     if (question == Question::Import) {
-        return QFileDialog::getOpenFileName(m_window, QStringLiteral("Importar parcelas"),
-                                            QDir::currentPath(), fileFilter);
+        const QString path = QFileDialog::getOpenFileName(
+            m_window, QStringLiteral("Importar parcelas"), lastFolder(), fileFilter);
+        if (!path.isEmpty())
+            lastFolder() = QFileInfo(path).absolutePath();
+        return path;
     }
     QFileDialog dialog(m_window, QStringLiteral("Exportar parcelas"),
-                       QDir(QDir::currentPath()).filePath(QStringLiteral("parcelas.csv")),
-                       fileFilter);
+                       QDir(lastFolder()).filePath(QStringLiteral("parcelas.csv")), fileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    lastFolder() = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -116,6 +130,20 @@ bool PaddockFiles::importFile(const QString &path)
         QMessageBox::warning(m_window, QString(), QStringLiteral("Entrada no válida"));
         return false;
     }
+    // Say so when the list's own figures were set aside for the sheet's.
+    const auto differs = [&](const std::array<double, 3> &line) {
+        return (!editable[1] && line[1] != fresh.availability)
+               || (!editable[2] && line[2] != fresh.growth);
+    };
+    if (std::any_of(rows.figures.begin(), rows.figures.end(), differs)) {
+        QMessageBox::information(
+            m_window, boxTitle,
+            QStringLiteral("ADVERTENCIA!\nEn esta ventana la disponibilidad (%1) y el crecimiento "
+                           "(%2) son los de la hoja de datos:\ndel archivo \"%3\" se tomaron "
+                           "solo las superficies.")
+                .arg(QString::number(fresh.availability, 'f', 2),
+                     QString::number(fresh.growth, 'f', 2), name));
+    }
     return true;
 }
 
@@ -125,9 +153,9 @@ bool PaddockFiles::exportFile(const QString &path)
         return false;
     QString error;
     if (!writeOutputFile(path, paddockListCsv(m_grid->paddocks()->shownTable()).toUtf8(), &error)) {
-        QMessageBox::warning(m_window, boxTitle,
-                             QStringLiteral("ATENCION!\nNo se han exportado las parcelas: %1")
-                                 .arg(error));
+        QMessageBox::warning(
+            m_window, boxTitle,
+            QStringLiteral("ATENCION!\nNo se han exportado las parcelas: %1").arg(error));
         return false;
     }
     return true;

@@ -96,9 +96,9 @@ void RotationalPage::editPaddocks(int position, bool open)
     }
     sizeTable(position);
     PaddockTable &table = programValues().paddockTable(position);
-    bool changed = tovel::editPaddocks(
-        position == 1 ? PaddockEditorKind::Igual : PaddockEditorKind::Diferente, table,
-        programValues().VALOR_CAMBIOS, window());
+    bool changed =
+        tovel::editPaddocks(position == 1 ? PaddockEditorKind::Igual : PaddockEditorKind::Diferente,
+                            table, programValues().VALOR_CAMBIOS, window());
     // A paste or an import may have changed the number of paddocks: the
     // sheet's count follows, or the next sizing would undo it.
     if (!table.empty() && static_cast<int>(table.size()) != paddockCount(position)) {

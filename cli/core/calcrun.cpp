@@ -76,8 +76,8 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
 
     PaddockTable paddocks = startingPaddocks(mode, request.example);
     if (!request.paddockFile.isEmpty()) {
-        const QString text = readTextFile(request.paddockFile,
-                                          QStringLiteral("archivo de parcelas"), PADDOCK_FILE_LIMITS);
+        const QString text = readTextFile(
+            request.paddockFile, QStringLiteral("archivo de parcelas"), PADDOCK_FILE_LIMITS);
         try {
             paddocks = readPaddockCsv(text, request.paddockFile);
         } catch (const PaddockListError &e) {

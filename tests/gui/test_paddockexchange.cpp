@@ -36,7 +36,8 @@ PaddockTable threePaddocks(PaddockEditorKind kind)
                 {paddockName(2), 20.5, 1200, 8},
                 {paddockName(3), 0, 1200, 8}};
     }
-    return {{paddockName(1), 10, 1200, 8}, {paddockName(2), 20.5, 1300, 6}, {paddockName(3), 0, 0, 0}};
+    return {
+        {paddockName(1), 10, 1200, 8}, {paddockName(2), 20.5, 1300, 6}, {paddockName(3), 0, 0, 0}};
 }
 
 PaddockTable rows(std::initializer_list<std::array<double, 3>> figures)
@@ -51,8 +52,9 @@ void selectCells(PaddockGridView *grid, int top, int left, int bottom, int right
 {
     const QAbstractItemModel *model = grid->model();
     grid->setCurrentIndex(model->index(top, left));
-    grid->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
-                                   QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->select(
+        QItemSelection(model->index(top, left), model->index(bottom, right)),
+        QItemSelectionModel::ClearAndSelect);
 }
 
 void pasteWithKeys(PaddockGridView *grid, const QString &text)
@@ -136,7 +138,8 @@ void TestPaddockExchange::buttonsBesideAccept()
     PaddockTable table = threePaddocks(kind);
     runEditor(kind, table, [&](PaddockEditor *editor) {
         auto *import = editor->findChild<QPushButton *>(QStringLiteral("Boton_Importar_") + key);
-        auto *exportButton = editor->findChild<QPushButton *>(QStringLiteral("Boton_Exportar_") + key);
+        auto *exportButton =
+            editor->findChild<QPushButton *>(QStringLiteral("Boton_Exportar_") + key);
         QVERIFY(import);
         QVERIFY(exportButton);
         QCOMPARE(import->text(), QStringLiteral("Importar…"));
@@ -177,7 +180,8 @@ void TestPaddockExchange::pasteGrows_data()
     QTest::addColumn<PaddockTable>("expected");
 
     QTest::newRow("DIFERENTE, tabs")
-        << PaddockEditorKind::Diferente << 1 << 1 << "16\t1500\t6\r\n20\t1100\t7\r\n5.25\t900\t4\r\n"
+        << PaddockEditorKind::Diferente << 1 << 1
+        << "16\t1500\t6\r\n20\t1100\t7\r\n5.25\t900\t4\r\n"
         << rows({{10, 1200, 8}, {16, 1500, 6}, {20, 1100, 7}, {5.25, 900, 4}});
     QTest::newRow("DIFERENTE, semicolons and decimal commas")
         << PaddockEditorKind::Diferente << 2 << 2 << "1300,5;6,25\n1000;8\n"
@@ -309,18 +313,23 @@ void TestPaddockExchange::importGoodFile_data()
 {
     QTest::addColumn<PaddockEditorKind>("kind");
     QTest::addColumn<PaddockTable>("expected");
-    QTest::newRow("DIFERENTE")
-        << PaddockEditorKind::Diferente
-        << rows({{16, 1500, 6}, {20, 1300, 8}, {15, 1100, 6}, {25, 1000, 6}});
-    // Availability and growth stay the sheet's.
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("DIFERENTE") << PaddockEditorKind::Diferente
+                               << rows({{16, 1500, 6}, {20, 1300, 8}, {15, 1100, 6}, {25, 1000, 6}})
+                               << QString();
+    // Availability and growth stay the sheet's, and the user is told.
     QTest::newRow("IGUAL") << PaddockEditorKind::Igual
-                           << rows({{16, 1200, 8}, {20, 1200, 8}, {15, 1200, 8}, {25, 1200, 8}});
+                           << rows({{16, 1200, 8}, {20, 1200, 8}, {15, 1200, 8}, {25, 1200, 8}})
+                           << "ADVERTENCIA!\nEn esta ventana la disponibilidad (1200.00) y el "
+                              "crecimiento (8.00) son los de la hoja de datos:\ndel archivo "
+                              "\"parcelas.csv\" se tomaron solo las superficies.";
 }
 
 void TestPaddockExchange::importGoodFile()
 {
     QFETCH(PaddockEditorKind, kind);
     QFETCH(PaddockTable, expected);
+    QFETCH(QString, notice);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("parcelas.csv"));
     QVERIFY(writeFile(path, "nombre;superficie;disponibilidad;crecimiento\r\n"
@@ -337,7 +346,9 @@ void TestPaddockExchange::importGoodFile()
         files->importButton()->click();
         QCOMPARE(editor->grid()->paddocks()->shownTable(), expected);
     });
-    QVERIFY(answers.boxes().isEmpty());
+    QCOMPARE(answers.boxes().size(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty())
+        QCOMPARE(answers.boxes().constFirst().text, notice);
     QVERIFY(changed);
     QCOMPARE(table, expected);
 }
@@ -375,11 +386,13 @@ void TestPaddockExchange::importBadFile()
     QCOMPARE(answers.boxes().at(0).title, QStringLiteral("TOVEL - Editar Parcelas"));
     QVERIFY2(text.startsWith(QStringLiteral("ATENCION!\n")), qPrintable(text));
     // Every bad line, each with its own message.
-    QVERIFY2(text.contains(QStringLiteral("malo.csv línea 2 disponibilidad: \"-1300\" es negativo")),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("malo.csv línea 2 disponibilidad: \"-1300\" es negativo")),
+        qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("malo.csv línea 3: se esperaban")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("malo.csv línea 5 disponibilidad: \"mucho\" no es un número")),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("malo.csv línea 5 disponibilidad: \"mucho\" no es un número")),
+        qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("línea 4")));
     QVERIFY2(answers.boxes().at(1).text.contains(QStringLiteral("no-existe.csv")),
              qPrintable(answers.boxes().at(1).text));

@@ -382,7 +382,7 @@ void TestRotationalPage::pastedAndImportedPaddocksSetTheCount()
     const QString path = dir.filePath(QStringLiteral("tres.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("16,1,1\n20,1,1\n15,1,1\n");
+    file.write("16,1200,8\n20,1200,8\n15,1200,8\n");
     file.close();
     loadExample(1);
     editWith([&](PaddockEditor *editor) {
