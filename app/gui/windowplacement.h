@@ -68,6 +68,7 @@ private:
     bool m_placing = false;
     bool m_placingNow = false;
     bool m_placedOnce = false;
+    bool m_holding = false; // a resizable window moved, held until it stays put
     QMargins m_placedFrame; // the frame the window was last placed with
     int m_rounds = 0;
 };
