@@ -27,9 +27,11 @@ WindowPlacement::WindowPlacement(QWidget *window, QSize outerSize, Sizing sizing
     connect(m_quiet, &QTimer::timeout, this, &WindowPlacement::check);
     window->installEventFilter(this);
 
-    // The platform window exists from here on, so that the frame is known as
-    // early as the platform tells it, and the window is mapped in its place.
-    window->winId();
+    // Placed before it is shown, so that it is mapped in its place. A fixed
+    // window's platform window is made when it is first shown; a resizable
+    // one has it at once, since a frame it was not placed with moves it.
+    if (m_sizing == Sizing::Resizable)
+        window->winId();
     const QRect wanted = wantedGeometry();
     if (m_sizing == Sizing::Fixed)
         window->setFixedSize(wanted.size());
@@ -84,8 +86,11 @@ bool WindowPlacement::settle()
         return false;
     const QMargins frame = m_window->windowHandle()->frameMargins();
     // A resizable window is placed again only for a frame it was not placed
-    // with: a size or place the user or the program gives it stands.
-    if (m_sizing == Sizing::Resizable && m_placedOnce && frame == m_placedFrame)
+    // with: a size or place the user or the program gives it stands. Once
+    // moved, it is held in place until it stays put, since the window
+    // manager may still apply a geometry of its own (a restore from
+    // maximised puts back the one it saved).
+    if (m_sizing == Sizing::Resizable && !m_holding && m_placedOnce && frame == m_placedFrame)
         return false;
     m_placedOnce = true;
     m_placedFrame = frame;
@@ -101,6 +106,11 @@ bool WindowPlacement::settle()
         m_window->setFixedSize(wanted.size());
     m_window->setGeometry(wanted);
     m_placingNow = false;
+    if (m_sizing == Sizing::Resizable && !m_holding) {
+        m_holding = true;
+        m_rounds = 0;
+        m_quiet->start();
+    }
     return true;
 }
 
@@ -113,6 +123,7 @@ void WindowPlacement::check()
         m_quiet->start();
         return;
     }
+    m_holding = false;
     // Not yet seen in its normal state: placed when it first gets there.
     if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;

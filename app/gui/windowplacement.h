@@ -21,11 +21,12 @@ namespace tovel {
 // constructor after its flags are set; the placement is a child of the window.
 //
 // - Fixed: the window can never be resized; its frame is the given size and
-//   is centred on the whole screen whenever the window is first shown.
-// - Resizable: on its first show the window gets the given size, cut down to
-//   the screen's available area, centred in that area; afterwards the user's
-//   moves and sizes stand. Shown first maximised, it gets that size when it
-//   is first restored.
+//   is centred on the whole screen when the window is first shown.
+// - Resizable: the window gets the given size, cut down to the screen's
+//   available area, centred in that area, and is placed again only when the
+//   window manager gives it a frame it was not placed with (its first
+//   framing); otherwise the user's and the program's moves and sizes stand.
+//   Shown first maximised, it gets that size when it is first restored.
 //
 // The frame is known only once the window manager has framed the window, at
 // a moment that varies from run to run. Deciding once from the frame Qt
@@ -68,6 +69,7 @@ private:
     bool m_placing = false;
     bool m_placingNow = false;
     bool m_placedOnce = false;
+    bool m_holding = false; // a resizable window moved, held until it stays put
     QMargins m_placedFrame; // the frame the window was last placed with
     int m_rounds = 0;
 };

@@ -244,7 +244,21 @@ private slots:
         // The first showing maximises it.
         QTRY_VERIFY(viewer->isMaximized());
         const WId id = viewer->winId();
-        QTRY_VERIFY(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")), 15000);
+        // Restored by the user a moment later, once it has settled maximised.
+        QElapsedTimer still;
+        QString last;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QString now = geometryOf(frameOf(id));
+                if (now != last || now.isEmpty()) {
+                    last = now;
+                    still.start();
+                }
+                return still.elapsed() >= 1000;
+            },
+            10000));
         viewer->showNormal();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QString wanted = QStringLiteral("%1 %2 700 500")

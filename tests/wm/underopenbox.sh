@@ -36,10 +36,18 @@ fi
 # Openbox announces itself on the root window once it manages windows.
 HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+managed=0
+for _ in $(seq 600); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    managed=1
+    break
+  fi
   kill -0 "$wm" 2>/dev/null || break
   sleep 0.05
 done
+if [ "$managed" -ne 1 ]; then
+  echo "underopenbox: openbox did not start" >&2
+  exit 1
+fi
 
 QT_QPA_PLATFORM=xcb "$@"
