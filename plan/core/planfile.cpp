@@ -28,8 +28,15 @@ namespace {
 using UpgradeStep = std::function<void(QJsonObject &root)>;
 const std::vector<UpgradeStep> &upgradeSteps()
 {
-    static const std::vector<UpgradeStep> steps = {};
-    static_assert(PLAN_FORMAT_VERSION >= 1);
+    // An older version knew nothing of a later section: a member of that
+    // name in an older file was an unknown field, and means nothing.
+    static const std::vector<UpgradeStep> steps = {
+        // 1 to 2: the feed budget.
+        [](QJsonObject &root) { root.remove(QStringLiteral("budget")); },
+        // 2 to 3: the grazing calendar's settings.
+        [](QJsonObject &root) { root.remove(QStringLiteral("schedule")); },
+    };
+    Q_ASSERT(steps.size() == static_cast<std::size_t>(PLAN_FORMAT_VERSION - 1));
     return steps;
 }
 

@@ -232,7 +232,8 @@ private slots:
         QByteArray negative = good;
         negative.replace("\"PV\": 23", "\"PV\": -23");
         QByteArray newer = good;
-        newer.replace("\"formatVersion\": 1", "\"formatVersion\": 4");
+        newer.replace("\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION),
+                      "\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION + 1));
         QTest::newRow("truncated") << good.left(good.size() / 2) << "file"
                                    << "no es un archivo JSON válido";
         QTest::newRow("negative") << negative << "file"
