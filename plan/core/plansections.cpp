@@ -35,10 +35,12 @@ PlanSectionsReading readPlanSections(const PlanReading &reading, const QString &
         result.error = reading.error;
         return result;
     }
-    PlanSections sections = defaultPlanSections(*reading.plan, today);
+    PlanSections sections;
 
     const QJsonValue budget = reading.root.value(budgetField);
-    if (!budget.isUndefined()) {
+    if (budget.isUndefined()) {
+        sections.budget = defaultPlanSections(*reading.plan, today).budget;
+    } else {
         if (!budget.isObject()) {
             result.error = {path, budgetField, QStringLiteral("no es un objeto")};
             return result;

@@ -12,6 +12,7 @@
 #include "calc/gui/pagetable.h"
 #include "cli/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
+#include "plan/core/plansections.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "plan/gui/recentplans.h"
@@ -209,7 +210,10 @@ private slots:
     {
         Plan plan = samplePlan(99999);
         plan.equalPaddocks[1].area = 3; // no 0: both tables are computed
-        const QString path = writePlan(QStringLiteral("grande.tovel"), plan);
+        // With the budget and calendar settings a plan of this program keeps.
+        const QString path = m_dir.filePath(QStringLiteral("grande.tovel"));
+        QVERIFY(writePlanFile(path, plan, nullptr,
+                              planSectionsJson(defaultPlanSections(plan, QDate::currentDate()))));
         const QByteArray original = readBytes(path);
         QVERIFY(original.size() > 1000000);
         QVERIFY(m_session->open(path));
