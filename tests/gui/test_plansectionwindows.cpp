@@ -210,6 +210,7 @@ private slots:
             rotational->calculate(2, true);
         }
         QTRY_VERIFY(calendarMessage(m_windows->calendarWindow()).isEmpty());
+        shot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
 
         // The budget the page suggests, from this month.
         m_page->budgetButton()->click();
