@@ -2,9 +2,11 @@
 
 #include "app/core/grazingmodel.h"
 #include "app/core/quantityformat.h"
+#include "app/core/quantityinput.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovel {
@@ -43,6 +45,14 @@ double inputOf(const CalculationMode &mode, const std::vector<double> &inputs, c
     return 0;
 }
 
+// A figure of the mode as a budget can hold it: a rotation of many paddocks
+// may add up to more than the largest quantity, which would otherwise read
+// back from its display form as 0.
+double holdable(double value)
+{
+    return shownQuantity(std::min(value, MAX_QUANTITY));
+}
+
 } // namespace
 
 BudgetInputs rotationalBudget(const CalculationMode &mode, const std::vector<double> &sheetInputs,
@@ -65,16 +75,16 @@ BudgetInputs rotationalBudget(const CalculationMode &mode, const std::vector<dou
     GrazingModel model;
     computeMode(mode, model, sheetInputs, table);
 
-    inputs.area = shownQuantity(model.SUP_POTRERO);
-    inputs.openingAvailability = shownQuantity(model.MSI_PROM);
-    std::fill(inputs.growth.begin(), inputs.growth.end(), shownQuantity(model.CRECIM_PROM));
+    inputs.area = holdable(model.SUP_POTRERO);
+    inputs.openingAvailability = holdable(model.MSI_PROM);
+    std::fill(inputs.growth.begin(), inputs.growth.end(), holdable(model.CRECIM_PROM));
     HerdCategory herd;
     herd.name = QStringLiteral("Rodeo");
     // A herd is counted in whole animals; the mode's figure is what the
     // pasture carries, so the fraction is dropped rather than rounded up.
-    herd.head = std::floor(model.NRO_ANIM);
-    herd.liveWeight = shownQuantity(model.PV);
-    herd.allowance = shownQuantity(model.NOF);
+    herd.head = std::floor(std::min(model.NRO_ANIM, MAX_QUANTITY));
+    herd.liveWeight = holdable(model.PV);
+    herd.allowance = holdable(model.NOF);
     inputs.herd.push_back(herd);
     return inputs;
 }

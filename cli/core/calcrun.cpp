@@ -14,6 +14,7 @@
 #include "app/core/csvlines.h"
 #include "cli/core/inputassignment.h"
 #include "cli/core/planrun.h"
+#include "cli/core/plansectionrun.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "cli/core/sheetcalculation.h"
@@ -184,6 +185,15 @@ int runCalc(const QStringList &arguments, const OutputSink &out, const OutputSin
 {
     const QByteArray name = QByteArrayLiteral("tovel-calc: ");
     try {
+        // A plan's feed budget, or its grazing calendar.
+        if (asksForBudget(arguments)) {
+            runBudget(arguments, out);
+            return 0;
+        }
+        if (asksForSchedule(arguments)) {
+            runScheduleCommand(arguments, out, err);
+            return 0;
+        }
         // A plan file: every mode of it, or one.
         if (asksForPlan(arguments)) {
             runPlan(arguments, out, err);

@@ -12,20 +12,23 @@ namespace tovel {
 
 // The plan file: one plan per ".tovel" file, indented UTF-8 JSON.
 //
-//   {"format": "tovel-plan", "formatVersion": 1,
+//   {"format": "tovel-plan", "formatVersion": 3,
 //    "plan": {"establishment", "adviser", "date", "notes"},
 //    "modes": {MODE_KEY: {VARIABLE: quantity, ...}, ...},
 //    "selected": {PAGE_KEY: MODE_KEY, ...},
-//    "paddocks": {"ROTATIVO_IGUAL": [[area, availability, growth], ...], ...}}
+//    "paddocks": {"ROTATIVO_IGUAL": [[area, availability, growth], ...], ...},
+//    "budget": {...}, "schedule": {...}}
 //
 // A mode, variable, selection or table left out reads as on a fresh page.
-// Fields this version does not know are ignored.
+// Fields this version does not know are ignored. Version 2 added the feed
+// budget, version 3 the grazing calendar's settings; both are read and
+// written in plansections.h.
 //
 // A later version adds a section: raise PLAN_FORMAT_VERSION, append its step
 // to planUpgradeSteps() in planupgrade.cpp (an older file simply lacks the new
 // section, so the step usually has nothing to do), check and read the section
 // from PlanReading::root, and write it through planData's `sections`.
-inline constexpr int PLAN_FORMAT_VERSION = 1;
+inline constexpr int PLAN_FORMAT_VERSION = 3;
 inline constexpr char PLAN_FORMAT[] = "tovel-plan";
 inline constexpr char PLAN_SUFFIX[] = "tovel";
 

@@ -6,8 +6,13 @@ namespace tovel {
 
 const std::vector<PlanUpgradeStep> &planUpgradeSteps()
 {
+    // An older version knew nothing of a later section: a member of that
+    // name in an older file was an unknown field, and means nothing.
     static const std::vector<PlanUpgradeStep> steps = {
-        // 1 -> 2 goes here when version 2 comes.
+        // 1 -> 2: the feed budget.
+        [](QJsonObject &root) { root.remove(QStringLiteral("budget")); },
+        // 2 -> 3: the grazing calendar's settings.
+        [](QJsonObject &root) { root.remove(QStringLiteral("schedule")); },
     };
     return steps;
 }

@@ -96,11 +96,22 @@ PlanningPage::PlanningPage(QTabWidget *tabs) : TabPage(tabs, QStringLiteral("Pla
     m_save->setToolTip(QStringLiteral("Guardar el plan (Ctrl+S)"));
     m_saveAs->setToolTip(QStringLiteral("Guardar el plan en otro archivo (Ctrl+Mayús+S)"));
     m_compare->setToolTip(QStringLiteral("Ver otro plan al lado de este"));
+    m_budget = pictureButton(area, QStringLiteral("Boton_BALANCE"),
+                             QStringLiteral("Balance forrajero"), QStringLiteral("balance"),
+                             laterButtonPlace(0));
+    m_calendar = pictureButton(area, QStringLiteral("Boton_CALENDARIO"),
+                               QStringLiteral("Calendario\r\nde pastoreo"),
+                               QStringLiteral("calendario"), laterButtonPlace(1));
+    m_budget->setToolTip(QStringLiteral("Pasto ofrecido y necesidad del rodeo mes a mes"));
+    m_calendar->setToolTip(
+        QStringLiteral("Fechas de entrada y salida de cada parcela del modo rotativo elegido"));
 
     connect(m_open, &QPushButton::clicked, this, &PlanningPage::openRequested);
     connect(m_save, &QPushButton::clicked, this, &PlanningPage::saveRequested);
     connect(m_saveAs, &QPushButton::clicked, this, &PlanningPage::saveAsRequested);
     connect(m_compare, &QPushButton::clicked, this, &PlanningPage::compareRequested);
+    connect(m_budget, &QPushButton::clicked, this, &PlanningPage::budgetRequested);
+    connect(m_calendar, &QPushButton::clicked, this, &PlanningPage::calendarRequested);
     connect(m_recent, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         emit recentChosen(item->data(Qt::UserRole).toString());
     });

@@ -31,14 +31,16 @@ public:
     // The file the screen belongs to; empty when no plan is open.
     void setPlanFile(const QString &path);
 
-    // The places kept free in the button column for buttons still to come
-    // (feed budget, grazing calendar, manual), from the top.
+    // The places in the button column below the plan's own buttons, from the
+    // top: the feed budget, the grazing calendar, then room for one more.
     static QRect laterButtonPlace(int index);
 
     QPushButton *openButton() const { return m_open; }
     QPushButton *saveButton() const { return m_save; }
     QPushButton *saveAsButton() const { return m_saveAs; }
     QPushButton *compareButton() const { return m_compare; }
+    QPushButton *budgetButton() const { return m_budget; }
+    QPushButton *calendarButton() const { return m_calendar; }
     QListWidget *recentList() const { return m_recent; }
 
 signals:
@@ -46,6 +48,8 @@ signals:
     void saveRequested();
     void saveAsRequested();
     void compareRequested();
+    void budgetRequested();
+    void calendarRequested();
     void recentChosen(const QString &path);
     // The user changed a field of the identity.
     void identityEdited();
@@ -61,6 +65,8 @@ private:
     QPushButton *m_save;
     QPushButton *m_saveAs;
     QPushButton *m_compare;
+    QPushButton *m_budget;
+    QPushButton *m_calendar;
 };
 
 } // namespace tovel

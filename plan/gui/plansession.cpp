@@ -5,8 +5,10 @@
 #include "plan/core/planfile.h"
 #include "plan/gui/comparisonwindow.h"
 #include "plan/gui/planningpage.h"
+#include "plan/gui/plansectionwindows.h"
 #include "plan/gui/recentplans.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,7 +47,7 @@ QString refusal(const PlanFileError &error)
 
 PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     : QObject(window), m_window(window), m_screen(std::move(screen)), m_page(page),
-      m_check(new QTimer(this))
+      m_sections(new PlanSectionWindows(window, m_screen, this)), m_check(new QTimer(this))
 {
     setObjectName(QStringLiteral("SesionPlan"));
     m_check->setSingleShot(true);
@@ -58,6 +60,10 @@ PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     connect(m_page, &PlanningPage::recentChosen, this, &PlanSession::openRecent);
     connect(m_page, &PlanningPage::compareRequested, this, &PlanSession::compareWithDialog);
     connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::scheduleCheck);
+    connect(m_page, &PlanningPage::budgetRequested, m_sections, &PlanSectionWindows::showBudget);
+    connect(m_page, &PlanningPage::calendarRequested, m_sections,
+            &PlanSectionWindows::showCalendar);
+    connect(m_sections, &PlanSectionWindows::edited, this, &PlanSession::scheduleCheck);
     watchScreen();
     refreshRecent();
     updateTitle();
@@ -93,7 +99,7 @@ void PlanSession::checkModified()
 {
     if (m_path.isEmpty())
         return;
-    const bool modified = currentPlan() != m_saved;
+    const bool modified = currentPlan() != m_saved || currentSections() != m_savedSections;
     if (modified == m_modified)
         return;
     m_modified = modified;
@@ -108,10 +114,17 @@ Plan PlanSession::currentPlan() const
     return plan;
 }
 
-void PlanSession::setState(const QString &path, const Plan &saved)
+PlanSections PlanSession::currentSections() const
+{
+    return m_sections->sections();
+}
+
+void PlanSession::setState(const QString &path, const Plan &saved,
+                           const PlanSections &savedSections)
 {
     m_path = QFileInfo(path).absoluteFilePath();
     m_saved = saved;
+    m_savedSections = savedSections;
     m_modified = false;
     m_check->stop();
     RecentPlans::add(m_path);
@@ -142,14 +155,17 @@ bool PlanSession::open(const QString &path)
     if (!mayClose())
         return false;
     const PlanReading reading = readPlanFile(path);
-    if (!reading.ok()) {
-        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), refusal(reading.error));
+    // A faulty budget or calendar refuses the whole file, as a faulty sheet does.
+    const PlanSectionsReading sections = readPlanSections(reading, path, QDate::currentDate());
+    if (!sections.ok()) {
+        QMessageBox::warning(m_window, QStringLiteral("Abrir plan"), refusal(sections.error));
         return false;
     }
     m_screen.apply(*reading.plan);
     m_page->setIdentity(reading.plan->identity);
+    m_sections->setSections(*sections.sections);
     // What the screen shows now is the plan as opened.
-    setState(path, currentPlan());
+    setState(path, currentPlan(), *sections.sections);
     return true;
 }
 
@@ -163,13 +179,16 @@ bool PlanSession::save()
 bool PlanSession::saveAs(const QString &path)
 {
     const Plan plan = currentPlan();
+    const PlanSections sections = currentSections();
     QString error;
-    if (!writePlanFile(path, plan, &error)) {
+    if (!writePlanFile(path, plan, &error, planSectionsJson(sections))) {
         QMessageBox::warning(m_window, QStringLiteral("Guardar plan"),
                              QStringLiteral("No se pudo guardar el plan.\n\n%1").arg(error));
         return false;
     }
-    setState(path, plan);
+    // A budget suggested by the screen belongs to the plan from now on.
+    m_sections->setSections(sections);
+    setState(path, plan, sections);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/core/plan.h"
+#include "plan/core/plansections.h"
 #include "plan/gui/planscreen.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@ class QWidget;
 namespace tovel {
 
 class PlanningPage;
+class PlanSectionWindows;
 
 // The plan the main window works on: which file it belongs to, whether the
 // screen has changed since it was opened or saved, and the opening, saving
@@ -29,7 +31,11 @@ public:
     bool isModified() const { return m_modified; }
     // What the screen holds, the identity included.
     Plan currentPlan() const;
+    // The feed budget and the calendar settings of the plan on screen.
+    PlanSections currentSections() const;
     const PlanScreen &screen() const { return m_screen; }
+    // The plan's "Balance forrajero" and "Calendario de pastoreo" windows.
+    PlanSectionWindows *sectionWindows() const { return m_sections; }
 
     // Opens a plan: unsaved changes are offered for saving first; a refused
     // file is reported and leaves the screen as it was. True when opened.
@@ -65,7 +71,7 @@ private:
     void watchScreen();
     void scheduleCheck();
     void checkModified();
-    void setState(const QString &path, const Plan &saved);
+    void setState(const QString &path, const Plan &saved, const PlanSections &savedSections);
     void updateTitle();
     void refreshRecent();
     QString startDirectory() const;
@@ -75,6 +81,8 @@ private:
     PlanningPage *m_page;
     QString m_path;
     Plan m_saved;
+    PlanSections m_savedSections;
+    PlanSectionWindows *m_sections;
     bool m_modified = false;
     QTimer *m_check;
     FileChooser m_chooser;

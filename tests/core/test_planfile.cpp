@@ -335,7 +335,7 @@ private slots:
         const QJsonObject root = QJsonDocument::fromJson(first, &parseError).object();
         QCOMPARE(parseError.error, QJsonParseError::NoError);
         QCOMPARE(root.value(QLatin1String("format")).toString(), QStringLiteral("tovel-plan"));
-        QCOMPARE(root.value(QLatin1String("formatVersion")).toInt(), 1);
+        QCOMPARE(root.value(QLatin1String("formatVersion")).toInt(), PLAN_FORMAT_VERSION);
         QCOMPARE(root.value(QLatin1String("plan"))[QLatin1String("adviser")].toString(),
                  QStringLiteral("Ana Pérez"));
         QCOMPARE(root.value(QLatin1String(

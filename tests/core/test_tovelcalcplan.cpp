@@ -173,7 +173,8 @@ private slots:
         QByteArray negative = good;
         negative.replace("\"PV\": 11,", "\"PV\": -11,");
         QByteArray newer = good;
-        newer.replace("\"formatVersion\": 1", "\"formatVersion\": 2");
+        newer.replace("\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION),
+                      "\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION + 1));
         QTest::newRow("negative") << negative << QStringList()
                                   << QStringLiteral(": modes.NOF_CARGA.PV: es negativo (-11)");
         QTest::newRow("newer")

@@ -16,6 +16,7 @@
 #include "plan/gui/comparisonmodel.h"
 #include "plan/gui/comparisonwindow.h"
 #include "plan/gui/planning.h"
+#include "plan/core/plansections.h"
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "plan/gui/recentplans.h"
@@ -217,7 +218,10 @@ private slots:
     {
         Plan plan = samplePlan(99999);
         plan.equalPaddocks[1].area = 3; // no 0: both tables are computed
-        const QString path = writePlan(QStringLiteral("grande.tovel"), plan);
+        // With the budget and calendar settings a plan of this program keeps.
+        const QString path = m_dir.filePath(QStringLiteral("grande.tovel"));
+        QVERIFY(writePlanFile(path, plan, nullptr,
+                              planSectionsJson(defaultPlanSections(plan, QDate::currentDate()))));
         const QByteArray original = readBytes(path);
         QVERIFY(original.size() > 1000000);
         QVERIFY(m_session->open(path));
@@ -240,7 +244,8 @@ private slots:
         QByteArray negative = good;
         negative.replace("\"PV\": 23", "\"PV\": -23");
         QByteArray newer = good;
-        newer.replace("\"formatVersion\": 1", "\"formatVersion\": 4");
+        newer.replace("\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION),
+                      "\"formatVersion\": " + QByteArray::number(PLAN_FORMAT_VERSION + 1));
         QTest::newRow("truncated") << good.left(good.size() / 2) << "file"
                                    << "no es un archivo JSON válido";
         QTest::newRow("negative") << negative << "file"

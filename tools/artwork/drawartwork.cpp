@@ -1173,6 +1173,66 @@ void paintComparar(QPainter &p)
     }
 }
 
+// balance (32x32): green bars of pasture growth against blue bars of the
+// herd's need, the pasture's line running across them, one month short in red.
+void paintBalance(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 251, 253));
+    p.drawRect(QRectF(1, 2, 30, 28));
+    const QColor axis(95, 110, 140);
+    hRule(p, 2, 31, 28, axis);
+    vRule(p, 2, 3, 29, axis);
+    const int growth[] = {6, 12, 18, 14, 5};
+    const int need[] = {10, 10, 11, 11, 10};
+    for (int m = 0; m < 5; ++m) {
+        const qreal x = 4 + m * 5.4;
+        QLinearGradient green(x, 0, x + 2.5, 0);
+        green.setColorAt(0.0, QColor(110, 190, 70));
+        green.setColorAt(1.0, QColor(40, 130, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(green);
+        p.drawRect(QRectF(x, 28 - growth[m], 2.5, growth[m]));
+        p.setBrush(m == 4 ? QColor(210, 45, 40) : QColor(70, 110, 200));
+        p.drawRect(QRectF(x + 2.5, 28 - need[m], 2.2, need[m]));
+    }
+    QPainterPath pasture;
+    pasture.moveTo(3, 17);
+    pasture.cubicTo(10, 12, 17, 5, 22, 8);
+    pasture.cubicTo(25, 10, 27, 17, 30, 22);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 100, 30), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(pasture);
+}
+
+// calendario (32x32): a calendar leaf with the rings on top, days in a grid,
+// the herd's stay in a paddock as a green run of days.
+void paintCalendario(QPainter &p)
+{
+    drawPage(p, 2, 4, 28, 26, 0);
+    QLinearGradient band(0, 4, 0, 11);
+    band.setColorAt(0.0, QColor(220, 70, 60));
+    band.setColorAt(1.0, QColor(170, 30, 30));
+    p.setPen(linePen(QColor(120, 25, 25)));
+    p.setBrush(band);
+    p.drawRect(box(2, 4, 28, 7));
+    for (int x : {8, 16, 24}) {
+        p.setPen(linePen(QColor(80, 85, 95), 1.6));
+        p.drawLine(QPointF(x, 2), QPointF(x, 7));
+    }
+    // Days 2 to 8 grazed, the rest of the leaf resting.
+    const QColor grid(150, 158, 172);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const int day = row * 6 + col;
+            const bool grazed = day >= 1 && day <= 7;
+            p.setPen(linePen(grazed ? QColor(30, 100, 30) : grid));
+            p.setBrush(grazed ? QColor(70, 160, 55) : kWhite);
+            p.drawRect(box(4 + col * 4, 13 + row * 5, 4, 4));
+        }
+    }
+}
+
 // plan (file icon, any size): the plan sheet with TOVEL's green.
 void paintPlanIcon(QPainter &p, int size)
 {
@@ -1220,6 +1280,8 @@ int main(int argc, char **argv)
         {"guardarplan", 32, 32, paintGuardarPlan},
         {"guardarcomo", 32, 32, paintGuardarComo},
         {"comparar", 32, 32, paintComparar},
+        {"balance", 32, 32, paintBalance},
+        {"calendario", 32, 32, paintCalendario},
     };
 
     bool ok = true;

@@ -1,0 +1,179 @@
+#include "cli/core/plansectionrun.h"
+
+#include "app/core/grazingmodel.h"
+#include "budget/core/budgetformat.h"
+#include "calc/core/calculationmodes.h"
+#include "cli/core/clierror.h"
+#include "cli/core/resultformat.h"
+#include "cli/core/sheetcalculation.h"
+#include "plan/core/planfile.h"
+#include "plan/core/plansections.h"
+#include "schedule/core/schedulerun.h"
+
+#include <QDateTime>
+
+#include <map>
+#include <optional>
+
+namespace tovel {
+
+namespace {
+
+const QString budgetOption = QStringLiteral("--budget");
+const QString scheduleOption = QStringLiteral("--schedule");
+const QString formatOption = QStringLiteral("--format");
+const QString fromOption = QStringLiteral("--from");
+const QString daysOption = QStringLiteral("--days");
+
+[[noreturn]] void mistake(const QString &message)
+{
+    throw UsageError{message};
+}
+
+void write(const OutputSink &sink, const QByteArray &text)
+{
+    if (!text.isEmpty() && !sink(text))
+        throw SystemError{QStringLiteral("no se puede escribir la salida")};
+}
+
+bool asksFor(const QStringList &arguments, const QString &option)
+{
+    bool asked = false;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return false;
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            asked = true;
+    }
+    return asked;
+}
+
+// The options of a command over a plan file, "--name value" or
+// "--name=value", each at most once; `command` names the file and
+// `allowed` the others. Nothing else is taken: the figures come from the plan.
+std::map<QString, QString> planOptions(const QStringList &arguments, const QString &command,
+                                       const QStringList &allowed, const QString &usage)
+{
+    std::map<QString, QString> values;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString option = equals < 0 ? argument : argument.left(equals);
+        if (!argument.startsWith(QLatin1String("--"))
+            || (option != command && !allowed.contains(option))) {
+            mistake(QStringLiteral("\"%1\": con %2 solo se indican %3; los datos vienen del plan")
+                        .arg(argument, command, usage));
+        }
+        if (values.count(option))
+            mistake(QStringLiteral("%1 se indica dos veces").arg(option));
+        QString value;
+        if (equals >= 0)
+            value = argument.mid(equals + 1);
+        else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--")))
+            value = arguments.at(++i);
+        if (value.isEmpty())
+            mistake(QStringLiteral("%1 necesita un valor").arg(option));
+        values[option] = value;
+    }
+    return values;
+}
+
+QString valueOf(const std::map<QString, QString> &values, const QString &option)
+{
+    const auto it = values.find(option);
+    return it == values.end() ? QString() : it->second;
+}
+
+struct PlanWithSections
+{
+    Plan plan;
+    PlanSections sections;
+};
+
+// The plan file read whole, or the line that refuses it.
+PlanWithSections readPlanWithSections(const QString &path)
+{
+    const PlanReading reading = readPlanFile(path);
+    if (!reading.ok())
+        mistake(reading.error.message());
+    const PlanSectionsReading sections = readPlanSections(reading, path, QDate::currentDate());
+    if (!sections.ok())
+        mistake(sections.error.message());
+    return {*reading.plan, *sections.sections};
+}
+
+} // namespace
+
+bool asksForBudget(const QStringList &arguments)
+{
+    return asksFor(arguments, budgetOption);
+}
+
+bool asksForSchedule(const QStringList &arguments)
+{
+    return asksFor(arguments, scheduleOption);
+}
+
+void runBudget(const QStringList &arguments, const OutputSink &out)
+{
+    const auto values =
+        planOptions(arguments, budgetOption, {formatOption}, QStringLiteral("--format"));
+    OutputFormat format = OutputFormat::Text;
+    if (const QString name = valueOf(values, formatOption); !name.isNull()) {
+        const QString lower = name.trimmed().toLower();
+        if (lower == QLatin1String("csv"))
+            format = OutputFormat::Csv;
+        else if (lower == QLatin1String("json"))
+            format = OutputFormat::Json;
+        else if (lower != QLatin1String("text"))
+            mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(name));
+    }
+    const PlanWithSections plan = readPlanWithSections(valueOf(values, budgetOption));
+    write(out, budgetOutput(plan.sections.budget, format));
+}
+
+void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
+                        const OutputSink &err)
+{
+    const auto values = planOptions(arguments, scheduleOption,
+                                    {fromOption, daysOption, formatOption},
+                                    QStringLiteral("--from, --days y --format"));
+    ScheduleFormat format = ScheduleFormat::Text;
+    if (const QString name = valueOf(values, formatOption); !name.isNull()) {
+        const std::optional<ScheduleFormat> known = scheduleFormat(name.trimmed().toLower());
+        if (!known)
+            mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv, json o ics")
+                        .arg(name));
+        format = *known;
+    }
+    const QString path = valueOf(values, scheduleOption);
+    PlanWithSections plan = readPlanWithSections(path);
+    ScheduleSettings settings = plan.sections.schedule;
+    const QString wrong =
+        applyScheduleArguments(settings, valueOf(values, fromOption), valueOf(values, daysOption));
+    if (!wrong.isEmpty())
+        mistake(wrong);
+
+    const CalculationMode &mode = selectedRotationalMode(plan.plan);
+    std::vector<double> inputs = plan.plan.inputsOf(mode);
+    PaddockTable paddocks = plan.plan.paddocksOf(mode);
+    GrazingModel model;
+    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    const CalculationResult result = calculateSheet(mode, model, inputs, paddocks);
+
+    const PlanIdentity &identity = plan.plan.identity;
+    const ScheduleRun run =
+        runSchedule(mode, &result, settings, format,
+                    identity.establishment + QLatin1Char('\n') + identity.date,
+                    QDateTime::currentDateTimeUtc());
+    if (!run.error.isEmpty())
+        mistake(QStringLiteral("%1: %2").arg(path, run.error));
+
+    QByteArray warnings;
+    for (const CalculationWarning &warning : result.warnings)
+        warnings += (mode.key + QLatin1String(": ") + warningLines(warning)).toUtf8() + '\n';
+    write(err, warnings);
+    write(out, run.output);
+}
+
+} // namespace tovel

@@ -1,0 +1,77 @@
+#include "plan/core/plansections.h"
+
+#include "budget/core/budgetjson.h"
+#include "calc/core/calculationmodes.h"
+
+namespace tovel {
+
+namespace {
+
+const QString budgetField = QStringLiteral("budget");
+const QString scheduleField = QStringLiteral("schedule");
+
+} // namespace
+
+const CalculationMode &selectedRotationalMode(const Plan &plan)
+{
+    const CalculationMode &first = calculationMode(7);
+    const CalculationMode *mode =
+        findCalculationMode(plan.selected.value(first.pageKey, first.key));
+    return mode && mode->usesPaddocks() ? *mode : first;
+}
+
+PlanSections defaultPlanSections(const Plan &plan, const QDate &today)
+{
+    const CalculationMode &mode = selectedRotationalMode(plan);
+    return {rotationalBudget(mode, plan.inputsOf(mode), plan.paddocksOf(mode), today),
+            defaultScheduleSettings(today)};
+}
+
+PlanSectionsReading readPlanSections(const PlanReading &reading, const QString &path,
+                                     const QDate &today)
+{
+    PlanSectionsReading result;
+    if (!reading.ok()) {
+        result.error = reading.error;
+        return result;
+    }
+    PlanSections sections;
+
+    const QJsonValue budget = reading.root.value(budgetField);
+    if (budget.isUndefined()) {
+        sections.budget = defaultPlanSections(*reading.plan, today).budget;
+    } else {
+        if (!budget.isObject()) {
+            result.error = {path, budgetField, QStringLiteral("no es un objeto")};
+            return result;
+        }
+        BudgetJsonError error;
+        const std::optional<BudgetInputs> read = budgetFromJson(budget.toObject(), &error);
+        if (!read) {
+            result.error = {path, error.field, error.reason};
+            return result;
+        }
+        sections.budget = *read;
+    }
+
+    const ScheduleSettingsReading schedule =
+        readScheduleSettings(reading.root.value(scheduleField), today);
+    if (!schedule.ok()) {
+        result.error = {path, schedule.field, schedule.reason};
+        return result;
+    }
+    sections.schedule = schedule.settings;
+
+    result.sections = std::move(sections);
+    return result;
+}
+
+QJsonObject planSectionsJson(const PlanSections &sections)
+{
+    QJsonObject object;
+    object.insert(budgetField, budgetToJson(sections.budget));
+    object.insert(scheduleField, scheduleSettingsToJson(sections.schedule));
+    return object;
+}
+
+} // namespace tovel

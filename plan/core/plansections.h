@@ -1,0 +1,60 @@
+#pragma once
+
+#include "budget/core/budgetinputs.h"
+#include "plan/core/planfile.h"
+#include "schedule/core/schedulesettings.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tovel {
+
+struct CalculationMode;
+
+// What a plan keeps beside the calculator pages, each in a top-level object
+// of its own: the feed budget ("budget") and the grazing calendar's settings
+// ("schedule").
+struct PlanSections
+{
+    BudgetInputs budget;
+    ScheduleSettings schedule;
+
+    bool operator==(const PlanSections &o) const
+    {
+        return budget == o.budget && schedule == o.schedule;
+    }
+    bool operator!=(const PlanSections &o) const { return !(*this == o); }
+};
+
+// The mode the rotational page shows in a plan: the one the plan selects,
+// else the page's first.
+const CalculationMode &selectedRotationalMode(const Plan &plan);
+
+// The sections of a plan that has none yet: the budget its selected
+// rotational mode suggests and the calendar's settings as first shown, both
+// from `today`.
+PlanSections defaultPlanSections(const Plan &plan, const QDate &today);
+
+// The outcome of reading the sections of a plan file: the sections, or the
+// first fault, its field named from the plan's top ("budget.herd[0].head").
+struct PlanSectionsReading
+{
+    std::optional<PlanSections> sections;
+    PlanFileError error;
+
+    bool ok() const { return sections.has_value(); }
+};
+
+// Reads the sections of a plan file already read and checked (`reading` ok);
+// `path` names the file in messages. A section the file does not hold (one written before the section existed)
+// takes its default for the plan read. A faulty section refuses the file.
+PlanSectionsReading readPlanSections(const PlanReading &reading, const QString &path,
+                                     const QDate &today);
+
+// The sections as planData's `sections`.
+QJsonObject planSectionsJson(const PlanSections &sections);
+
+} // namespace tovel

@@ -1,0 +1,177 @@
+#include "plan/gui/plansectionwindows.h"
+
+#include "app/core/grazingmodel.h"
+#include "app/gui/sheetview.h"
+#include "budget/gui/budgetwindow.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/gui/calculatorpage.h"
+#include "schedule/gui/schedulewindow.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace tovel {
+
+namespace {
+
+bool sameStays(const RotationStaysReading &a, const RotationStaysReading &b)
+{
+    return a.error == b.error && a.rotation.modeKey == b.rotation.modeKey
+           && a.rotation.stays == b.rotation.stays && a.rotation.rest == b.rotation.rest;
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+PlanSectionWindows::PlanSectionWindows(QWidget *window, PlanScreen screen, QObject *parent)
+    : QObject(parent), m_window(window), m_screen(std::move(screen)),
+      m_rotationCheck(new QTimer(this))
+{
+    setObjectName(QStringLiteral("VentanasPlan"));
+    // The rotational page's results change or are reset in bursts (a sheet,
+    // then its rows); the calendar looks once they have settled.
+    m_rotationCheck->setSingleShot(true);
+    m_rotationCheck->setInterval(0);
+    connect(m_rotationCheck, &QTimer::timeout, this, &PlanSectionWindows::refreshCalendar);
+    if (CalculatorPage *page = rotationalPage()) {
+        const auto check = [this] {
+            if (m_calendarWindow)
+                m_rotationCheck->start();
+        };
+        for (int position : {1, 2}) {
+            QAbstractItemModel *results = page->resultSheet(position)->model();
+            connect(results, &QAbstractItemModel::dataChanged, this, check);
+            connect(results, &QAbstractItemModel::modelReset, this, check);
+            connect(results, &QAbstractItemModel::rowsInserted, this, check);
+            connect(results, &QAbstractItemModel::rowsRemoved, this, check);
+            connect(page->modeButton(position), &QPushButton::clicked, this, check);
+        }
+    }
+}
+
+CalculatorPage *PlanSectionWindows::rotationalPage() const
+{
+    for (CalculatorPage *page : m_screen.pages()) {
+        if (page->mode(1).usesPaddocks())
+            return page;
+    }
+    return nullptr;
+}
+
+PlanSections PlanSectionWindows::sections() const
+{
+    if (m_budget && m_schedule)
+        return {*m_budget, *m_schedule};
+    PlanSections sections = m_budget ? PlanSections{*m_budget, defaultScheduleSettings(
+                                                                   QDate::currentDate())}
+                                     : defaultPlanSections(m_screen.capture(), QDate::currentDate());
+    if (m_schedule)
+        sections.schedule = *m_schedule;
+    return sections;
+}
+
+void PlanSectionWindows::setSections(const PlanSections &sections)
+{
+    m_budget = sections.budget;
+    m_schedule = sections.schedule;
+    if (m_budgetWindow && !(m_budgetWindow->inputs() == sections.budget))
+        m_budgetWindow->setInputs(sections.budget);
+    refreshCalendar();
+}
+
+void PlanSectionWindows::showBudget()
+{
+    if (!m_budgetWindow) {
+        if (!m_budget)
+            m_budget = sections().budget;
+        m_budgetWindow = new BudgetWindow(*m_budget, m_window);
+        connect(m_budgetWindow, &BudgetWindow::inputsChanged, this, [this] {
+            m_budget = m_budgetWindow->inputs();
+            emit edited();
+        });
+    }
+    bringToFront(m_budgetWindow);
+}
+
+ScheduleWindow *PlanSectionWindows::calendarWindow() const
+{
+    return m_calendarWindow;
+}
+
+void PlanSectionWindows::showCalendar()
+{
+    if (m_calendarWindow)
+        refreshCalendar();
+    else
+        makeCalendar(currentRotation());
+    bringToFront(m_calendarWindow);
+}
+
+PlanSectionWindows::Rotation PlanSectionWindows::currentRotation() const
+{
+    Rotation rotation;
+    CalculatorPage *page = rotationalPage();
+    if (!page) {
+        rotation.mode = &calculationMode(7);
+        return rotation;
+    }
+    const int position = page->selectedPosition();
+    rotation.mode = &page->mode(position);
+    // The print button is enabled exactly while the mode shows its results.
+    if (!page->printButton(position)->isEnabled())
+        return rotation;
+    // The page keeps no result but its sheets' display form: the stays are
+    // computed again, at full precision, from what the page holds.
+    const Plan plan = m_screen.capture();
+    GrazingModel model;
+    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    rotation.result = computeMode(*rotation.mode, model, plan.inputsOf(*rotation.mode),
+                                  plan.paddocksOf(*rotation.mode));
+    return rotation;
+}
+
+void PlanSectionWindows::makeCalendar(const Rotation &rotation)
+{
+    const CalculationResult *result = rotation.result ? &*rotation.result : nullptr;
+    if (!m_schedule)
+        m_schedule = defaultScheduleSettings(QDate::currentDate());
+    m_calendarStays = rotationStays(*rotation.mode, result);
+    m_calendarWindow = new ScheduleWindow(*rotation.mode, result, *m_schedule, m_window);
+    connect(m_calendarWindow, &ScheduleWindow::settingsChanged, this,
+            [this](const ScheduleSettings &settings) {
+                m_schedule = settings;
+                emit edited();
+            });
+}
+
+void PlanSectionWindows::refreshCalendar()
+{
+    if (!m_calendarWindow)
+        return;
+    const Rotation rotation = currentRotation();
+    const RotationStaysReading stays =
+        rotationStays(*rotation.mode, rotation.result ? &*rotation.result : nullptr);
+    if (sameStays(stays, m_calendarStays) && m_schedule
+        && m_calendarWindow->settings() == *m_schedule)
+        return;
+    // The window reads its rotation once: a new one takes the old one's place.
+    ScheduleWindow *old = m_calendarWindow;
+    const QRect geometry = old->geometry();
+    const bool shown = old->isVisible();
+    old->hide();
+    old->deleteLater();
+    makeCalendar(rotation);
+    m_calendarWindow->setGeometry(geometry);
+    if (shown)
+        m_calendarWindow->show();
+}
+
+} // namespace tovel

@@ -1,0 +1,306 @@
+// tovel-calc --budget and --schedule: the real executable over plan files.
+
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "budget/core/budgetformat.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
+#include "plan/core/planfile.h"
+#include "plan/core/plansections.h"
+#include "schedule/core/schedulerun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef TOVEL_CALC
+#error "TOVEL_CALC must name the tovel-calc executable"
+#endif
+
+using namespace tovel;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCalc(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOVEL_CALC), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The worked example of ROTATIVO_DIFERENTE, shown on the rotational page.
+Plan examplePlan()
+{
+    Plan plan;
+    const CalculationMode &mode = calculationMode(8);
+    plan.inputsOf(mode) = example(8).values;
+    plan.differentPaddocks = examplePaddockTable(example(8));
+    plan.selected.insert(mode.pageKey, mode.key);
+    plan.identity.establishment = QStringLiteral("La Esperanza");
+    plan.identity.date = QStringLiteral("2026-12-16");
+    return plan;
+}
+
+PlanSections typedSections()
+{
+    PlanSections s = defaultPlanSections(examplePlan(), QDate(2026, 7, 1));
+    s.budget.growth = {6, 8, 12, 25, 35, 40, 38, 30, 22, 15, 10, 6};
+    s.budget.herd.at(0).unitsPerHead = 0.8;
+    s.schedule.start = scheduleDateTime(QDate(2026, 12, 16), QTime(8, 0));
+    s.schedule.days = 120;
+    s.schedule.calendarId = QStringLiteral("esperanza-1");
+    return s;
+}
+
+CalculationResult exampleResult()
+{
+    GrazingModel model;
+    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    return computeMode(calculationMode(8), model, example(8).values,
+                       examplePaddockTable(example(8)));
+}
+
+} // namespace
+
+class TestTovelCalcSections : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &data)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString typedPlan()
+    {
+        return write(QStringLiteral("esperanza.tovel"),
+                     planData(examplePlan(), planSectionsJson(typedSections())));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void budgetForms_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("format");
+        QTest::newRow("default") << QStringList() << int(OutputFormat::Text);
+        QTest::newRow("text") << QStringList{QStringLiteral("--format=text")}
+                              << int(OutputFormat::Text);
+        QTest::newRow("csv") << QStringList{QStringLiteral("--format"), QStringLiteral("csv")}
+                             << int(OutputFormat::Csv);
+        QTest::newRow("json") << QStringList{QStringLiteral("--format"), QStringLiteral("JSON")}
+                              << int(OutputFormat::Json);
+    }
+
+    void budgetForms()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(int, format);
+        const Run run = runCalc(QStringList{QStringLiteral("--budget"), typedPlan()} + extra);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        // The figures of the window, to the last digit.
+        QCOMPARE(run.out, budgetOutput(typedSections().budget, OutputFormat(format)));
+    }
+
+    void budgetOfAnOlderPlan()
+    {
+        // A version-1 plan holds no budget: the one its rotational mode suggests.
+        QJsonObject root = QJsonDocument::fromJson(planData(examplePlan())).object();
+        root.insert(QStringLiteral("formatVersion"), 1);
+        const QString path =
+            write(QStringLiteral("antiguo.tovel"), QJsonDocument(root).toJson());
+        const QDate today = QDate::currentDate();
+        const Run run =
+            runCalc({QStringLiteral("--budget"), path, QStringLiteral("--format"), QStringLiteral("json")});
+        QCOMPARE(run.code, 0);
+        if (QDate::currentDate() != today)
+            QSKIP("the day changed during the run");
+        QCOMPARE(run.out,
+                 budgetOutput(defaultPlanSections(examplePlan(), today).budget, OutputFormat::Json));
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value(QLatin1String("months")).toArray().first()[QLatin1String("month")]
+                     .toString(),
+                 today.toString(QStringLiteral("yyyy-MM")));
+    }
+
+    void scheduleForms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("csv") << QStringLiteral("csv");
+        QTest::newRow("json") << QStringLiteral("json");
+    }
+
+    void scheduleForms()
+    {
+        QFETCH(QString, name);
+        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(),
+                                 QStringLiteral("--format=") + name});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        const CalculationResult result = exampleResult();
+        const ScheduleRun expected =
+            runSchedule(calculationMode(8), &result, typedSections().schedule,
+                        *scheduleFormat(name), QString(), QDateTime::currentDateTimeUtc());
+        QVERIFY(expected.error.isEmpty());
+        QCOMPARE(run.out, expected.output);
+    }
+
+    void scheduleFromAndDays()
+    {
+        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--days"),
+                                 QStringLiteral("30"), QStringLiteral("--from=2027-01-02"),
+                                 QStringLiteral("--format"), QStringLiteral("json")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value(QLatin1String("mode")).toString(), QStringLiteral("ROTATIVO_DIFERENTE"));
+        // The date moves, the plan's hour stays.
+        QCOMPARE(json.value(QLatin1String("start")).toString(),
+                 QStringLiteral("2027-01-02T08:00:00"));
+        const QJsonArray visits = json.value(QLatin1String("visits")).toArray();
+        QVERIFY(!visits.isEmpty());
+        const QJsonObject first = visits.first().toObject();
+        QCOMPARE(first.value(QLatin1String("entry")).toString(),
+                 QStringLiteral("2027-01-02T08:00:00"));
+        // The first stay, 10.8489 days: 10 days 20 h 22 min.
+        QCOMPARE(first.value(QLatin1String("exit")).toString(),
+                 QStringLiteral("2027-01-13T04:22:00"));
+        for (const QJsonValue &visit : visits) {
+            QVERIFY(visit[QLatin1String("entry")].toString()
+                    < QStringLiteral("2027-02-01T08:00:00"));
+        }
+
+        const Run timed = runCalc({QStringLiteral("--schedule"), typedPlan(),
+                                   QStringLiteral("--from"), QStringLiteral("2027-01-02T06:30"),
+                                   QStringLiteral("--format"), QStringLiteral("json")});
+        QCOMPARE(timed.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(timed.out)[QLatin1String("start")].toString(),
+                 QStringLiteral("2027-01-02T06:30:00"));
+    }
+
+    void scheduleAsICalendar()
+    {
+        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(),
+                                 QStringLiteral("--format"), QStringLiteral("ics")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.startsWith("BEGIN:VCALENDAR\r\n"));
+        // The plan's own calendar id names the events.
+        QVERIFY(run.out.contains("UID:esperanza-1-p1-v1@tovel\r\n"));
+        QVERIFY(run.out.contains("DTSTART:20261216T080000\r\n"));
+        QVERIFY(run.out.contains("DTEND:20261227T042200\r\n"));
+        QVERIFY(run.out.endsWith("END:VCALENDAR\r\n"));
+    }
+
+    void mistakes_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file written
+        QTest::addColumn<QStringList>("arguments"); // FILE stands for the plan's path
+        QTest::addColumn<QString>("message");
+        const QByteArray good = planData(examplePlan(), planSectionsJson(typedSections()));
+        QByteArray badBudget = good;
+        badBudget.replace("\"months\": 12", "\"months\": 0");
+        QByteArray badSchedule = good;
+        badSchedule.replace("\"days\": 120", "\"days\": 5000");
+        const QByteArray bare = planData(Plan()); // nothing typed: every stay 0
+        const QString file = QStringLiteral("FILE");
+        const QStringList budget{QStringLiteral("--budget"), file};
+        const QStringList schedule{QStringLiteral("--schedule"), file};
+
+        QTest::newRow("bad budget, --budget")
+            << badBudget << budget
+            << QStringLiteral(": budget.months: debe estar entre 1 y 24");
+        QTest::newRow("bad budget, --schedule")
+            << badBudget << schedule << QStringLiteral(": budget.months: debe estar entre 1 y 24");
+        QTest::newRow("bad schedule, --budget")
+            << badSchedule << budget << QStringLiteral(": schedule.days: debe ser un número entero");
+        QTest::newRow("bad plan") << QByteArray("{\"format\": \"tovel-plan\"}") << schedule
+                                  << QStringLiteral(": formatVersion: falta");
+        QTest::newRow("missing") << QByteArray() << budget
+                                 << QStringLiteral(": el archivo no existe");
+        QTest::newRow("budget format")
+            << good << budget + QStringList{QStringLiteral("--format"), QStringLiteral("ics")}
+            << QStringLiteral("formato desconocido \"ics\": indique text, csv o json");
+        QTest::newRow("schedule format")
+            << good << schedule + QStringList{QStringLiteral("--format=pdf")}
+            << QStringLiteral("formato desconocido \"pdf\": indique text, csv, json o ics");
+        QTest::newRow("days") << good << schedule + QStringList{QStringLiteral("--days=0")}
+                              << QStringLiteral("--days: \"0\" no es un número entero de días");
+        QTest::newRow("from") << good
+                              << schedule + QStringList{QStringLiteral("--from"),
+                                                        QStringLiteral("16/12/2026")}
+                              << QStringLiteral("--from: \"16/12/2026\" no es una fecha");
+        QTest::newRow("from with --budget")
+            << good << budget + QStringList{QStringLiteral("--from=2026-12-16")}
+            << QStringLiteral("\"--from=2026-12-16\": con --budget solo se indican --format");
+        QTest::newRow("mode") << good << schedule + QStringList{QStringLiteral("8")}
+                              << QStringLiteral("\"8\": con --schedule solo se indican");
+        QTest::newRow("twice") << good << schedule + QStringList{QStringLiteral("--days=3"),
+                                                                  QStringLiteral("--days=4")}
+                               << QStringLiteral("--days se indica dos veces");
+        QTest::newRow("no file") << good << QStringList{QStringLiteral("--budget")}
+                                 << QStringLiteral("--budget necesita un valor");
+        QTest::newRow("both") << good << budget + QStringList{QStringLiteral("--schedule"), file}
+                              << QStringLiteral("\"--schedule\": con --budget solo se indican");
+        QTest::newRow("every stay 0")
+            << bare << schedule
+            << QStringLiteral("Todas las permanencias del modo ROTATIVO_IGUAL son 0");
+    }
+
+    void mistakes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(QStringLiteral("mal-%1.tovel")
+                                                .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                         .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                         .remove(QLatin1Char(','))));
+        if (!content.isEmpty())
+            write(QFileInfo(path).fileName(), content);
+        arguments.replaceInStrings(QStringLiteral("FILE"), path);
+        const Run run = runCalc(arguments);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(QStringLiteral("tovel-calc: ")), qPrintable(err));
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(err.endsWith(QLatin1Char('\n')));
+    }
+
+    void helpNamesBoth()
+    {
+        const Run run = runCalc({QStringLiteral("--budget"), QStringLiteral("x.tovel"),
+                                 QStringLiteral("--help")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("tovel-calc --budget ARCHIVO.tovel [--format text|csv|json]\n"));
+        QVERIFY(run.out.contains("tovel-calc --schedule ARCHIVO.tovel [--from FECHA] [--days N]"));
+        QVERIFY(run.out.contains("[--format text|csv|json|ics]"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTovelCalcSections)
+#include "test_tovelcalcsections.moc"

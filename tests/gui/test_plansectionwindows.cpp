@@ -1,0 +1,371 @@
+// The feed budget and grazing calendar of a plan in the running program: the
+// Planificación page's buttons, one window of each, the calendar following
+// the rotational page, and the budget and calendar settings saved with the
+// plan, restored when a plan is opened and marking it modified.
+
+#include "modalanswers.h"
+#include "tovelfixture.h"
+
+#include "app/core/exampledata.h"
+#include "app/gui/sheetview.h"
+#include "budget/gui/budgetwindow.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
+#include "calc/gui/calculatorpage.h"
+#include "plan/core/planfile.h"
+#include "plan/core/plansections.h"
+#include "plan/gui/planningpage.h"
+#include "plan/gui/plansectionwindows.h"
+#include "plan/gui/plansession.h"
+#include "plan/gui/recentplans.h"
+#include "schedule/gui/schedulewindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tovel;
+
+namespace {
+
+CalculatorPage *rotationalPage()
+{
+    return control<CalculatorPage>(QStringLiteral("Pagina_ROTATIVO"));
+}
+
+// The worked example of ROTATIVO_DIFERENTE on the rotational page.
+Plan examplePlan()
+{
+    Plan plan;
+    const CalculationMode &mode = calculationMode(8);
+    plan.inputsOf(mode) = example(8).values;
+    plan.differentPaddocks = examplePaddockTable(example(8));
+    plan.selected.insert(mode.pageKey, mode.key);
+    plan.identity.establishment = QStringLiteral("La Esperanza");
+    plan.identity.date = QStringLiteral("2026-12-16");
+    return plan;
+}
+
+PlanSections typedSections()
+{
+    PlanSections s = defaultPlanSections(examplePlan(), QDate(2026, 7, 1));
+    s.budget.setMonths(18);
+    s.budget.residual = 300;
+    s.budget.herd.at(0).unitsPerHead = 0.75;
+    s.schedule.start = scheduleDateTime(QDate(2026, 12, 16), QTime(6, 0));
+    s.schedule.days = 90;
+    s.schedule.minimumRest = 40;
+    return s;
+}
+
+// The message the calendar shows instead of a chart; empty while it shows one.
+QString calendarMessage(ScheduleWindow *window)
+{
+    auto *stack = window->findChild<QStackedWidget *>();
+    return stack && stack->currentIndex() == 1 ? window->schedule().error : QString();
+}
+
+} // namespace
+
+class TestPlanSectionWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *m_window = nullptr;
+    PlanSession *m_session = nullptr;
+    PlanningPage *m_page = nullptr;
+    PlanSectionWindows *m_windows = nullptr;
+    QTemporaryDir m_dir;
+    QString m_chosen;
+
+    QString writePlan(const QString &name, const Plan &plan, const QJsonObject &sections)
+    {
+        const QString path = m_dir.filePath(name);
+        QString error;
+        if (!writePlanFile(path, plan, &error, sections))
+            qWarning("%s", qPrintable(error));
+        return path;
+    }
+
+    PlanSections savedSections(const QString &path)
+    {
+        const PlanReading reading = readPlanFile(path);
+        const PlanSectionsReading sections =
+            readPlanSections(reading, path, QDate::currentDate());
+        if (!sections.ok())
+            qWarning("%s", qPrintable(sections.error.message()));
+        return sections.sections.value_or(PlanSections());
+    }
+
+    void shot(QWidget *widget, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
+        if (!folder.isEmpty())
+            widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        for (const QString &path : RecentPlans::list())
+            RecentPlans::remove(path);
+        m_window = startTovel();
+        QVERIFY(m_window);
+        m_session = m_window->findChild<PlanSession *>();
+        QVERIFY(m_session);
+        m_windows = m_session->sectionWindows();
+        QVERIFY(m_windows);
+        m_page = control<PlanningPage>(QStringLiteral("Pagina_PLAN"));
+        QVERIFY(m_page);
+        m_session->setFileChooser(
+            [this](PlanSession::FileQuestion, const QString &) { return m_chosen; });
+    }
+
+    void init() { putAwayLeftovers(); }
+
+    void buttonsInTheKeptPlaces()
+    {
+        auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+        tabs->setCurrentWidget(m_page);
+        QTRY_VERIFY(m_page->isVisible());
+        QPushButton *budget = control<QPushButton>(QStringLiteral("Boton_BALANCE"));
+        QPushButton *calendar = control<QPushButton>(QStringLiteral("Boton_CALENDARIO"));
+        QCOMPARE(budget, m_page->budgetButton());
+        QCOMPARE(calendar, m_page->calendarButton());
+        QCOMPARE(budget->text(), QStringLiteral("Balance forrajero"));
+        QCOMPARE(calendar->text().simplified(), QStringLiteral("Calendario de pastoreo"));
+        QCOMPARE(budget->geometry(), PlanningPage::laterButtonPlace(0));
+        QCOMPARE(calendar->geometry(), PlanningPage::laterButtonPlace(1));
+        for (QPushButton *button : {budget, calendar}) {
+            QVERIFY(button->isVisible());
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->font(), m_page->openButton()->font());
+            QCOMPARE(button->iconSize(), m_page->openButton()->iconSize());
+            // The caption fits beside the picture.
+            const QFontMetrics metrics(button->font());
+            for (const QString &line : button->text().split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) + button->iconSize().width() + 12
+                             <= button->width(),
+                         qPrintable(line));
+        }
+        shot(m_window, QStringLiteral("planificacion-botones"));
+    }
+
+    // Before any plan: the windows start from the rotational page's selected
+    // mode, and the calendar takes that mode as computed on screen.
+    void windowsStartFromTheScreen()
+    {
+        CalculatorPage *rotational = rotationalPage();
+        QVERIFY(rotational);
+        rotational->modeButton(2)->click();
+        QCOMPARE(rotational->selectedPosition(), 2);
+        rotational->applyExample(2, true);
+
+        // Not computed yet: the calendar says so.
+        m_page->calendarButton()->click();
+        ScheduleWindow *calendar = m_windows->calendarWindow();
+        QVERIFY(calendar);
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        QVERIFY2(calendarMessage(calendar).contains(QStringLiteral("no está calculado")),
+                 qPrintable(calendarMessage(calendar)));
+
+        // Computed on the page: the calendar draws its stays.
+        {
+            ModalAnswers answers;
+            rotational->calculate(2, true);
+            QCOMPARE(answers.boxes().size(), 0);
+        }
+        QTRY_VERIFY(m_windows->calendarWindow() && m_windows->calendarWindow()->isVisible()
+                    && calendarMessage(m_windows->calendarWindow()).isEmpty());
+        calendar = m_windows->calendarWindow();
+        QCOMPARE(calendar->schedule().modeKey, QStringLiteral("ROTATIVO_DIFERENTE"));
+        QVERIFY(std::abs(calendar->schedule().rotationLength - 72.0) < 1e-6);
+        QVERIFY(calendar->schedule().start.time() == QTime(8, 0));
+
+        // Shown again: the same window, in front.
+        m_page->calendarButton()->click();
+        QCOMPARE(m_windows->calendarWindow(), calendar);
+        QVERIFY(calendar->isVisible());
+
+        // Reset on the page, the calendar no longer has stays to show.
+        rotational->calculate(2, false);
+        QTRY_VERIFY(m_windows->calendarWindow()
+                    && !calendarMessage(m_windows->calendarWindow()).isEmpty());
+        QVERIFY(m_windows->calendarWindow()->isVisible());
+        {
+            ModalAnswers answers;
+            rotational->calculate(2, true);
+        }
+        QTRY_VERIFY(calendarMessage(m_windows->calendarWindow()).isEmpty());
+        shot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
+
+        // The budget the page suggests, from this month.
+        m_page->budgetButton()->click();
+        BudgetWindow *budget = m_windows->budgetWindow();
+        QVERIFY(budget);
+        QVERIFY(QTest::qWaitForWindowExposed(budget));
+        const CalculationMode &different = calculationMode(8);
+        QVERIFY(budget->inputs()
+                == rotationalBudget(different, example(8).values,
+                                    examplePaddockTable(example(8)), QDate::currentDate()));
+        QCOMPARE(budget->inputs().area, 108.0);
+        shot(budget, QStringLiteral("balance-desde-planificacion"));
+
+        // Closed and shown again: the same window.
+        budget->close();
+        QTRY_VERIFY(!budget->isVisible());
+        m_page->budgetButton()->click();
+        QCOMPARE(m_windows->budgetWindow(), budget);
+        QVERIFY(budget->isVisible());
+
+        // What the windows show is what a plan saved now keeps.
+        QVERIFY(m_session->currentSections().budget == budget->inputs());
+        QVERIFY(m_session->currentSections().schedule == m_windows->calendarWindow()->settings());
+    }
+
+    void changesMarkThePlanAndAreSaved()
+    {
+        m_chosen = m_dir.filePath(QStringLiteral("esperanza.tovel"));
+        QVERIFY(m_session->saveAsWithDialog());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - esperanza.tovel[*]"));
+        QVERIFY(!m_window->isWindowModified());
+        QVERIFY(savedSections(m_chosen) == m_session->currentSections());
+
+        // A budget change marks the plan.
+        BudgetWindow *budget = m_windows->budgetWindow();
+        QVERIFY(budget);
+        auto *months = budget->findChild<QSpinBox *>(QStringLiteral("Spin_BALANCE_MESES"));
+        QVERIFY(months);
+        const int before = months->value();
+        months->setValue(18);
+        QTRY_VERIFY(m_window->isWindowModified());
+        QVERIFY(m_session->isModified());
+        // Undone, the mark goes.
+        months->setValue(before);
+        QTRY_VERIFY(!m_window->isWindowModified());
+        months->setValue(18);
+        QTRY_VERIFY(m_window->isWindowModified());
+
+        // So does a calendar setting.
+        ScheduleWindow *calendar = m_windows->calendarWindow();
+        QVERIFY(calendar);
+        auto *days = calendar->findChild<QSpinBox *>(QStringLiteral("Dias_Calendario"));
+        QVERIFY(days);
+        days->setValue(200);
+
+        QVERIFY(m_session->save());
+        QVERIFY(!m_window->isWindowModified());
+        const PlanSections saved = savedSections(m_chosen);
+        QCOMPARE(saved.budget.months, 18);
+        QVERIFY(saved.budget == budget->inputs());
+        QCOMPARE(saved.schedule.days, 200);
+
+        // Reopened: the same budget and settings, unmodified.
+        {
+            ModalAnswers answers;
+            QVERIFY(m_session->open(m_chosen));
+            QCOMPARE(answers.boxes().size(), 0);
+        }
+        QVERIFY(m_session->currentSections() == saved);
+        QCOMPARE(m_windows->budgetWindow()->inputs().months, 18);
+        QVERIFY(!m_session->isModified());
+        m_chosen.clear();
+    }
+
+    void openingRestoresTheSections()
+    {
+        const PlanSections typed = typedSections();
+        const QString path =
+            writePlan(QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(path));
+        }
+        QVERIFY(m_session->currentSections() == typed);
+        QVERIFY(!m_session->isModified());
+        // The windows shown show the plan's figures at once.
+        QVERIFY(m_windows->budgetWindow()->inputs() == typed.budget);
+        QTRY_VERIFY(m_windows->calendarWindow()
+                    && m_windows->calendarWindow()->settings() == typed.schedule);
+        ScheduleWindow *calendar = m_windows->calendarWindow();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->schedule().start, typed.schedule.start);
+        QCOMPARE(calendar->schedule().minimumRest, 40.0);
+        QCOMPARE(calendar->findChild<QSpinBox *>(QStringLiteral("Dias_Calendario"))->value(), 90);
+
+        // A plan saved before budgets and calendars: what its mode suggests.
+        QJsonObject root = QJsonDocument::fromJson(planData(examplePlan())).object();
+        root.insert(QStringLiteral("formatVersion"), 1);
+        const QString older = m_dir.filePath(QStringLiteral("antiguo.tovel"));
+        {
+            QFile file(older);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(root).toJson());
+        }
+        QVERIFY(m_session->open(older));
+        const PlanSections defaults = defaultPlanSections(examplePlan(), QDate::currentDate());
+        QVERIFY(m_session->currentSections() == defaults);
+        QVERIFY(m_windows->budgetWindow()->inputs() == defaults.budget);
+        QTRY_VERIFY(m_windows->calendarWindow()->settings() == defaults.schedule);
+        QVERIFY(!m_session->isModified());
+    }
+
+    void faultySectionRefusesTheFile()
+    {
+        // An unsaved budget change, which the refusal must keep.
+        auto *months =
+            m_windows->budgetWindow()->findChild<QSpinBox *>(QStringLiteral("Spin_BALANCE_MESES"));
+        months->setValue(months->value() == 6 ? 7 : 6);
+        QTRY_VERIFY(m_session->isModified());
+        const PlanSections sectionsBefore = m_session->currentSections();
+        const Plan planBefore = m_session->currentPlan();
+        const QString pathBefore = m_session->path();
+
+        QByteArray data = planData(examplePlan(), planSectionsJson(typedSections()));
+        data.replace("\"liveWeight\": 410", "\"liveWeight\": -410");
+        QVERIFY(data.contains("-410"));
+        const QString path = m_dir.filePath(QStringLiteral("roto.tovel"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(data);
+        }
+        {
+            ModalAnswers answers({QMessageBox::Discard, QMessageBox::Ok});
+            QVERIFY(!m_session->open(path));
+            QCOMPARE(answers.boxes().size(), 2);
+            const QString text = answers.boxes().at(1).text;
+            QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+            QVERIFY2(
+                text.contains(QStringLiteral("budget.herd[0].liveWeight: el valor es negativo")),
+                qPrintable(text));
+        }
+        QVERIFY(m_session->currentSections() == sectionsBefore);
+        QVERIFY(m_windows->budgetWindow()->inputs() == sectionsBefore.budget);
+        QVERIFY(m_session->currentPlan() == planBefore);
+        QCOMPARE(m_session->path(), pathBefore);
+        QVERIFY(m_session->isModified());
+
+        // Closing asks, since the budget change is unsaved.
+        ModalAnswers closing({QMessageBox::Cancel});
+        QVERIFY(!m_session->mayClose());
+        QCOMPARE(closing.boxes().size(), 1);
+        QCOMPARE(closing.boxes().first().text, QStringLiteral("¿Guardar los cambios del plan?"));
+    }
+};
+
+QTEST_MAIN(TestPlanSectionWindows)
+#include "test_plansectionwindows.moc"
