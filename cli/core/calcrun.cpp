@@ -17,7 +17,7 @@
 #include "cli/core/plansectionrun.h"
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 #include "report/core/reportcontent.h"
 
 namespace tovel {

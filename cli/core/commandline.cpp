@@ -3,7 +3,7 @@
 #include "app/core/outputfile.h"
 #include "calc/core/calculationmodes.h"
 #include "cli/core/clierror.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 
 namespace tovel {
 

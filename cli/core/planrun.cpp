@@ -6,7 +6,7 @@
 #include "cli/core/commandline.h"
 #include "app/core/csvlines.h"
 #include "cli/core/resultformat.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "calc/core/calculationmodes.h"
 #include "cli/core/clierror.h"
 #include "cli/core/resultformat.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
 #include "schedule/core/schedulerun.h"

@@ -4,7 +4,7 @@
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
 #include "app/core/csvlines.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 
 #include <QStringList>
 

@@ -10,7 +10,7 @@
 #include "calc/core/calculationmodes.h"
 #include "calc/gui/calculatorpage.h"
 #include "calc/gui/pagetable.h"
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plancomparison.h"
 #include "plan/gui/comparisonmodel.h"

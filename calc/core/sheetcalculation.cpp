@@ -1,4 +1,4 @@
-#include "cli/core/sheetcalculation.h"
+#include "calc/core/sheetcalculation.h"
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
