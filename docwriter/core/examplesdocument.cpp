@@ -6,6 +6,8 @@
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/workedexample.h"
 
+#include <QRegularExpression>
+
 namespace tovel {
 
 namespace {
@@ -34,6 +36,29 @@ QString documentUnit(const QString &unit)
     if (text == QStringLiteral("ha/período"))
         return QStringLiteral("ha");
     return text;
+}
+
+// Running text, escaped, with every compound unit kept on one line: Qt would
+// otherwise break "kg MS/ha/día" after a slash.
+QString prose(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QString html;
+    qsizetype from = 0;
+    auto it = unit.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        html += escaped(text.mid(from, m.capturedStart() - from));
+        // A word joiner after each slash: no break there.
+        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        from = m.capturedEnd();
+    }
+    html += escaped(text.mid(from));
+    // Nor between a figure and its unit.
+    static const QRegularExpression figure(QStringLiteral("(\\d) (kg|ha|días|%|m²)(?!\\w)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
 }
 
 QString inputTable(const WorkedExample &worked)
@@ -181,7 +206,7 @@ QString examplePage(int number)
                       : QStringLiteral("<h1>%1<br/>%2</h1>")
                             .arg(escaped(title.left(colon + 1)),
                                  escaped(title.mid(colon + 1).trimmed()));
-    html += heading(2, QStringLiteral("El problema")) + paragraph(story.problem);
+    html += heading(2, QStringLiteral("El problema")) + paragraphHtml(prose(story.problem));
     // Data and results side by side when both are long: each example keeps
     // to its one page.
     const bool sideBySide =
@@ -208,16 +233,16 @@ QString examplePage(int number)
     html += formulaLines(worked, worked.mode.usesPaddocks());
     if (!sideBySide)
         html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
-    html += heading(2, QStringLiteral("Qué significa para el campo")) + paragraph(story.meaning);
+    html += heading(2, QStringLiteral("Qué significa para el campo")) + paragraphHtml(prose(story.meaning));
     if (worked.mode.usesPaddocks()) {
         // Two more tables on these pages: the advice runs on under the meaning.
-        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + escaped(story.next));
+        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + prose(story.next));
         html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
                      QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
         html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));
         return QStringLiteral("<div style=\"font-size: 8.5pt\">") + html + QStringLiteral("</div>");
     }
-    return html + heading(2, QStringLiteral("Qué probar después")) + paragraph(story.next);
+    return html + heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(prose(story.next));
 }
 
 QStringList examplesDocumentPages()
