@@ -165,13 +165,21 @@ QString formulaLines(const WorkedExample &worked, bool compact)
         // A short formula and its numbers fit on one line.
         const qsizetype length = line.symbol.size() + line.expression.size()
                                  + line.withNumbers.size() + line.value.size() + 9;
-        if (compact || length <= shortLine) {
+        if (compact || (length <= shortLine && line.reduced.isEmpty())) {
             html += QStringLiteral("<p class=\"compactformula\">%1%2%3</p>")
                         .arg(formula, perPaddock ? QStringLiteral("<br/>") : QStringLiteral(" "),
                              numbers);
         } else {
+            // Room enough here for the worked parentheses as a step of their own.
+            const QString worked =
+                line.reduced.isEmpty()
+                    ? numbers
+                    : QStringLiteral("%1 %2 = <b>%3</b>")
+                          .arg(breakingBetweenTerms(QStringLiteral("= ") + line.withNumbers),
+                               breakingBetweenTerms(QStringLiteral("= ") + line.reduced),
+                               escaped(line.value));
             html += QStringLiteral("<p class=\"formula\">%1</p><p class=\"numbers\">%2</p>")
-                        .arg(formula, numbers);
+                        .arg(formula, worked);
         }
     }
     return html;

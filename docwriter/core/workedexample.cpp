@@ -32,6 +32,41 @@ QStringList namesIn(const QString &expression)
     return names;
 }
 
+// Each innermost parenthesis of numbers replaced by its value, written with
+// `decimals`: "((1200 + 12 × 6) / (420 × 9.5 × 6)) × 100" gives
+// "(1272 / 23940) × 100".
+QString innermostWorked(const QString &expression, int decimals)
+{
+    static const QRegularExpression innermost(QStringLiteral("\\(([^()]*)\\)"));
+    QString out;
+    qsizetype from = 0;
+    auto it = innermost.globalMatch(expression);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const std::optional<double> value = evaluateWritten(m.captured(1));
+        if (!value)
+            continue;
+        out += expression.mid(from, m.capturedStart() - from) + plainNumber(*value, decimals);
+        from = m.capturedEnd();
+    }
+    return out + expression.mid(from);
+}
+
+// The worked form of a line with the fewest decimals that still gives its
+// value by hand; empty when it would say nothing new.
+QString reducedForm(const QString &withNumbers, const QString &value)
+{
+    for (int decimals = 4; decimals <= 10; ++decimals) {
+        const QString reduced = innermostWorked(withNumbers, decimals);
+        if (reduced == withNumbers || reduced == value)
+            return QString();
+        const std::optional<double> byHand = evaluateWritten(reduced);
+        if (byHand && agreesWithWritten(*byHand, value))
+            return reduced;
+    }
+    return QString();
+}
+
 int rowOf(const RowList &rows, const QString &variable)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -101,6 +136,11 @@ std::vector<WorkedExample::Line> WorkedExample::lines() const
         if (!widened)
             break;
     }
+    for (Line &line : out) {
+        // Sums over the paddocks and per-paddock lines read better unreduced.
+        if (!line.expression.contains(QChar(0x03A3)) && line.variable == line.symbol)
+            line.reduced = reducedForm(line.withNumbers, line.value);
+    }
     return out;
 }
 
@@ -120,7 +160,7 @@ WorkedExample::writtenLines(const QHash<QString, int> &places,
 
     for (const Formula &formula : modeFormulas(mode.number)) {
         const QString &v = formula.variable;
-        Line line{v, formula.expression, QString(), QString(), v};
+        Line line{v, formula.expression, QString(), QString(), v, QString()};
         const bool perPaddock = v.endsWith(QLatin1String("(i)"));
         if (perPaddock && (paddocks.empty() || offers.size() != paddocks.size()))
             continue;

@@ -42,6 +42,9 @@ struct WorkedExample
         QString withNumbers;
         QString value;
         QString symbol;
+        // The line with numbers once its innermost parentheses are worked
+        // ("(1272 / 23940) × 100"); empty when there is nothing to work.
+        QString reduced;
     };
     std::vector<Line> lines() const;
 

@@ -99,16 +99,17 @@ bool agrees(double computed, const QString &shown)
 
 struct WrittenStep
 {
-    QString expression;
+    QStringList expressions; // "60 / (6 − 1)", then any worked form of it
     QString result;
 };
 
-// Every "= <numbers and operators> = <number>" of a page; names never occur
-// in a written-out step, so a formula's symbolic part is passed over.
+// Every "= <numbers and operators> [= <worked form>] = <number>" of a page;
+// names never occur in a written-out step, so a formula's symbolic part is
+// passed over.
 QList<WrittenStep> writtenSteps(const QString &pageText)
 {
     static const QRegularExpression step(
-        QStringLiteral("=\\s*([0-9.()\\s+×/−-]*[+×/−-][0-9.()\\s+×/−-]*?)\\s*=\\s*"
+        QStringLiteral("=\\s*((?:[0-9.()\\s+×/−-]*[+×/−-][0-9.()\\s+×/−-]*?\\s*=\\s*)+)"
                        "(\\d+(?:\\.\\d+)?)(?![\\d.])"));
     QString text = pageText;
     text.replace(QChar(0x00A0), QLatin1Char(' '));
@@ -117,7 +118,11 @@ QList<WrittenStep> writtenSteps(const QString &pageText)
     auto it = step.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        steps.append({m.captured(1).trimmed(), m.captured(2)});
+        QStringList expressions;
+        for (const QString &part : m.captured(1).split(QLatin1Char('=')))
+            if (!part.trimmed().isEmpty())
+                expressions << part.trimmed();
+        steps.append({expressions, m.captured(2)});
     }
     return steps;
 }
@@ -176,6 +181,11 @@ void ExamplesArithmeticTest::checkerCatchesWhatCannotBeWorked_data()
     QTest::newRow("parentheses") << "= 60 / (6 − 1) = 12" << true;
     QTest::newRow("wrong parentheses") << "= 60 / 6 − 1 = 12" << false;
     QTest::newRow("last decimal") << "= 18.82 / 21 = 0.8961" << false;
+    QTest::newRow("worked form") << "= (1200 + 12 × 6) / 23940 = 1272 / 23940 = 0.0531" << true;
+    QTest::newRow("three forms")
+        << "= ((1.2 × 2 × 95) / (4180 × 60)) × 100 = (228 / 250800) × 100 = 0.0909 × 1 = 0.0909"
+        << true;
+    QTest::newRow("worked form that drifts") << "= 1 / 11 × 110 = 0.0909 × 110 = 10" << false;
 }
 
 void ExamplesArithmeticTest::checkerCatchesWhatCannotBeWorked()
@@ -184,9 +194,13 @@ void ExamplesArithmeticTest::checkerCatchesWhatCannotBeWorked()
     QFETCH(bool, agreesByHand);
     const QList<WrittenStep> steps = writtenSteps(line);
     QCOMPARE(steps.size(), 1);
-    const std::optional<double> value = byHand(steps.first().expression);
-    QVERIFY(value);
-    QCOMPARE(agrees(*value, steps.first().result), agreesByHand);
+    bool all = true;
+    for (const QString &expression : steps.first().expressions) {
+        const std::optional<double> value = byHand(expression);
+        QVERIFY(value);
+        all = all && agrees(*value, steps.first().result);
+    }
+    QCOMPARE(all, agreesByHand);
 }
 
 void ExamplesArithmeticTest::everyWrittenStepWorksByHand_data()
@@ -205,12 +219,14 @@ void ExamplesArithmeticTest::everyWrittenStepWorksByHand()
     // One written-out step per formula of the mode, none lost to a break.
     QCOMPARE(steps.size(), qsizetype(WorkedExample(mode).lines().size()));
     for (const WrittenStep &step : steps) {
-        const std::optional<double> value = byHand(step.expression);
-        QVERIFY2(value, qPrintable(step.expression));
-        QVERIFY2(agrees(*value, step.result),
-                 qPrintable(QStringLiteral("%1 = %2, by hand %3")
-                                .arg(step.expression, step.result)
-                                .arg(*value, 0, 'f', 8)));
+        for (const QString &expression : step.expressions) {
+            const std::optional<double> value = byHand(expression);
+            QVERIFY2(value, qPrintable(expression));
+            QVERIFY2(agrees(*value, step.result),
+                     qPrintable(QStringLiteral("%1 = %2, by hand %3")
+                                    .arg(expression, step.result)
+                                    .arg(*value, 0, 'f', 8)));
+        }
     }
 }
 
