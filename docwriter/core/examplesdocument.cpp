@@ -38,8 +38,8 @@ QString documentUnit(const QString &unit)
     return text;
 }
 
-// Running text, escaped, with every compound unit kept on one line: Qt would
-// otherwise break "kg MS/ha/día" after a slash.
+// Running text, escaped, with every unit kept on one line with its figure: Qt
+// would otherwise break "18 kg MS/ha/día" at its blanks and after a slash.
 QString prose(const QString &text)
 {
     static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
@@ -55,7 +55,8 @@ QString prose(const QString &text)
         from = m.capturedEnd();
     }
     html += escaped(text.mid(from));
-    // Nor between a figure and its unit.
+    // Nor inside "kg MS", nor between a figure and its unit.
+    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
     static const QRegularExpression figure(QStringLiteral("(\\d) (kg|ha|días|%|m²)(?!\\w)"),
                                            QRegularExpression::UseUnicodePropertiesOption);
     return html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
