@@ -221,7 +221,8 @@ QString examplePage(int number)
     const bool sideBySide =
         worked.mode.inputRows.size() + worked.mode.resultRows.size() > sideBySideRows;
     if (sideBySide) {
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                               "style=\"margin-top: 10px\"><tr>"
                                "<td width=\"49%\">");
         html += heading(2, QStringLiteral("Datos")) + inputTable(worked);
         html += QStringLiteral("</td><td width=\"2%\"></td><td width=\"49%\">");

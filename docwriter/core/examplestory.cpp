@@ -161,8 +161,8 @@ ExampleStory hourlyCarga(const WorkedExample &w)
         .set(QStringLiteral("HORAS"), plainNumber(hours + 1))
         .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("NRO_ANIM"))));
     return {f(QStringLiteral(
-                "Un tambo quiere dar a sus vacas %{NRO_HORAS} horas diarias de pastoreo en un "
-                "verdeo de %{SUP_POTRERO} ha durante %{DIAS_PERIODO} días. El verdeo tiene "
+                "Un tambo (una explotación lechera) quiere dar a sus vacas %{NRO_HORAS} horas "
+                "diarias de pastoreo en un verdeo, un cultivo forrajero anual, de %{SUP_POTRERO} ha durante %{DIAS_PERIODO} días. El verdeo tiene "
                 "%{MSI} kg MS/ha y crece %{CRECIMIENTO} kg MS/ha/día; se espera aprovechar el "
                 "%{UTILIZACION} % del forraje. Cada vaca come %{MS_HORA} kg MS por hora de "
                 "pastoreo. ¿Cuántas vacas puede mantener el verdeo?")),
@@ -199,9 +199,9 @@ ExampleStory hourlySuperficie(const WorkedExample &w)
                 "crece %{CRECIMIENTO} kg MS/ha/día y se aprovecha el %{UTILIZACION} %. ¿Cuánta "
                 "superficie hay que asignar por día y en total?")),
             f(QStringLiteral(
-                "Cada día las vacas necesitan %{AREA_DIA} ha, unos %{M2} m²; en los "
-                "%{DIAS_PERIODO} días, %{SUP_POTRERO} ha de verdeo. Si el verdeo se entrega en "
-                "franjas diarias, cada franja mide unos %{M2} m².")),
+                "Cada día las vacas necesitan %{AREA_DIA} ha, unos %{M2} m²: si el verdeo se "
+                "entrega en franjas diarias, ese es el tamaño de cada franja. En los "
+                "%{DIAS_PERIODO} días hacen falta %{SUP_POTRERO} ha de verdeo.")),
             f(QStringLiteral(
                 "Con una hora más de pastoreo (%{HORAS} horas por día) hacen falta %{OTRA} ha. "
                 "Compare el resultado con la superficie sembrada: si es menor, reduzca las horas "
@@ -234,7 +234,8 @@ ExampleStory stripCarga(const WorkedExample &w)
             f(QStringLiteral(
                 "La rotación dura %{LR} días (%{DESCANSO} de descanso y %{PERMANENCIA} de "
                 "pastoreo), así que el potrero se divide en %{NRO_PARCELA} franjas de "
-                "%{SUP_PARCELA} ha. Cada franja recibe %{ANIM_PARCELA} vacas durante %{PERMANENCIA} días, una carga instantánea de %{CARGA_INST} "
+                "%{SUP_PARCELA} ha. Cada franja recibe %{ANIM_PARCELA} vacas (%{ENTEROS} en la "
+                "práctica) durante %{PERMANENCIA} días, una carga instantánea de %{CARGA_INST} "
                 "vacas/ha; repartidas en todo el potrero son %{CARGA_GLOBAL} vacas/ha.")),
             f(QStringLiteral(
                 "Con el doble de permanencia (%{DOBLE} días por franja) alcanzan %{FRANJAS} "
@@ -256,6 +257,8 @@ ExampleStory stripSuperficie(const WorkedExample &w)
         .set(QStringLiteral("MEDIA"), plainNumber(halfStay))
         .set(QStringLiteral("FRANJA"),
              prose(resultOf(shorter, QStringLiteral("SUP_PARCELA"))))
+        .set(QStringLiteral("FRANJAS"),
+             prose(resultOf(shorter, QStringLiteral("NRO_PARCELA"))))
         .set(QStringLiteral("TOTAL"),
              prose(resultOf(shorter, QStringLiteral("SUP_POTRERO"))));
     return {f(QStringLiteral(
@@ -270,9 +273,9 @@ ExampleStory stripSuperficie(const WorkedExample &w)
                 "franja por vez, a razón de %{CARGA_INST} corderos/ha; sobre toda la "
                 "superficie la carga es de %{CARGA_GLOBAL} corderos/ha.")),
             f(QStringLiteral(
-                "Con la mitad de permanencia (%{MEDIA} días) las franjas son de %{FRANJA} ha y "
-                "la superficie total pasa a %{TOTAL} ha: el descanso manda sobre cuánta "
-                "superficie se necesita."))};
+                "Con la mitad de permanencia (%{MEDIA} días) hacen falta %{FRANJAS} franjas de "
+                "%{FRANJA} ha y la superficie total pasa a %{TOTAL} ha: casi la misma "
+                "superficie, dividida en más franjas y con más cambios de alambre."))};
 }
 
 ExampleStory rotational(const WorkedExample &w)
