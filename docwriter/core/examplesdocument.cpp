@@ -87,20 +87,19 @@ QString paddockTable(const WorkedExample &worked)
     for (const QStringList *header : {&names, &units}) {
         html += QStringLiteral("<tr>");
         for (const QString &text : *header)
-            html += QStringLiteral("<th align=\"right\">") + escaped(text) + QStringLiteral("</th>");
+            html +=
+                QStringLiteral("<th align=\"right\">") + escaped(text) + QStringLiteral("</th>");
         html += QStringLiteral("</tr>");
     }
     for (std::size_t i = 0; i < worked.paddocks.size(); ++i) {
         const Paddock &p = worked.paddocks[i];
-        const QStringList cells = {QString::number(i + 1),
-                                   formatQuantity(p.area),
-                                   formatQuantity(p.availability),
-                                   formatQuantity(p.growth),
-                                   plainNumber(worked.offers[i]),
-                                   formatQuantity(worked.stays[i])};
+        const QStringList cells = {QString::number(i + 1),         formatQuantity(p.area),
+                                   formatQuantity(p.availability), formatQuantity(p.growth),
+                                   plainNumber(worked.offers[i]),  formatQuantity(worked.stays[i])};
         html += QStringLiteral("<tr>");
         for (const QString &text : cells)
-            html += QStringLiteral("<td align=\"right\">") + escaped(text) + QStringLiteral("</td>");
+            html +=
+                QStringLiteral("<td align=\"right\">") + escaped(text) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -153,8 +152,10 @@ QString formulaLines(const WorkedExample &worked, bool compact)
 {
     QString html;
     for (const WorkedExample::Line &line : worked.lines()) {
-        const QString formula = QStringLiteral("<b>%1</b> %2").arg(
-            escaped(line.symbol), breakingBetweenTerms(QStringLiteral("= ") + line.expression));
+        const QString formula =
+            QStringLiteral("<b>%1</b> %2")
+                .arg(escaped(line.symbol),
+                     breakingBetweenTerms(QStringLiteral("= ") + line.expression));
         // A per-paddock line names its paddock: OFERTA(1) = 16 × ...
         const bool perPaddock = line.variable != line.symbol;
         const QString numbers =
@@ -211,10 +212,10 @@ QString examplePage(int number)
     // alone on a second line; the long rotational ones wrap with several.
     const QString title = worked.mode.reportTitle;
     const qsizetype colon = title.indexOf(QLatin1Char(':'));
-    html += colon < 0 || worked.mode.usesPaddocks() ? heading(1, title)
-                      : QStringLiteral("<h1>%1<br/>%2</h1>")
-                            .arg(escaped(title.left(colon + 1)),
-                                 escaped(title.mid(colon + 1).trimmed()));
+    html += colon < 0 || worked.mode.usesPaddocks()
+                ? heading(1, title)
+                : QStringLiteral("<h1>%1<br/>%2</h1>")
+                      .arg(escaped(title.left(colon + 1)), escaped(title.mid(colon + 1).trimmed()));
     html += heading(2, QStringLiteral("El problema")) + paragraphHtml(prose(story.problem));
     // Data and results side by side when both are long: each example keeps
     // to its one page.
@@ -243,7 +244,8 @@ QString examplePage(int number)
     html += formulaLines(worked, worked.mode.usesPaddocks());
     if (!sideBySide)
         html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
-    html += heading(2, QStringLiteral("Qué significa para el campo")) + paragraphHtml(prose(story.meaning));
+    html += heading(2, QStringLiteral("Qué significa para el campo"))
+            + paragraphHtml(prose(story.meaning));
     if (worked.mode.usesPaddocks()) {
         // Two more tables on these pages: the advice runs on under the meaning.
         html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + prose(story.next));
@@ -252,7 +254,8 @@ QString examplePage(int number)
         html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));
         return QStringLiteral("<div style=\"font-size: 8.5pt\">") + html + QStringLiteral("</div>");
     }
-    return html + heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(prose(story.next));
+    return html + heading(2, QStringLiteral("Qué probar después"))
+           + paragraphHtml(prose(story.next));
 }
 
 QStringList examplesDocumentPages()

@@ -33,10 +33,7 @@ public:
         m_texts << text;
         return *this;
     }
-    Filler &input(const QString &name)
-    {
-        return set(name, plainNumber(m_worked.inputValue(name)));
-    }
+    Filler &input(const QString &name) { return set(name, plainNumber(m_worked.inputValue(name))); }
     Filler &result(const QString &name) { return set(name, prose(m_worked.resultValue(name))); }
     Filler &whole(const QString &name, double value)
     {
@@ -70,16 +67,19 @@ ExampleStory forageAllowanceCarga(const WorkedExample &w)
     const double halfStay = w.inputValue(QStringLiteral("PERMANENCIA")) / 2;
     const CalculationResult shorter = w.variant(QStringLiteral("PERMANENCIA"), halfStay);
     Filler f(w);
-    f.input(QStringLiteral("PV")).input(QStringLiteral("NOF")).input(QStringLiteral("SUP_POTRERO"))
-        .input(QStringLiteral("MSI")).input(QStringLiteral("CRECIMIENTO"))
-        .input(QStringLiteral("PERMANENCIA")).result(QStringLiteral("CARGA_INST"))
+    f.input(QStringLiteral("PV"))
+        .input(QStringLiteral("NOF"))
+        .input(QStringLiteral("SUP_POTRERO"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .input(QStringLiteral("PERMANENCIA"))
+        .result(QStringLiteral("CARGA_INST"))
         .result(QStringLiteral("ANIM_PARCELA"))
         .whole(QStringLiteral("ENTEROS"), w.resultValue(QStringLiteral("ANIM_PARCELA")))
         .set(QStringLiteral("DIARIO"), plainNumber(w.inputValue(QStringLiteral("PV"))
                                                    * w.inputValue(QStringLiteral("NOF")) / 100))
         .set(QStringLiteral("MEDIA"), plainNumber(halfStay))
-        .set(QStringLiteral("OTRA"),
-             prose(resultOf(shorter, QStringLiteral("ANIM_PARCELA"))));
+        .set(QStringLiteral("OTRA"), prose(resultOf(shorter, QStringLiteral("ANIM_PARCELA"))));
     return {f(QStringLiteral(
                 "Un productor tiene un potrero de %{SUP_POTRERO} ha con una pastura que, al "
                 "entrar, tiene %{MSI} kg MS/ha disponibles y crece %{CRECIMIENTO} kg MS/ha/día. "
@@ -110,9 +110,13 @@ ExampleStory forageAllowancePermanencia(const WorkedExample &w)
     const double demand =
         w.inputValue(QStringLiteral("PV")) * stocking * w.inputValue(QStringLiteral("NOF")) / 100;
     Filler f(w);
-    f.input(QStringLiteral("NRO_ANIM")).input(QStringLiteral("PV")).input(QStringLiteral("NOF"))
-        .input(QStringLiteral("SUP_POTRERO")).input(QStringLiteral("MSI"))
-        .input(QStringLiteral("CRECIMIENTO")).result(QStringLiteral("CARGA_INST"))
+    f.input(QStringLiteral("NRO_ANIM"))
+        .input(QStringLiteral("PV"))
+        .input(QStringLiteral("NOF"))
+        .input(QStringLiteral("SUP_POTRERO"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .result(QStringLiteral("CARGA_INST"))
         .result(QStringLiteral("PERMANENCIA"))
         .whole(QStringLiteral("ENTEROS"), w.resultValue(QStringLiteral("PERMANENCIA")))
         .set(QStringLiteral("PIDEN"), plainNumber(demand, 2))
@@ -147,10 +151,14 @@ ExampleStory hourlyCarga(const WorkedExample &w)
     const double days = w.inputValue(QStringLiteral("DIAS_PERIODO"));
     const double grown = msi + growth * days;
     Filler f(w);
-    f.input(QStringLiteral("MS_HORA")).input(QStringLiteral("NRO_HORAS"))
-        .input(QStringLiteral("SUP_POTRERO")).input(QStringLiteral("MSI"))
-        .input(QStringLiteral("CRECIMIENTO")).input(QStringLiteral("UTILIZACION"))
-        .input(QStringLiteral("DIAS_PERIODO")).result(QStringLiteral("ANIM_HA_PERIODO"))
+    f.input(QStringLiteral("MS_HORA"))
+        .input(QStringLiteral("NRO_HORAS"))
+        .input(QStringLiteral("SUP_POTRERO"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .input(QStringLiteral("UTILIZACION"))
+        .input(QStringLiteral("DIAS_PERIODO"))
+        .result(QStringLiteral("ANIM_HA_PERIODO"))
         .result(QStringLiteral("NRO_ANIM"))
         .whole(QStringLiteral("ENTEROS"), w.resultValue(QStringLiteral("NRO_ANIM")))
         .set(QStringLiteral("PRODUCE"), plainNumber(grown))
@@ -162,7 +170,8 @@ ExampleStory hourlyCarga(const WorkedExample &w)
         .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("NRO_ANIM"))));
     return {f(QStringLiteral(
                 "Un tambo (una explotación lechera) quiere dar a sus vacas %{NRO_HORAS} horas "
-                "diarias de pastoreo en un verdeo, un cultivo forrajero anual, de %{SUP_POTRERO} ha durante %{DIAS_PERIODO} días. El verdeo tiene "
+                "diarias de pastoreo en un verdeo, un cultivo forrajero anual, de %{SUP_POTRERO} "
+                "ha durante %{DIAS_PERIODO} días. El verdeo tiene "
                 "%{MSI} kg MS/ha y crece %{CRECIMIENTO} kg MS/ha/día; se espera aprovechar el "
                 "%{UTILIZACION} % del forraje. Cada vaca come %{MS_HORA} kg MS por hora de "
                 "pastoreo. ¿Cuántas vacas puede mantener el verdeo?")),
@@ -182,16 +191,19 @@ ExampleStory hourlySuperficie(const WorkedExample &w)
     const double hours = w.inputValue(QStringLiteral("NRO_HORAS"));
     const CalculationResult longer = w.variant(QStringLiteral("NRO_HORAS"), hours + 1);
     Filler f(w);
-    f.input(QStringLiteral("NRO_ANIM")).input(QStringLiteral("MS_HORA"))
-        .input(QStringLiteral("NRO_HORAS")).input(QStringLiteral("MSI"))
-        .input(QStringLiteral("CRECIMIENTO")).input(QStringLiteral("UTILIZACION"))
-        .input(QStringLiteral("DIAS_PERIODO")).result(QStringLiteral("AREA_DIA"))
+    f.input(QStringLiteral("NRO_ANIM"))
+        .input(QStringLiteral("MS_HORA"))
+        .input(QStringLiteral("NRO_HORAS"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .input(QStringLiteral("UTILIZACION"))
+        .input(QStringLiteral("DIAS_PERIODO"))
+        .result(QStringLiteral("AREA_DIA"))
         .result(QStringLiteral("SUP_POTRERO"))
         .set(QStringLiteral("M2"),
              plainNumber(w.resultValue(QStringLiteral("AREA_DIA")) * 10000, 0))
         .set(QStringLiteral("HORAS"), plainNumber(hours + 1))
-        .set(QStringLiteral("OTRA"),
-             prose(resultOf(longer, QStringLiteral("SUP_POTRERO"))));
+        .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("SUP_POTRERO"))));
     return {f(QStringLiteral(
                 "El mismo tambo tiene %{NRO_ANIM} vacas y quiere saber cuánto verdeo necesita "
                 "para darles %{NRO_HORAS} horas diarias de pastoreo durante %{DIAS_PERIODO} "
@@ -213,18 +225,23 @@ ExampleStory stripCarga(const WorkedExample &w)
     const double doubleStay = w.inputValue(QStringLiteral("PERMANENCIA")) * 2;
     const CalculationResult longer = w.variant(QStringLiteral("PERMANENCIA"), doubleStay);
     Filler f(w);
-    f.input(QStringLiteral("PV")).input(QStringLiteral("NOF")).input(QStringLiteral("SUP_POTRERO"))
-        .input(QStringLiteral("MSI")).input(QStringLiteral("CRECIMIENTO"))
-        .input(QStringLiteral("DESCANSO")).input(QStringLiteral("PERMANENCIA"))
-        .result(QStringLiteral("LR")).result(QStringLiteral("NRO_PARCELA"))
-        .result(QStringLiteral("SUP_PARCELA")).result(QStringLiteral("ANIM_PARCELA"))
-        .result(QStringLiteral("CARGA_INST")).result(QStringLiteral("CARGA_GLOBAL"))
+    f.input(QStringLiteral("PV"))
+        .input(QStringLiteral("NOF"))
+        .input(QStringLiteral("SUP_POTRERO"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .input(QStringLiteral("DESCANSO"))
+        .input(QStringLiteral("PERMANENCIA"))
+        .result(QStringLiteral("LR"))
+        .result(QStringLiteral("NRO_PARCELA"))
+        .result(QStringLiteral("SUP_PARCELA"))
+        .result(QStringLiteral("ANIM_PARCELA"))
+        .result(QStringLiteral("CARGA_INST"))
+        .result(QStringLiteral("CARGA_GLOBAL"))
         .whole(QStringLiteral("ENTEROS"), w.resultValue(QStringLiteral("ANIM_PARCELA")))
         .set(QStringLiteral("DOBLE"), plainNumber(doubleStay))
-        .set(QStringLiteral("FRANJAS"),
-             prose(resultOf(longer, QStringLiteral("NRO_PARCELA"))))
-        .set(QStringLiteral("OTRA"),
-             prose(resultOf(longer, QStringLiteral("ANIM_PARCELA"))));
+        .set(QStringLiteral("FRANJAS"), prose(resultOf(longer, QStringLiteral("NRO_PARCELA"))))
+        .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("ANIM_PARCELA"))));
     return {f(QStringLiteral(
                 "Un potrero de %{SUP_POTRERO} ha se pastorea en franjas con vacas de %{PV} kg. "
                 "La pastura tiene %{MSI} kg MS/ha y crece %{CRECIMIENTO} kg MS/ha/día. Cada "
@@ -248,19 +265,23 @@ ExampleStory stripSuperficie(const WorkedExample &w)
     const double halfStay = w.inputValue(QStringLiteral("PERMANENCIA")) / 2;
     const CalculationResult shorter = w.variant(QStringLiteral("PERMANENCIA"), halfStay);
     Filler f(w);
-    f.input(QStringLiteral("NRO_ANIM")).input(QStringLiteral("PV")).input(QStringLiteral("NOF"))
-        .input(QStringLiteral("MSI")).input(QStringLiteral("CRECIMIENTO"))
-        .input(QStringLiteral("DESCANSO")).input(QStringLiteral("PERMANENCIA"))
-        .result(QStringLiteral("LR")).result(QStringLiteral("NRO_PARCELA"))
-        .result(QStringLiteral("SUP_PARCELA")).result(QStringLiteral("SUP_POTRERO"))
-        .result(QStringLiteral("CARGA_INST")).result(QStringLiteral("CARGA_GLOBAL"))
+    f.input(QStringLiteral("NRO_ANIM"))
+        .input(QStringLiteral("PV"))
+        .input(QStringLiteral("NOF"))
+        .input(QStringLiteral("MSI"))
+        .input(QStringLiteral("CRECIMIENTO"))
+        .input(QStringLiteral("DESCANSO"))
+        .input(QStringLiteral("PERMANENCIA"))
+        .result(QStringLiteral("LR"))
+        .result(QStringLiteral("NRO_PARCELA"))
+        .result(QStringLiteral("SUP_PARCELA"))
+        .result(QStringLiteral("SUP_POTRERO"))
+        .result(QStringLiteral("CARGA_INST"))
+        .result(QStringLiteral("CARGA_GLOBAL"))
         .set(QStringLiteral("MEDIA"), plainNumber(halfStay))
-        .set(QStringLiteral("FRANJA"),
-             prose(resultOf(shorter, QStringLiteral("SUP_PARCELA"))))
-        .set(QStringLiteral("FRANJAS"),
-             prose(resultOf(shorter, QStringLiteral("NRO_PARCELA"))))
-        .set(QStringLiteral("TOTAL"),
-             prose(resultOf(shorter, QStringLiteral("SUP_POTRERO"))));
+        .set(QStringLiteral("FRANJA"), prose(resultOf(shorter, QStringLiteral("SUP_PARCELA"))))
+        .set(QStringLiteral("FRANJAS"), prose(resultOf(shorter, QStringLiteral("NRO_PARCELA"))))
+        .set(QStringLiteral("TOTAL"), prose(resultOf(shorter, QStringLiteral("SUP_POTRERO"))));
     return {f(QStringLiteral(
                 "Un productor tiene %{NRO_ANIM} corderos de %{PV} kg y quiere pastorearlos en "
                 "franjas, ofreciéndoles el %{NOF} % de su peso vivo por día. La pastura tiene "
@@ -290,10 +311,14 @@ ExampleStory rotational(const WorkedExample &w)
     }
     const bool equal = w.mode.number == 7;
     Filler f(w);
-    f.input(QStringLiteral("PV")).input(QStringLiteral("NOF"))
-        .input(QStringLiteral("NRO_POTREROS")).input(QStringLiteral("DESCANSO"))
-        .result(QStringLiteral("SUP_POTRERO")).result(QStringLiteral("MSI_PROM"))
-        .result(QStringLiteral("NRO_ANIM")).result(QStringLiteral("CARGA_GLOBAL"))
+    f.input(QStringLiteral("PV"))
+        .input(QStringLiteral("NOF"))
+        .input(QStringLiteral("NRO_POTREROS"))
+        .input(QStringLiteral("DESCANSO"))
+        .result(QStringLiteral("SUP_POTRERO"))
+        .result(QStringLiteral("MSI_PROM"))
+        .result(QStringLiteral("NRO_ANIM"))
+        .result(QStringLiteral("CARGA_GLOBAL"))
         .result(QStringLiteral("LR"))
         .whole(QStringLiteral("ENTEROS"), w.resultValue(QStringLiteral("NRO_ANIM")))
         .set(QStringLiteral("PERMANENCIA"), prose(w.model.PERMANENCIA))
@@ -322,13 +347,13 @@ ExampleStory rotational(const WorkedExample &w)
                 "global de %{CARGA_GLOBAL} animales/ha. El rodeo se queda más donde hay más "
                 "pasto: de %{CORTA} días en la parcela %{PCORTA} a %{LARGA} en la %{PLARGA}.")),
             equal ? f(QStringLiteral(
-                        "Si las parcelas no tienen la misma pastura, mida la disponibilidad de "
-                        "cada una y use el modo DIFERENTE, que reparte los días según lo que "
-                        "ofrece cada parcela."))
+                "Si las parcelas no tienen la misma pastura, mida la disponibilidad de "
+                "cada una y use el modo DIFERENTE, que reparte los días según lo que "
+                "ofrece cada parcela."))
                   : f(QStringLiteral(
-                        "Una parcela con muy pocos días de permanencia obliga a mover el rodeo "
-                        "seguido: júntela con la vecina o sume parcelas. Vuelva a medir la "
-                        "disponibilidad al cerrar cada vuelta y recalcule la rotación."))};
+                      "Una parcela con muy pocos días de permanencia obliga a mover el rodeo "
+                      "seguido: júntela con la vecina o sume parcelas. Vuelva a medir la "
+                      "disponibilidad al cerrar cada vuelta y recalcule la rotación."))};
 }
 
 } // namespace

@@ -144,9 +144,8 @@ std::vector<WorkedExample::Line> WorkedExample::lines() const
     return out;
 }
 
-std::vector<WorkedExample::Line>
-WorkedExample::writtenLines(const QHash<QString, int> &places,
-                            std::vector<QStringList> *uses) const
+std::vector<WorkedExample::Line> WorkedExample::writtenLines(const QHash<QString, int> &places,
+                                                             std::vector<QStringList> *uses) const
 {
     std::vector<Line> out;
     const double total = model.SUP_POTRERO;
@@ -181,10 +180,10 @@ WorkedExample::writtenLines(const QHash<QString, int> &places,
             // Paddock 1 written out; the paddock table gives every one.
             const Paddock &p = paddocks.front();
             line.variable = QStringLiteral("OFERTA(1)");
-            line.withNumbers = QStringLiteral("%1 × (%2 + %3 × %4)")
-                                   .arg(plainNumber(p.area), plainNumber(p.availability),
-                                        plainNumber(p.growth),
-                                        number(QStringLiteral("PERMANENCIA"), model.PERMANENCIA));
+            line.withNumbers =
+                QStringLiteral("%1 × (%2 + %3 × %4)")
+                    .arg(plainNumber(p.area), plainNumber(p.availability), plainNumber(p.growth),
+                         number(QStringLiteral("PERMANENCIA"), model.PERMANENCIA));
             line.value = number(v, offers.front());
         } else if (v == QLatin1String("OFERTA_TOTAL")) {
             line.withNumbers =
@@ -192,10 +191,10 @@ WorkedExample::writtenLines(const QHash<QString, int> &places,
             line.value = number(v, offerTotal);
         } else if (v == QLatin1String("PERMANENCIA(i)")) {
             line.variable = QStringLiteral("PERMANENCIA(1)");
-            line.withNumbers = QStringLiteral("(%1 × %2) / %3")
-                                   .arg(number(QStringLiteral("LR"), model.LR),
-                                        number(offerName, offers.front()),
-                                        number(QStringLiteral("OFERTA_TOTAL"), offerTotal));
+            line.withNumbers =
+                QStringLiteral("(%1 × %2) / %3")
+                    .arg(number(QStringLiteral("LR"), model.LR), number(offerName, offers.front()),
+                         number(QStringLiteral("OFERTA_TOTAL"), offerTotal));
             line.value = number(v, stays.front());
         } else {
             line.withNumbers = substituted(formula.expression, model, places);

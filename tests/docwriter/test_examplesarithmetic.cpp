@@ -222,10 +222,9 @@ void ExamplesArithmeticTest::everyWrittenStepWorksByHand()
         for (const QString &expression : step.expressions) {
             const std::optional<double> value = byHand(expression);
             QVERIFY2(value, qPrintable(expression));
-            QVERIFY2(agrees(*value, step.result),
-                     qPrintable(QStringLiteral("%1 = %2, by hand %3")
-                                    .arg(expression, step.result)
-                                    .arg(*value, 0, 'f', 8)));
+            QVERIFY2(agrees(*value, step.result), qPrintable(QStringLiteral("%1 = %2, by hand %3")
+                                                                 .arg(expression, step.result)
+                                                                 .arg(*value, 0, 'f', 8)));
         }
     }
 }
