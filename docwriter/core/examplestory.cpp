@@ -168,22 +168,23 @@ ExampleStory hourlyCarga(const WorkedExample &w)
              plainNumber(w.inputValue(QStringLiteral("MS_HORA")) * hours * days))
         .set(QStringLiteral("HORAS"), plainNumber(hours + 1))
         .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("NRO_ANIM"))));
-    return {f(QStringLiteral(
-                "Un tambo (una explotación lechera) quiere dar a sus vacas %{NRO_HORAS} horas "
-                "diarias de pastoreo en un verdeo, un cultivo forrajero anual, de %{SUP_POTRERO} "
-                "ha durante %{DIAS_PERIODO} días. El verdeo tiene "
-                "%{MSI} kg MS/ha y crece %{CRECIMIENTO} kg MS/ha/día; se espera aprovechar el "
-                "%{UTILIZACION} % del forraje. Cada vaca come %{MS_HORA} kg MS por hora de "
-                "pastoreo. ¿Cuántas vacas puede mantener el verdeo?")),
-            f(QStringLiteral(
-                "En %{DIAS_PERIODO} días cada hectárea llega a %{PRODUCE} kg MS, de los que se "
-                "aprovechan %{APROVECHA}; cada vaca come %{COME} kg MS en el período. El verdeo "
-                "mantiene %{ANIM_HA_PERIODO} vacas por hectárea: %{ENTEROS} vacas en sus "
-                "%{SUP_POTRERO} ha, con %{NRO_HORAS} horas de pastoreo por día.")),
-            f(QStringLiteral(
-                "Con una hora más de pastoreo por día (%{HORAS} horas), el mismo verdeo alcanza "
-                "para %{OTRA} vacas. Si el rodeo es más grande, acorte las horas o sume "
-                "superficie: el modo SUPERFICIE de esta misma página calcula cuánta."))};
+    return {
+        f(QStringLiteral(
+            "Un tambo (una explotación lechera) quiere dar a sus vacas %{NRO_HORAS} horas "
+            "diarias de pastoreo en un verdeo de %{SUP_POTRERO} ha (un cultivo forrajero "
+            "anual) durante %{DIAS_PERIODO} días. El verdeo tiene "
+            "%{MSI} kg MS/ha y crece %{CRECIMIENTO} kg MS/ha/día; se espera aprovechar el "
+            "%{UTILIZACION} % del forraje. Cada vaca come %{MS_HORA} kg MS por hora de "
+            "pastoreo. ¿Cuántas vacas puede mantener el verdeo?")),
+        f(QStringLiteral(
+            "En %{DIAS_PERIODO} días cada hectárea llega a %{PRODUCE} kg MS, de los que se "
+            "aprovechan %{APROVECHA} kg MS; cada vaca come %{COME} kg MS en el período. El verdeo "
+            "mantiene %{ANIM_HA_PERIODO} vacas por hectárea: %{ENTEROS} vacas en sus "
+            "%{SUP_POTRERO} ha, con %{NRO_HORAS} horas de pastoreo por día.")),
+        f(QStringLiteral(
+            "Con una hora más de pastoreo por día (%{HORAS} horas), el mismo verdeo alcanza "
+            "para %{OTRA} vacas. Si el rodeo es más grande, acorte las horas o sume "
+            "superficie: el modo SUPERFICIE de esta misma página calcula cuánta."))};
 }
 
 ExampleStory hourlySuperficie(const WorkedExample &w)
