@@ -2,15 +2,65 @@
 
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
+#include "docwriter/core/examplestory.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/workedexample.h"
+
+#include <QRegularExpression>
 
 namespace tovel {
 
 namespace {
 
-const QStringList sheetHeaders = {QStringLiteral("DESCRIPCION"), QStringLiteral("CANTIDAD"),
-                                  QStringLiteral("UNIDAD")};
+// Keeps each cell's text clear of its borders.
+constexpr int cellPadding = 4;
+constexpr int compactCellPadding = 3;
+// More rows than this in the data and result tables together put them side by side.
+constexpr std::size_t sideBySideRows = 9;
+
+const QStringList sheetHeaders = {QStringLiteral("Dato"), QStringLiteral("Valor"),
+                                  QStringLiteral("Unidad")};
+
+// The sheets' units in the one spelling the text uses: "kg MS/ha", "ha",
+// "días"; the abbreviations MS and PV stay in capitals.
+QString documentUnit(const QString &unit)
+{
+    QString text = unit.toLower();
+    text.replace(QStringLiteral("ms"), QStringLiteral("MS"));
+    text.replace(QStringLiteral("pv"), QStringLiteral("PV"));
+    // Per head and per period say the same in fewer words in the text.
+    if (text == QStringLiteral("kg MS/anim/hora"))
+        return QStringLiteral("kg MS/animal/hora");
+    if (text == QStringLiteral("anim/ha/período"))
+        return QStringLiteral("animales/ha");
+    if (text == QStringLiteral("ha/período"))
+        return QStringLiteral("ha");
+    return text;
+}
+
+// Running text, escaped, with every unit kept on one line with its figure: Qt
+// would otherwise break "18 kg MS/ha/día" at its blanks and after a slash.
+QString prose(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QString html;
+    qsizetype from = 0;
+    auto it = unit.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        html += escaped(text.mid(from, m.capturedStart() - from));
+        // A word joiner after each slash: no break there.
+        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        from = m.capturedEnd();
+    }
+    html += escaped(text.mid(from));
+    // Nor inside "kg MS", nor between a figure and its unit.
+    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
+    static const QRegularExpression figure(QStringLiteral("(\\d) (kg|ha|días|%|m²)(?!\\w)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
+}
 
 QString inputTable(const WorkedExample &worked)
 {
@@ -18,50 +68,134 @@ QString inputTable(const WorkedExample &worked)
     const RowList &inputs = worked.mode.inputRows;
     for (std::size_t i = 0; i < inputs.size(); ++i)
         rows << QStringList{inputs[i].description, formatQuantity(worked.result.inputs[i]),
-                            inputs[i].unit};
-    return table(QString(), sheetHeaders, rows, {1});
+                            documentUnit(inputs[i].unit)};
+    return table(QString(), sheetHeaders, rows, {1}, cellPadding);
 }
 
 QString paddockTable(const WorkedExample &worked)
 {
-    QList<QStringList> rows;
+    // Two header rows: the per-paddock names the formulas use, then units.
+    const QStringList names = {QStringLiteral("i"),         QStringLiteral("SUPERFICIE(i)"),
+                               QStringLiteral("DISP(i)"),   QStringLiteral("CRECIM(i)"),
+                               QStringLiteral("OFERTA(i)"), QStringLiteral("PERMANENCIA(i)")};
+    const QStringList units = {QStringLiteral("parcela"),  QStringLiteral("ha"),
+                               QStringLiteral("kg MS/ha"), QStringLiteral("kg MS/ha/día"),
+                               QStringLiteral("kg MS"),    QStringLiteral("días")};
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\" "
+                                  "border=\"1\">")
+                       .arg(cellPadding);
+    for (const QStringList *header : {&names, &units}) {
+        html += QStringLiteral("<tr>");
+        for (const QString &text : *header)
+            html +=
+                QStringLiteral("<th align=\"right\">") + escaped(text) + QStringLiteral("</th>");
+        html += QStringLiteral("</tr>");
+    }
     for (std::size_t i = 0; i < worked.paddocks.size(); ++i) {
         const Paddock &p = worked.paddocks[i];
-        rows << QStringList{p.name,
-                            formatQuantity(p.area),
-                            formatQuantity(p.availability),
-                            formatQuantity(p.growth),
-                            plainNumber(worked.offers[i]),
-                            formatQuantity(worked.stays[i])};
-    }
-    return table(QString(),
-                 {QStringLiteral("PARCELA"), QStringLiteral("SUPERFICIE (Ha)"),
-                  QStringLiteral("DISP. (Kg MS/Ha)"), QStringLiteral("CRECIM. (Kg MS/Ha/Día)"),
-                  QStringLiteral("OFERTA (Kg MS)"), QStringLiteral("PERMANENCIA (Días)")},
-                 rows, {1, 2, 3, 4, 5});
-}
-
-QString formulaLines(const WorkedExample &worked, bool compact)
-{
-    // Compact: the formula and its numbers run on in one paragraph.
-    const QString layout = compact
-                               ? QStringLiteral("<tr><td><b>%1</b> = %2 = %3 = <b>%4</b></td></tr>")
-                               : QStringLiteral("<tr><td><b>%1</b> = %2<br/>&nbsp;&nbsp;&nbsp;"
-                                                "= %3 = <b>%4</b></td></tr>");
-    QString html = QStringLiteral("<table class=\"formulas\" cellspacing=\"0\" cellpadding=\"1\">");
-    for (const WorkedExample::Line &line : worked.lines()) {
-        html += layout.arg(escaped(line.variable), escaped(line.expression),
-                           escaped(line.withNumbers), escaped(line.value));
+        const QStringList cells = {QString::number(i + 1),         formatQuantity(p.area),
+                                   formatQuantity(p.availability), formatQuantity(p.growth),
+                                   plainNumber(worked.offers[i]),  formatQuantity(worked.stays[i])};
+        html += QStringLiteral("<tr>");
+        for (const QString &text : cells)
+            html +=
+                QStringLiteral("<td align=\"right\">") + escaped(text) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
+}
+
+// A written-out line may wrap only before "=" or before an operator between
+// the terms of a sum at the top level; an expression that is no sum there
+// (a fraction times 100) may also wrap at its fraction bar and its top-level
+// products. Every other blank is kept unbreakable so that no term is split.
+QString breakingBetweenTerms(const QString &text)
+{
+    const QChar minus(0x2212);
+    const QChar times(0x00D7);
+    bool topLevelSum = false;
+    int depth = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth == 0 && text[i] == QLatin1Char(' ')
+            && (text[i + 1] == QLatin1Char('+') || text[i + 1] == minus))
+            topLevelSum = true;
+    }
+    QString html;
+    depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (c != QLatin1Char(' ')) {
+            html += QString(c).toHtmlEscaped();
+            continue;
+        }
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        bool breakable = next == QLatin1Char('=');
+        if (depth == 0 && (next == QLatin1Char('+') || next == minus))
+            breakable = true;
+        if (!topLevelSum
+            && ((depth <= 1 && next == QLatin1Char('/')) || (depth == 0 && next == times)))
+            breakable = true;
+        html += breakable ? QStringLiteral(" ") : QStringLiteral("&nbsp;");
+    }
+    return html;
+}
+
+// Each formula, then its numbers below it; `compact` runs the two on in one
+// paragraph, wrapping between terms, for the pages with a paddock table.
+constexpr qsizetype shortLine = 80; // characters of the body's type on a line
+QString formulaLines(const WorkedExample &worked, bool compact)
+{
+    QString html;
+    for (const WorkedExample::Line &line : worked.lines()) {
+        const QString formula =
+            QStringLiteral("<b>%1</b> %2")
+                .arg(escaped(line.symbol),
+                     breakingBetweenTerms(QStringLiteral("= ") + line.expression));
+        // A per-paddock line names its paddock: OFERTA(1) = 16 × ...
+        const bool perPaddock = line.variable != line.symbol;
+        const QString numbers =
+            QStringLiteral("%1 = <b>%2</b>")
+                .arg(breakingBetweenTerms(perPaddock ? line.variable + QStringLiteral(" = ")
+                                                           + line.withNumbers
+                                                     : QStringLiteral("= ") + line.withNumbers),
+                     escaped(line.value));
+        // A short formula and its numbers fit on one line.
+        const qsizetype length = line.symbol.size() + line.expression.size()
+                                 + line.withNumbers.size() + line.value.size() + 9;
+        if (compact || (length <= shortLine && line.reduced.isEmpty())) {
+            html += QStringLiteral("<p class=\"compactformula\">%1%2%3</p>")
+                        .arg(formula, perPaddock ? QStringLiteral("<br/>") : QStringLiteral(" "),
+                             numbers);
+        } else {
+            // Room enough here for the worked parentheses as a step of their own.
+            const QString worked =
+                line.reduced.isEmpty()
+                    ? numbers
+                    : QStringLiteral("%1 %2 = <b>%3</b>")
+                          .arg(breakingBetweenTerms(QStringLiteral("= ") + line.withNumbers),
+                               breakingBetweenTerms(QStringLiteral("= ") + line.reduced),
+                               escaped(line.value));
+            html += QStringLiteral("<p class=\"formula\">%1</p><p class=\"numbers\">%2</p>")
+                        .arg(formula, worked);
+        }
+    }
+    return html;
 }
 
 QString resultTable(const WorkedExample &worked)
 {
     QList<QStringList> rows;
-    for (const ResultLine &line : worked.result.results)
-        rows << QStringList{line.description, line.shown, line.unit};
-    return table(QString(), sheetHeaders, rows, {1});
+    // The rotational stays are in the paddock table, beside their offers.
+    for (std::size_t i = 0; i < worked.mode.resultRows.size(); ++i) {
+        const ResultLine &line = worked.result.results[i];
+        rows << QStringList{line.description, line.shown, documentUnit(line.unit)};
+    }
+    return table(QString(), sheetHeaders, rows, {1}, cellPadding);
 }
 
 } // namespace
@@ -69,42 +203,59 @@ QString resultTable(const WorkedExample &worked)
 QString examplePage(int number)
 {
     const WorkedExample worked(number);
+    const ExampleStory story = exampleStory(worked);
     QString html = QStringLiteral("<p class=\"running\">%1 &#8212; Ejemplo %2 de %3</p>")
                        .arg(escaped(QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE)))
                        .arg(number)
                        .arg(calculationModes().size());
-    html += heading(1, worked.mode.reportTitle);
-    if (worked.mode.usesPaddocks()) {
-        // Inputs and results side by side, the paddocks below them, then the
-        // arithmetic: the rotational example then fits on its one page.
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                               "<td width=\"48%\">");
-        html += heading(2, QStringLiteral("Datos de entrada")) + inputTable(worked);
-        html += QStringLiteral("</td><td width=\"4%\"></td><td width=\"48%\">");
+    // A short title breaks after its colon, so that its last word is not left
+    // alone on a second line; the long rotational ones wrap with several.
+    const QString title = worked.mode.reportTitle;
+    const qsizetype colon = title.indexOf(QLatin1Char(':'));
+    html += colon < 0 || worked.mode.usesPaddocks()
+                ? heading(1, title)
+                : QStringLiteral("<h1>%1<br/>%2</h1>")
+                      .arg(escaped(title.left(colon + 1)), escaped(title.mid(colon + 1).trimmed()));
+    html += heading(2, QStringLiteral("El problema")) + paragraphHtml(prose(story.problem));
+    // Data and results side by side when both are long: each example keeps
+    // to its one page.
+    const bool sideBySide =
+        worked.mode.inputRows.size() + worked.mode.resultRows.size() > sideBySideRows;
+    if (sideBySide) {
+        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                               "style=\"margin-top: 10px\"><tr>"
+                               "<td width=\"49%\">");
+        html += heading(2, QStringLiteral("Datos")) + inputTable(worked);
+        html += QStringLiteral("</td><td width=\"2%\"></td><td width=\"49%\">");
         html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
         html += QStringLiteral("</td></tr></table>");
-        html += heading(2, QStringLiteral("Parcelas"));
-        html += paddockTable(worked);
-        html += heading(2, QStringLiteral("Cálculo"));
-        html += formulaLines(worked, true);
     } else {
-        html += heading(2, QStringLiteral("Datos de entrada"));
-        html += inputTable(worked);
-        html += heading(2, QStringLiteral("Cálculo"));
-        html += paragraph(
-            QStringLiteral("Cada fórmula con los números del ejemplo, en el orden en que el "
-                           "programa la evalúa; los valores intermedios se usan sin redondear."));
-        html += formulaLines(worked, false);
-        html += heading(2, QStringLiteral("Resultados"));
-        html += resultTable(worked);
+        html += heading(2, QStringLiteral("Datos")) + inputTable(worked);
     }
-    // The rotational pages carry two more tables: a smaller type keeps each
-    // example on its one page.
+    if (worked.mode.usesPaddocks())
+        html += heading(2, QStringLiteral("Parcelas")) + paddockTable(worked);
+    html += heading(2, QStringLiteral("Cálculo"));
+    if (!worked.mode.usesPaddocks()) {
+        html += paragraph(QStringLiteral(
+            "Las fórmulas en el orden en que el programa las evalúa, con los números del "
+            "ejemplo; cada valor intermedio lleva los decimales necesarios para rehacer la "
+            "cuenta a mano."));
+    }
+    html += formulaLines(worked, worked.mode.usesPaddocks());
+    if (!sideBySide)
+        html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
+    html += heading(2, QStringLiteral("Qué significa para el campo"))
+            + paragraphHtml(prose(story.meaning));
     if (worked.mode.usesPaddocks()) {
-        html.replace(QStringLiteral("cellpadding=\"3\""), QStringLiteral("cellpadding=\"1\""));
-        return QStringLiteral("<div style=\"font-size: 9.5pt\">") + html + QStringLiteral("</div>");
+        // Two more tables on these pages: the advice runs on under the meaning.
+        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + prose(story.next));
+        html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
+                     QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
+        html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));
+        return QStringLiteral("<div style=\"font-size: 8.5pt\">") + html + QStringLiteral("</div>");
     }
-    return html;
+    return html + heading(2, QStringLiteral("Qué probar después"))
+           + paragraphHtml(prose(story.next));
 }
 
 QStringList examplesDocumentPages()

@@ -38,13 +38,14 @@ QString bulletList(const QStringList &items)
 }
 
 QString table(const QString &caption, const QStringList &headers, const QList<QStringList> &rows,
-              const QList<int> &rightAligned)
+              const QList<int> &rightAligned, int padding)
 {
     QString html;
     if (!caption.isEmpty())
         html += QStringLiteral("<p class=\"caption\">") + escaped(caption) + QStringLiteral("</p>");
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
-                           "border=\"1\"><tr>");
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\" "
+                           "border=\"1\"><tr>")
+                .arg(padding);
     for (int c = 0; c < headers.size(); ++c) {
         html +=
             QStringLiteral("<th align=\"%1\">")
@@ -68,12 +69,12 @@ QString table(const QString &caption, const QStringList &headers, const QList<QS
     return html + QStringLiteral("</table>");
 }
 
-QString plainNumber(double value)
+QString plainNumber(double value, int decimals)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
+    QString text = QString::number(value, 'f', decimals);
+    while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);

@@ -21,11 +21,12 @@ QString bulletList(const QStringList &items);
 // A table with a caption above it ("Cuadro 7: ..."; none when empty), a header
 // row and plain-text cells; columns listed in `rightAligned` are set to the
 // right, as quantities are on the sheets.
+// `padding` is the cell padding in device pixels.
 QString table(const QString &caption, const QStringList &headers, const QList<QStringList> &rows,
-              const QList<int> &rightAligned = {});
+              const QList<int> &rightAligned = {}, int padding = 3);
 
 // A number as a reader checks it by hand: whole numbers without decimals,
-// others with up to four, trailing zeros dropped, always with a point.
-QString plainNumber(double value);
+// others with up to `decimals`, trailing zeros dropped, always with a point.
+QString plainNumber(double value, int decimals = 4);
 
 } // namespace tovel

@@ -93,7 +93,8 @@ std::vector<Formula> modeFormulas(int mode)
     }
 }
 
-QString substituted(const QString &expression, const GrazingModel &model)
+QString substituted(const QString &expression, const GrazingModel &model,
+                    const QHash<QString, int> &places)
 {
     static const QRegularExpression name(QStringLiteral("\\b[A-Z][A-Z_]*\\b"));
     QString out;
@@ -106,7 +107,7 @@ QString substituted(const QString &expression, const GrazingModel &model)
         if (!GrazingModel::isVariable(word))
             continue;
         out += expression.mid(from, match.capturedStart() - from);
-        out += plainNumber(model.value(word));
+        out += plainNumber(model.value(word), places.value(word, 4));
         from = match.capturedEnd();
     }
     return out + expression.mid(from);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -22,7 +23,9 @@ struct Formula
 std::vector<Formula> modeFormulas(int mode);
 
 // The expression with every model variable replaced by its value in the
-// model (plainNumber); other words are left as they are.
-QString substituted(const QString &expression, const GrazingModel &model);
+// model (plainNumber, with the decimals `places` gives the variable, four
+// when it gives none); other words are left as they are.
+QString substituted(const QString &expression, const GrazingModel &model,
+                    const QHash<QString, int> &places = {});
 
 } // namespace tovel

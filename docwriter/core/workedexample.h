@@ -4,7 +4,9 @@
 #include "calc/core/calculation.h"
 #include "calc/core/paddocktable.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,15 +30,34 @@ struct WorkedExample
     std::vector<double> stays;
 
     // The formulas written out with the example's numbers: for each one the
-    // symbolic line, the line with numbers and the value.
+    // symbolic line (`symbol` = `expression`: "OFERTA(i) = SUPERFICIE(i) ×
+    // ...") and the line with numbers (`variable` = `withNumbers` = `value`:
+    // "OFERTA(1) = 16 × ..."). A value a later line reuses is written with as
+    // many decimals as that line needs to be worked by hand from the numbers
+    // it shows, to the decimals of its own value.
     struct Line
     {
         QString variable;
         QString expression;
         QString withNumbers;
         QString value;
+        QString symbol;
+        // The line with numbers once its innermost parentheses are worked
+        // ("(1272 / 23940) × 100"); empty when there is nothing to work.
+        QString reduced;
     };
     std::vector<Line> lines() const;
+
+    // The value a result row shows for `variable` (its model name, any case).
+    double resultValue(const QString &variable) const;
+    // The input a row bound to `variable` holds.
+    double inputValue(const QString &variable) const;
+    // The same example computed again with one input changed.
+    CalculationResult variant(const QString &variable, double value) const;
+
+private:
+    std::vector<Line> writtenLines(const QHash<QString, int> &places,
+                                   std::vector<QStringList> *uses) const;
 };
 
 } // namespace tovel

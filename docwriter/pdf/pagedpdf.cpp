@@ -27,6 +27,7 @@ constexpr double footerLineMm = 275;
 const char *styleSheet = R"(
 h1 { font-size: 15pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }
 h2 { font-size: 12.5pt; font-weight: bold; margin-top: 12px; margin-bottom: 5px; }
+h2.compact { font-size: 11pt; margin-top: 6px; margin-bottom: 3px; }
 h3 { font-size: 11.5pt; font-weight: bold; margin-top: 9px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 6px; }
 ul { margin-top: 0px; margin-bottom: 6px; }
@@ -39,6 +40,9 @@ p.note { font-size: 10pt; }
 table { border-collapse: collapse; border-color: #555555; border-style: solid; }
 th { background-color: #dedede; border-color: #555555; }
 table.formulas { border-style: none; }
+p.formula { margin-top: 4px; margin-bottom: 0px; margin-left: 24px; text-indent: -24px; }
+p.numbers { margin-top: 0px; margin-bottom: 2px; margin-left: 24px; }
+p.compactformula { margin-top: 0px; margin-bottom: 1px; margin-left: 24px; text-indent: -24px; }
 )";
 
 QFont timesFont(double points, bool bold = false)

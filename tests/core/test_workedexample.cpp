@@ -62,11 +62,13 @@ void TestWorkedExample::differentAvailabilityLines_data()
                                   << "Σ OFERTA(i)"
                                   << "20352 + 27920 + 17580 + 26800 + 22048 + 20368"
                                   << "135068";
+    // Five decimals: NRO_ANIM below reuses it, and 3.9107 × 18 gives 70.3926,
+    // not the 70.3919 the calculation reaches.
     QTest::newRow("CARGA_INST")
         << "CARGA_INST"
         << "((MSI_PROM + CRECIM_PROM × PERMANENCIA) / ((PV × NOF) × PERMANENCIA)) × 100"
         << "((1171.2963 + 6.6111 × 12) / ((410 × 6.5) × 12)) × 100"
-        << "3.9107";
+        << "3.91066";
     QTest::newRow("CARGA_GLOBAL")
         << "CARGA_GLOBAL"
         << "((MSI_PROM + CRECIM_PROM × PERMANENCIA) / ((PV × NOF) × LR)) × 100"
@@ -74,7 +76,7 @@ void TestWorkedExample::differentAvailabilityLines_data()
         << "0.6518";
     QTest::newRow("NRO_ANIM") << "NRO_ANIM"
                               << "CARGA_INST × SUP_PARCELA"
-                              << "3.9107 × 18"
+                              << "3.91066 × 18"
                               << "70.3919";
     QTest::newRow("PERMANENCIA(1)") << "PERMANENCIA(1)"
                                     << "(LR × OFERTA(i)) / OFERTA_TOTAL"
@@ -97,6 +99,8 @@ void TestWorkedExample::differentAvailabilityLines()
     QCOMPARE(it->expression, expression);
     QCOMPARE(it->withNumbers, withNumbers);
     QCOMPARE(it->value, value);
+    // The symbolic line keeps the index; only the line with numbers names paddock 1.
+    QCOMPARE(it->symbol, QString(variable).replace(QLatin1String("(1)"), QLatin1String("(i)")));
 }
 
 void TestWorkedExample::differentAvailabilityOrder()
