@@ -22,18 +22,6 @@ QString modeKeys()
     return keys.join(QLatin1String(", "));
 }
 
-OutputFormat formatArgument(const QString &text)
-{
-    const QString name = text.trimmed().toLower();
-    if (name == QLatin1String("text"))
-        return OutputFormat::Text;
-    if (name == QLatin1String("csv"))
-        return OutputFormat::Csv;
-    if (name == QLatin1String("json"))
-        return OutputFormat::Json;
-    mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(text));
-}
-
 // An output's name must not be a slip that swallowed an input, nor one of
 // the run's own input files.
 void checkOutputName(const QString &option, const QString &name,
@@ -52,6 +40,18 @@ void checkOutputName(const QString &option, const QString &name,
 }
 
 } // namespace
+
+OutputFormat formatArgument(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    if (name == QLatin1String("text"))
+        return OutputFormat::Text;
+    if (name == QLatin1String("csv"))
+        return OutputFormat::Csv;
+    if (name == QLatin1String("json"))
+        return OutputFormat::Json;
+    mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(text));
+}
 
 CalcRequest parseCommandLine(const QStringList &arguments)
 {

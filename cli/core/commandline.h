@@ -40,6 +40,8 @@ struct CalcRequest
 // that do not go together (--paddocks outside the rotational modes; --batch
 // with a rotational mode, the text format, NAME=VALUE, --paddocks or --report).
 CalcRequest parseCommandLine(const QStringList &arguments);
+// "text", "csv" or "json", in any letter case; a UsageError for anything else.
+OutputFormat formatArgument(const QString &text);
 
 // The text --help prints.
 QString usageText();

@@ -30,18 +30,6 @@ struct PlanRequest
     OutputFormat format = OutputFormat::Text;
 };
 
-OutputFormat formatArgument(const QString &text)
-{
-    const QString name = text.trimmed().toLower();
-    if (name == QLatin1String("text"))
-        return OutputFormat::Text;
-    if (name == QLatin1String("csv"))
-        return OutputFormat::Csv;
-    if (name == QLatin1String("json"))
-        return OutputFormat::Json;
-    mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(text));
-}
-
 PlanRequest parsePlanArguments(const QStringList &arguments)
 {
     PlanRequest request;

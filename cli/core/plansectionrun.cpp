@@ -4,6 +4,7 @@
 #include "budget/core/budgetformat.h"
 #include "calc/core/calculationmodes.h"
 #include "cli/core/clierror.h"
+#include "cli/core/commandline.h"
 #include "cli/core/resultformat.h"
 #include "calc/core/sheetcalculation.h"
 #include "plan/core/planfile.h"
@@ -118,16 +119,8 @@ void runBudget(const QStringList &arguments, const OutputSink &out)
 {
     const auto values =
         planOptions(arguments, budgetOption, {formatOption}, QStringLiteral("--format"));
-    OutputFormat format = OutputFormat::Text;
-    if (const QString name = valueOf(values, formatOption); !name.isNull()) {
-        const QString lower = name.trimmed().toLower();
-        if (lower == QLatin1String("csv"))
-            format = OutputFormat::Csv;
-        else if (lower == QLatin1String("json"))
-            format = OutputFormat::Json;
-        else if (lower != QLatin1String("text"))
-            mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(name));
-    }
+    const QString name = valueOf(values, formatOption);
+    const OutputFormat format = name.isNull() ? OutputFormat::Text : formatArgument(name);
     const PlanWithSections plan = readPlanWithSections(valueOf(values, budgetOption));
     write(out, budgetOutput(plan.sections.budget, format));
 }
