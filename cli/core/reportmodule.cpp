@@ -1,5 +1,7 @@
 #include "cli/core/reportmodule.h"
 
+#include "installlayout.h"
+
 #include <QDir>
 #include <QLibrary>
 
@@ -12,7 +14,8 @@ QFunctionPointer reportModuleFunction(const QString &executableDirectory, const 
     QString reason;
     for (const QString &candidate :
          {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
-          here.filePath(QStringLiteral("../lib/tovel/") + QLatin1String(REPORT_MODULE_NAME))}) {
+          here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/'
+                       + QLatin1String(REPORT_MODULE_NAME))}) {
         QLibrary module(candidate);
         // The module stays loaded for the rest of the run.
         if (QFunctionPointer function = module.resolve(symbol))
