@@ -12,10 +12,9 @@ QFunctionPointer reportModuleFunction(const QString &executableDirectory, const 
 {
     const QDir here(executableDirectory);
     QString reason;
-    for (const QString &candidate :
-         {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
-          here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/'
-                       + QLatin1String(REPORT_MODULE_NAME))}) {
+    for (const QString &candidate : {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
+                                     here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/'
+                                                   + QLatin1String(REPORT_MODULE_NAME))}) {
         QLibrary module(candidate);
         // The module stays loaded for the rest of the run.
         if (QFunctionPointer function = module.resolve(symbol))

@@ -51,8 +51,7 @@ void prepareApplication(QApplication &app, int argumentCount)
 void fixDocumentPaths(const QString &startDirectory, const QString &executableDirectory)
 {
     const QStringList folders{
-        startDirectory,
-        QDir(executableDirectory).filePath(QLatin1String(INSTALLED_DATA_FOLDER))};
+        startDirectory, QDir(executableDirectory).filePath(QLatin1String(INSTALLED_DATA_FOLDER))};
     const auto pathOf = [&folders](const char *name) {
         const QString fileName = QString::fromLatin1(name);
         return documentPath(documentFolder(fileName, folders), fileName);

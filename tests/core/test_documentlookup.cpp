@@ -76,7 +76,8 @@ void DocumentLookupTest::emptyAndMissingFolders()
     // A missing folder is passed over like one without the document.
     QTemporaryDir data;
     QVERIFY(data.isValid() && place(data.path(), File));
-    QCOMPARE(documentFolder(QLatin1String(NAME), {data.path() + QStringLiteral("/nowhere"), data.path()}),
+    QCOMPARE(documentFolder(QLatin1String(NAME),
+                            {data.path() + QStringLiteral("/nowhere"), data.path()}),
              data.path());
 }
 

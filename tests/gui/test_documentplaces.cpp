@@ -42,27 +42,31 @@ QString nativePath(const QString &folder, const QString &name)
 
 void DocumentPlacesTest::pathsFixedAtStartUp_data()
 {
-    // Where each document lies: "start", "installed", "both" or "" (nowhere);
-    // and where the program must read it from.
-    QTest::addColumn<QString>("articlesIn");
-    QTest::addColumn<QString>("examplesIn");
-    QTest::addColumn<QString>("articlesFrom");
-    QTest::addColumn<QString>("examplesFrom");
+    // For the articles and the examples: where each lies ("start",
+    // "installed", "both" or "" for nowhere), and where the program must
+    // read it from.
+    QTest::addColumn<QStringList>("lieIn");
+    QTest::addColumn<QStringList>("readFrom");
 
-    QTest::newRow("started beside the documents") << "start" << "start" << "start" << "start";
+    const QString start = QStringLiteral("start");
+    const QString installed = QStringLiteral("installed");
+    const QString both = QStringLiteral("both");
+    QTest::newRow("started beside the documents")
+        << QStringList{start, start} << QStringList{start, start};
     QTest::newRow("from the menu, installed documents")
-        << "installed" << "installed" << "installed" << "installed";
-    QTest::newRow("the start folder comes first") << "both" << "both" << "start" << "start";
-    QTest::newRow("each document on its own") << "start" << "installed" << "start" << "installed";
-    QTest::newRow("nowhere: the start folder is named") << "" << "" << "start" << "start";
+        << QStringList{installed, installed} << QStringList{installed, installed};
+    QTest::newRow("the start folder comes first")
+        << QStringList{both, both} << QStringList{start, start};
+    QTest::newRow("each document on its own")
+        << QStringList{start, installed} << QStringList{start, installed};
+    QTest::newRow("nowhere: the start folder is named")
+        << QStringList{QString(), QString()} << QStringList{start, start};
 }
 
 void DocumentPlacesTest::pathsFixedAtStartUp()
 {
-    QFETCH(QString, articlesIn);
-    QFETCH(QString, examplesIn);
-    QFETCH(QString, articlesFrom);
-    QFETCH(QString, examplesFrom);
+    QFETCH(QStringList, lieIn);
+    QFETCH(QStringList, readFrom);
 
     // An installed tree (prefix/bin and its data folder) and a home folder.
     QTemporaryDir prefix;
@@ -85,8 +89,8 @@ void DocumentPlacesTest::pathsFixedAtStartUp()
             written = writeDocument(installed, name) && written;
         return written;
     };
-    QVERIFY(place(articles, articlesIn));
-    QVERIFY(place(examples, examplesIn));
+    QVERIFY(place(articles, lieIn.at(0)));
+    QVERIFY(place(examples, lieIn.at(1)));
 
     fixDocumentPaths(home.path(), bin);
 
@@ -94,8 +98,8 @@ void DocumentPlacesTest::pathsFixedAtStartUp()
         return from == QLatin1String("start") ? home.path() : installed;
     };
     const ProgramValues &values = programValues();
-    QCOMPARE(values.ARCHIVO_PDF, nativePath(folder(articlesFrom), articles));
-    QCOMPARE(values.ARCHIVO_PDF2, nativePath(folder(examplesFrom), examples));
+    QCOMPARE(values.ARCHIVO_PDF, nativePath(folder(readFrom.at(0)), articles));
+    QCOMPARE(values.ARCHIVO_PDF2, nativePath(folder(readFrom.at(1)), examples));
 }
 
 QTEST_MAIN(DocumentPlacesTest)

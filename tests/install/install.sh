@@ -136,7 +136,9 @@ else
     options=$("$calc" --help | grep -oE -- '(^|[ [])--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | sort -u)
     [ -n "$options" ] || fail "tovel-calc --help names no option"
     for option in $options; do
-      grep -qF -- "$option" <<<"$manual" || fail "the manual page does not describe $option"
+      # The whole option: --example is not --examples-document.
+      grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual" ||
+        fail "the manual page does not name $option"
     done
   fi
 fi
