@@ -13,6 +13,7 @@ packages=(
   cups printer-driver-cups-pdf
   python3-icalendar khal
   libqpdf-dev qpdf
+  man-db strace
 )
 
 missing=()

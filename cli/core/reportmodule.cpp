@@ -1,5 +1,7 @@
 #include "cli/core/reportmodule.h"
 
+#include "installlayout.h"
+
 #include <QDir>
 #include <QLibrary>
 
@@ -10,9 +12,9 @@ QFunctionPointer reportModuleFunction(const QString &executableDirectory, const 
 {
     const QDir here(executableDirectory);
     QString reason;
-    for (const QString &candidate :
-         {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
-          here.filePath(QStringLiteral("../lib/tovel/") + QLatin1String(REPORT_MODULE_NAME))}) {
+    for (const QString &candidate : {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
+                                     here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/'
+                                                   + QLatin1String(REPORT_MODULE_NAME))}) {
         QLibrary module(candidate);
         // The module stays loaded for the rest of the run.
         if (QFunctionPointer function = module.resolve(symbol))

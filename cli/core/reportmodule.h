@@ -11,7 +11,8 @@ namespace tovel {
 // tovel-calc's reports and reference documents need Qt's GUI module for
 // fonts, which takes longer to load than a whole calculation; they live in a
 // module loaded only when one is asked for. It is looked for beside the
-// executable and in ../lib/tovel from it.
+// executable (in the build tree) and then where `cmake --install` puts it
+// (lib/tovel in the prefix).
 inline constexpr const char *REPORT_MODULE_NAME = "libtovel-calc-report.so";
 
 // What the module exports.

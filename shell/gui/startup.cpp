@@ -11,13 +11,16 @@
 #include "report/gui/printdoc.h"
 #include "shell/gui/aboutpage.h"
 #include "shell/gui/mainwindow.h"
+#include "viewer/core/documentlookup.h"
 #include "viewer/gui/documentviewers.h"
+#include "installlayout.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -45,14 +48,25 @@ void prepareApplication(QApplication &app, int argumentCount)
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
 }
 
+void fixDocumentPaths(const QString &startDirectory, const QString &executableDirectory)
+{
+    const QStringList folders{
+        startDirectory, QDir(executableDirectory).filePath(QLatin1String(INSTALLED_DATA_FOLDER))};
+    const auto pathOf = [&folders](const char *name) {
+        const QString fileName = QString::fromLatin1(name);
+        return documentPath(documentFolder(fileName, folders), fileName);
+    };
+    ProgramValues &values = programValues();
+    values.ARCHIVO_PDF = pathOf(ARTICLES_FILE);
+    values.ARCHIVO_PDF2 = pathOf(EXAMPLES_FILE);
+}
+
 MainWindow *buildMainWindow()
 {
     ProgramValues &values = programValues();
     // The documents are looked for where the program was started, whatever
     // the working directory becomes later.
-    const QString startDirectory = QDir::currentPath();
-    values.ARCHIVO_PDF = documentPath(startDirectory, QString::fromLatin1(ARTICLES_FILE));
-    values.ARCHIVO_PDF2 = documentPath(startDirectory, QString::fromLatin1(EXAMPLES_FILE));
+    fixDocumentPaths(QDir::currentPath(), QCoreApplication::applicationDirPath());
     values.VALOR_CAMBIOS = 0;
 
     // The window centres itself when shown.

@@ -2,9 +2,11 @@
 # Installs a built tree into a scratch prefix with `cmake --install` and checks
 # that a desktop menu could start the program from there: the binary, a valid
 # desktop entry whose Exec and Icon name what was installed, and the icon in
-# the hicolor theme at each of its sizes; and the plan file type registered.
+# the hicolor theme at each of its sizes; the plan file type registered;
+# tovel-calc with its report module and manual page; and the reference
+# documents, found by the program started from the menu in another folder.
 set -uo pipefail
-build="$1"
+build="$(realpath "$1")"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -99,7 +101,101 @@ for size in 16 48 256; do
   fi
 done
 
+# A folder of the user's, like the home folder a desktop menu starts from.
+home="$prefix/home"
+mkdir -p "$home"
+export XDG_RUNTIME_DIR="$prefix/xdg"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+
+# tovel-calc writes a report from another folder: its report module is found
+# where it was installed, not in the build tree. No display either.
+calc="$prefix/bin/tovel-calc"
+if [ ! -x "$calc" ]; then
+  fail "bin/tovel-calc is missing or not executable"
+else
+  if ! (cd "$home" && env -u DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
+    "$calc" 1 --example --report informe.pdf >calc.out 2>calc.err); then
+    fail "the installed tovel-calc --report failed: $(cat "$home/calc.err")"
+  elif ! pdfinfo "$home/informe.pdf" 2>/dev/null | grep -Eq '^Pages: +[1-9]'; then
+    fail "the installed tovel-calc --report wrote no readable PDF"
+  fi
+fi
+
+# Its manual page renders and names every option of --help.
+page="$prefix/share/man/man1/tovel-calc.1"
+if [ ! -f "$page" ]; then
+  fail "share/man/man1/tovel-calc.1 is missing"
+elif ! manual=$(MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>"$prefix/man.err"); then
+  fail "man -l cannot render tovel-calc.1: $(cat "$prefix/man.err")"
+elif [ -s "$prefix/man.err" ]; then
+  fail "man -l warns about tovel-calc.1: $(cat "$prefix/man.err")"
+else
+  grep -q 'tovel-calc - calculadora de pastoreo controlado' <<<"$manual" ||
+    fail "the manual page has no NOMBRE line"
+  if [ -x "$calc" ]; then
+    options=$("$calc" --help | grep -oE -- '(^|[ [])--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | sort -u)
+    [ -n "$options" ] || fail "tovel-calc --help names no option"
+    for option in $options; do
+      # The whole option: --example is not --examples-document.
+      grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual" ||
+        fail "the manual page does not name $option"
+    done
+  fi
+fi
+
+# The reference documents, readable PDFs in the data folder.
+data="$prefix/share/tovel"
+for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf; do
+  if [ ! -f "$data/$document" ]; then
+    fail "share/tovel/$document is missing"
+  elif ! pdfinfo "$data/$document" 2>/dev/null | grep -Eq '^Pages: +[1-9]'; then
+    fail "share/tovel/$document is not a readable PDF"
+  fi
+done
+# The program looks for them in the data folder as a path from its own
+# folder, built in from the same install folders as the ones used above.
+relative=$(sed -n 's/.*INSTALLED_DATA_FOLDER = "\(.*\)";.*/\1/p' "$build/generated/installlayout.h")
+if [ -z "$relative" ]; then
+  fail "the built-in data folder is not in $build/generated/installlayout.h"
+elif [ "$(realpath -m "$prefix/bin/$relative")" != "$(realpath "$data")" ]; then
+  fail "the program looks in bin/$relative, the documents are in share/tovel"
+fi
+
+# The program started as the menu starts it: the desktop entry's command
+# (without a file), from the home folder, which holds no documents. At
+# start-up it checks each document where it decided to read it from; strace
+# shows those checks, without a hook in the program. The clean path is the
+# decided one: the search itself looks under bin/...
+if ! command -v strace >/dev/null || ! strace -o /dev/null true 2>/dev/null; then
+  echo "install: strace cannot run here, the start from the menu is not checked"
+elif [ -f "$desktop" ] && [ -x "$prefix/bin/tovel" ]; then
+  command=$(sed -n 's/^Exec=//p' "$desktop" | head -n1 | sed 's/ *%[fFuU]//')
+  trace="$prefix/strace.log"
+  (cd "$home" && HOME="$home" PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+    strace -f -e trace=%file -o "$trace" $command >"$prefix/tovel.out" 2>&1) &
+  tracer=$!
+  decided() { grep -F "\"$data/$1\"" "$trace" 2>/dev/null | grep -v ENOENT | head -n1; }
+  # Up to 30 s for the start-up on a loaded machine.
+  for _ in $(seq 300); do
+    [ -n "$(decided TOVEL_Articulos.pdf)" ] && [ -n "$(decided TOVEL_Ejemplos.pdf)" ] && break
+    kill -0 "$tracer" 2>/dev/null || break
+    sleep 0.1
+  done
+  for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf; do
+    [ -n "$(decided "$document")" ] ||
+      fail "started from the menu in $home, tovel does not read share/tovel/$document"
+  done
+  # The program itself is the process that checked them; ask it to end.
+  program=$(awk '/execve\(.*bin\/tovel"/ {print $1; exit}' "$trace")
+  if [ -n "$program" ]; then
+    kill -TERM "$program" 2>/dev/null
+  fi
+  if ! wait "$tracer"; then
+    fail "tovel started from the menu did not end cleanly: $(cat "$prefix/tovel.out")"
+  fi
+fi
+
 if [ "$failures" -ne 0 ]; then
   exit 1
 fi
-echo "install: program, desktop entry, icons and the plan file type in place"
+echo "install: programs, report module, manual page, documents, desktop entry, icons and the plan file type in place"
