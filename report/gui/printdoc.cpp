@@ -173,6 +173,8 @@ void PRINTDOC(const ReportContent &content)
 void printReportPages(const QString &jobName, const std::vector<ReportPage> &pages,
                       QPageLayout::Orientation orientation)
 {
+    if (pages.empty())
+        return; // no sheet to ask a printer for
     printRun({jobName, QPageSize(QPageSize::A4), orientation}, [&pages] { return pages; });
 }
 

@@ -32,7 +32,7 @@ void PRINTDOC(const ReportContent &content);
 // exactly as PRINTDOC prints a report: the same dialog, printer or preview
 // by PARAM1, the same report in progress and the same messages. The job
 // carries `jobName`; the paper starts as A4 in `orientation`, and the user
-// may change it in the dialog.
+// may change it in the dialog. No pages: nothing happens.
 void printReportPages(const QString &jobName, const std::vector<ReportPage> &pages,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
