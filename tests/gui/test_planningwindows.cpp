@@ -41,8 +41,8 @@ private:
 void TestPlanningWindows::placedByTheHelper_data()
 {
     GrazingModel model;
-    m_example8 = computeMode(calculationMode(8), model, example(8).values,
-                             examplePaddockTable(example(8)));
+    m_example8 =
+        computeMode(calculationMode(8), model, example(8).values, examplePaddockTable(example(8)));
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QSize>("size");
     QTest::newRow("balance forrajero")

@@ -93,12 +93,11 @@ bool printPdfDocument(QPdfDocument *document)
     // document: look again once the dialog is gone.
     QPointer<QPdfDocument> guarded(document);
     choosing = true;
-    const bool accepted = choosePrinter(printer, QStringLiteral("DocumentPrintDialog"),
-                                        [pages](QPrintDialog &dialog) {
-                                            dialog.setMinMax(1, pages);
-                                            dialog.setOption(QAbstractPrintDialog::PrintPageRange,
-                                                             true);
-                                        });
+    const bool accepted = choosePrinter(
+        printer, QStringLiteral("DocumentPrintDialog"), [pages](QPrintDialog &dialog) {
+            dialog.setMinMax(1, pages);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        });
     choosing = false;
     if (!accepted || !guarded || guarded->pageCount() != pages)
         return false;
