@@ -2,13 +2,12 @@
 
 #include "app/core/outputfile.h"
 #include "budget/core/budgetprintlayout.h"
+#include "report/gui/printdoc.h"
 #include "report/pdf/reportpainter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace tovel {
 
@@ -45,17 +44,10 @@ bool writeBudgetPdf(const QString &path, const BudgetInputs &inputs, const Budge
     return true;
 }
 
-bool printBudget(QWidget *parent, const BudgetInputs &inputs, const BudgetResult &result)
+void printBudget(const BudgetInputs &inputs, const BudgetResult &result)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Balance forrajero"));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("TOVEL - Imprimir balance forrajero"));
-    if (dialog.exec() != QDialog::Accepted)
-        return true;
-    return paintReportPages(printer, layoutBudget(inputs, result, QDateTime::currentDateTime()));
+    printReportPages(QStringLiteral("Balance forrajero"),
+                     layoutBudget(inputs, result, QDateTime::currentDateTime()));
 }
 
 } // namespace tovel

@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QString>
 
-class QWidget;
-
 namespace tovel {
 
 // Writes the printed budget to an A4 PDF file through the program's file
@@ -14,9 +12,8 @@ namespace tovel {
 bool writeBudgetPdf(const QString &path, const BudgetInputs &inputs, const BudgetResult &result,
                     const QDateTime &when = QDateTime::currentDateTime(), QString *error = nullptr);
 
-// Prints the budget: the printer dialog, then the pages on the chosen
-// printer (A4, full page). Cancelling prints nothing; false when printing
-// failed.
-bool printBudget(QWidget *parent, const BudgetInputs &inputs, const BudgetResult &result);
+// Prints the budget as the reports are printed: the printer dialog, then the
+// printer or the preview, with the reports' messages. Laid out on A4.
+void printBudget(const BudgetInputs &inputs, const BudgetResult &result);
 
 } // namespace tovel

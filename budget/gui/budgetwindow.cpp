@@ -1,6 +1,7 @@
 #include "budget/gui/budgetwindow.h"
 
 #include "app/core/outputfile.h"
+#include "app/gui/windowplacement.h"
 #include "budget/core/budgetcolumns.h"
 #include "budget/core/budgetformat.h"
 #include "budget/gui/budgetcelldelegate.h"
@@ -14,14 +15,12 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -86,15 +85,8 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     showInputs();
     recompute();
 
-    // Fits a 1366 x 768 screen with its panel and the window's frame; the
-    // user may make it larger. Centred until the shared placement of
-    // windows takes it over.
-    resize(1240, 700);
-    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(std::min(width(), area.width() - 20), std::min(height(), area.height() - 40));
-        move(area.center() - rect().center());
-    }
+    // Fits a 1366 x 768 screen with its panel; the user may make it larger.
+    placeResizableWindow(this, QSize(1240, 700));
 }
 
 BudgetWindow::~BudgetWindow()
@@ -358,9 +350,9 @@ namespace tovel {
 
 void BudgetWindow::print()
 {
-    if (!printBudget(this, m_inputs, m_result))
-        QMessageBox::warning(this, windowTitleText,
-                             QStringLiteral("ATENCION!\r\nNo se pudo imprimir el balance."));
+    // The window stays usable while the dialog is open, and may even close:
+    // nothing of it is used after this call.
+    printBudget(m_inputs, m_result);
 }
 
 } // namespace tovel

@@ -3,6 +3,7 @@
 #include "app/core/outputfile.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "app/gui/windowplacement.h"
 #include "plan/gui/comparisonmodel.h"
 
 #include <QCheckBox>
@@ -80,12 +81,7 @@ ComparisonWindow::ComparisonWindow(const Plan &first, const QString &firstName, 
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
 
-    resize(860, 560);
-    // Over the main window, as the program's other windows.
-    if (parent) {
-        const QRect area = parent->window()->frameGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    placeResizableWindow(this, QSize(860, 560));
 }
 
 void ComparisonWindow::showOnlyDifferences(bool only)

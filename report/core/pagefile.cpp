@@ -12,7 +12,7 @@ namespace tovel {
 namespace {
 
 constexpr quint32 pageFileMagic = 0x54565047; // "TVPG"
-constexpr quint16 pageFileVersion = 1;
+constexpr quint16 pageFileVersion = 2;
 constexpr quint32 maxOpsPerPage = 1000000; // a guard against a damaged count
 
 } // namespace
@@ -44,7 +44,8 @@ bool writePageFile(const QString &path, const ReportPage &page, QString *error)
     for (const DrawOp &op : page.ops) {
         out << static_cast<quint8>(op.kind) << op.row << op.column << op.row2 << op.column2
             << op.lineWidth << op.text << op.font << static_cast<qint32>(op.pointSize) << op.bold
-            << op.italic << op.underline;
+            << op.italic << op.underline << static_cast<quint8>(op.colour.red)
+            << static_cast<quint8>(op.colour.green) << static_cast<quint8>(op.colour.blue);
     }
     // A failed write shows in commit(), with its reason.
     if (!file.commit()) {
@@ -75,12 +76,16 @@ std::optional<ReportPage> readPageFile(const QString &path)
         DrawOp op;
         quint8 kind = 0;
         qint32 size = 0;
+        quint8 red = 0;
+        quint8 green = 0;
+        quint8 blue = 0;
         in >> kind >> op.row >> op.column >> op.row2 >> op.column2 >> op.lineWidth >> op.text
-            >> op.font >> size >> op.bold >> op.italic >> op.underline;
-        if (in.status() != QDataStream::Ok || kind > static_cast<quint8>(DrawOp::Kind::Picture))
+            >> op.font >> size >> op.bold >> op.italic >> op.underline >> red >> green >> blue;
+        if (in.status() != QDataStream::Ok || kind > static_cast<quint8>(DrawOp::Kind::Hatch))
             return std::nullopt;
         op.kind = static_cast<DrawOp::Kind>(kind);
         op.pointSize = size;
+        op.colour = Rgb{red, green, blue};
         page.ops.push_back(std::move(op));
     }
     return page;

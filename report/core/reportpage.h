@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/colours.h"
+
 #include <QString>
 
 #include <vector>
@@ -7,16 +9,18 @@
 namespace tovel {
 
 // One drawing operation of a printed page. Positions are millimetres from the
-// paper's top-left corner, row downwards and column to the right; every
-// element is black.
+// paper's top-left corner, row downwards and column to the right. Texts,
+// lines and outlines are black; only the filled kinds take a colour.
 struct DrawOp
 {
-    enum class Kind { Text, Line, Rectangle, Picture };
+    // Fill: a rectangle filled solid; Hatch: one covered with thin diagonal
+    // lines (no pattern brush: print queues turn a patterned page into pixels).
+    enum class Kind { Text, Line, Rectangle, Picture, Fill, Hatch };
 
     Kind kind = Kind::Text;
     double row = 0;       // text and picture: top-left corner; line: start;
     double column = 0;    // rectangle: top-left corner
-    double row2 = 0;      // line: end; rectangle: bottom-right corner;
+    double row2 = 0;      // line: end; rectangles: bottom-right corner;
     double column2 = 0;   // picture: bottom-right corner of its box
     double lineWidth = 0; // millimetres, lines and rectangle outlines
     QString text;         // the text, or the picture's name
@@ -25,6 +29,7 @@ struct DrawOp
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    Rgb colour{0, 0, 0}; // Fill and Hatch
 
     bool operator==(const DrawOp &o) const;
 };

@@ -10,12 +10,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace tovel {
 
@@ -50,22 +52,86 @@ void reportFailure()
 }
 
 // Records the pages into a folder made fresh for this preview only, so that
-// nobody else's files are read back or overwritten.
+// nobody else's files are read back or overwritten. False, with the reason,
+// when a page cannot be recorded.
 bool recordPreview(const std::vector<ReportPage> &pages, int runStamp,
-                   std::unique_ptr<QTemporaryDir> &folder, QStringList &files)
+                   std::unique_ptr<QTemporaryDir> &folder, QStringList &files, QString &why)
 {
     folder =
         std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tovel-preview-XXXXXX"));
-    if (!folder->isValid())
+    if (!folder->isValid()) {
+        why = QStringLiteral("no se puede crear una carpeta en \"%1\": %2")
+                  .arg(QDir::tempPath(), folder->errorString());
         return false;
+    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QString path =
             folder->filePath(previewPageFileName(runStamp, static_cast<int>(i) + 1));
-        if (!writePageFile(path, pages[i]))
+        if (!writePageFile(path, pages[i], &why))
             return false;
         files << path;
     }
     return true;
+}
+
+// What a print run needs beyond the pages: the job's name and the paper to
+// start the dialog with (none: the printer's own).
+struct PrintRun
+{
+    QString jobName;
+    std::optional<QPageSize> paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// The one way every report reaches paper or the preview. `layout` makes the
+// pages once the dialog has been accepted, so that their date is the moment
+// of printing.
+void printRun(const PrintRun &run, const std::function<std::vector<ReportPage>()> &layout)
+{
+    if (inProgress) {
+        MSGINFO(QStringLiteral("ATENCION: Para imprimir un nuevo informe espere la finalización o "
+                               "cancele la impresión del informe en curso"),
+                messageTitle);
+        return;
+    }
+    InProgressGuard guard;
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    if (run.paper)
+        printer->setPageSize(*run.paper);
+    printer->setPageOrientation(run.orientation);
+    const bool accepted = choosePrinter(*printer, QStringLiteral("ReportPrintDialog"));
+    const int runStamp = previewRunStamp(QTime::currentTime());
+    if (!accepted)
+        return;
+
+    // Positions are measured from the paper's corner, not the printable area.
+    printer->setFullPage(true);
+    printer->setDocName(run.jobName);
+    const std::vector<ReportPage> pages = layout();
+
+    if (programValues().PARAM1 == 0) {
+        if (!paintReportPages(*printer, pages))
+            reportFailure();
+        return;
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList files;
+    QString why;
+    if (!recordPreview(pages, runStamp, folder, files, why)) {
+        folder.reset();
+        MSGINFO(QStringLiteral("ATENCION!\r\nNo se pudo preparar la vista previa del informe: ")
+                    + why,
+                messageTitle);
+        return;
+    }
+    auto *window = new ReportPreview(std::move(folder), files, std::move(printer));
+    QObject::connect(window, &QObject::destroyed, [] { inProgress = false; });
+    preview = window;
+    guard.handOver();
+    window->show();
 }
 
 } // namespace
@@ -80,59 +146,36 @@ ReportPreview *openReportPreview()
     return preview.data();
 }
 
+bool choosePrinter(QPrinter &printer, const QString &objectName,
+                   const std::function<void(QPrintDialog &)> &setUp)
+{
+    // Owned by no window and modal to none, as the system's own printer
+    // dialog: the main window stays usable meanwhile, and a second
+    // IMPRIMIR meets the report-in-progress message.
+    QPrintDialog dialog(&printer);
+    dialog.setObjectName(objectName);
+    dialog.setWindowModality(Qt::NonModal);
+    if (setUp)
+        setUp(dialog);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec();
+    return dialog.result() == QDialog::Accepted;
+}
+
 void PRINTDOC(const ReportContent &content)
 {
-    if (inProgress) {
-        MSGINFO(QStringLiteral("ATENCION: Para imprimir un nuevo informe espere la finalización o "
-                               "cancele la impresión del informe en curso"),
-                messageTitle);
-        return;
-    }
-    InProgressGuard guard;
+    printRun({QString::fromLatin1(REPORT_JOB_NAME), std::nullopt, QPageLayout::Portrait},
+             [&content] { return layoutReport(content, QDateTime::currentDateTime()); });
+}
 
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setFullPage(true);
-    bool accepted = false;
-    {
-        // Owned by no window and modal to none, as the system's own printer
-        // dialog: the main window stays usable meanwhile, and a second
-        // IMPRIMIR meets the report-in-progress message.
-        QPrintDialog dialog(printer.get());
-        dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
-        dialog.setWindowModality(Qt::NonModal);
-        QEventLoop loop;
-        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-        dialog.show();
-        loop.exec();
-        accepted = dialog.result() == QDialog::Accepted;
-    }
-    const int runStamp = previewRunStamp(QTime::currentTime());
-    if (!accepted)
-        return;
-
-    // Positions are measured from the paper's corner, not the printable area.
-    printer->setFullPage(true);
-    printer->setDocName(QString::fromLatin1(REPORT_JOB_NAME));
-    const std::vector<ReportPage> pages = layoutReport(content, QDateTime::currentDateTime());
-
-    if (programValues().PARAM1 == 0) {
-        if (!paintReportPages(*printer, pages))
-            reportFailure();
-        return;
-    }
-
-    std::unique_ptr<QTemporaryDir> folder;
-    QStringList files;
-    if (!recordPreview(pages, runStamp, folder, files)) {
-        folder.reset();
-        reportFailure();
-        return;
-    }
-    auto *window = new ReportPreview(std::move(folder), files, std::move(printer));
-    QObject::connect(window, &QObject::destroyed, [] { inProgress = false; });
-    preview = window;
-    guard.handOver();
-    window->show();
+void printReportPages(const QString &jobName, const std::vector<ReportPage> &pages,
+                      QPageLayout::Orientation orientation)
+{
+    if (pages.empty())
+        return; // no sheet to ask a printer for
+    printRun({jobName, QPageSize(QPageSize::A4), orientation}, [&pages] { return pages; });
 }
 
 } // namespace tovel

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "report/core/reportcontent.h"
+#include "report/core/reportpage.h"
 
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPrintDialog;
 class QPrinter;
 
 namespace tovel {
@@ -19,6 +27,21 @@ inline constexpr const char *REPORT_JOB_NAME = "HMG Print System";
 // Cancelling the dialog abandons the report silently; a step that fails ends
 // it with a message. Either way the report is no longer in progress.
 void PRINTDOC(const ReportContent &content);
+
+// Prints pages laid out beforehand (the feed budget, the grazing calendar)
+// exactly as PRINTDOC prints a report: the same dialog, printer or preview
+// by PARAM1, the same report in progress and the same messages. The job
+// carries `jobName`; the paper starts as A4 in `orientation`, and the user
+// may change it in the dialog. No pages: nothing happens.
+void printReportPages(const QString &jobName, const std::vector<ReportPage> &pages,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+// The printer-setup dialog as every print of the program shows it: owned by
+// no window and modal to none, so that the windows stay usable while it is
+// open. `setUp` may adjust the dialog before it shows (page ranges ...).
+// Returns whether the user accepted it; the choices are in `printer`.
+bool choosePrinter(QPrinter &printer, const QString &objectName,
+                   const std::function<void(QPrintDialog &)> &setUp = {});
 
 // True from the moment a report passes the first check until its dialog is
 // cancelled, it has been handed to the printer, or its preview has closed.

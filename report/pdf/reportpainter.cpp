@@ -91,6 +91,30 @@ void paintPicture(QPainter &painter, const DrawOp &op, double dotsPerMm)
     painter.drawImage(QRectF(box.topLeft(), size), image);
 }
 
+QRectF box(const DrawOp &op, double dotsPerMm)
+{
+    return QRectF(QPointF(op.column * dotsPerMm, op.row * dotsPerMm),
+                  QPointF(op.column2 * dotsPerMm, op.row2 * dotsPerMm));
+}
+
+void paintFill(QPainter &painter, const DrawOp &op, double dotsPerMm)
+{
+    painter.fillRect(box(op, dotsPerMm), QColor(op.colour.red, op.colour.green, op.colour.blue));
+}
+
+// Diagonal lines 1.2 mm apart, 0.15 mm wide, cut to the rectangle.
+void paintHatch(QPainter &painter, const DrawOp &op, double dotsPerMm)
+{
+    const QRectF rect = box(op, dotsPerMm);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setPen(QPen(QColor(op.colour.red, op.colour.green, op.colour.blue), 0.15 * dotsPerMm));
+    const double step = 1.2 * dotsPerMm;
+    for (double x = rect.left() - rect.height(); x < rect.right(); x += step)
+        painter.drawLine(QPointF(x, rect.bottom()), QPointF(x + rect.height(), rect.top()));
+    painter.restore();
+}
+
 } // namespace
 
 QImage reportPicture(const QString &name)
@@ -154,6 +178,12 @@ void paintPage(QPainter &painter, const ReportPage &page, double dotsPerMm, Font
             break;
         case DrawOp::Kind::Picture:
             paintPicture(painter, op, dotsPerMm);
+            break;
+        case DrawOp::Kind::Fill:
+            paintFill(painter, op, dotsPerMm);
+            break;
+        case DrawOp::Kind::Hatch:
+            paintHatch(painter, op, dotsPerMm);
             break;
         }
     }

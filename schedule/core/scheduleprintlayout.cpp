@@ -209,4 +209,32 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
     return result;
 }
 
+ReportPage SchedulePrintLayout::sheet(int number) const
+{
+    const SchedulePrintPage chart = page(number);
+    ReportPage out;
+    out.ops.reserve(chart.boxes.size() + chart.page.ops.size());
+    for (const ChartBox &box : chart.boxes) {
+        DrawOp op;
+        op.kind = box.hatched ? DrawOp::Kind::Hatch : DrawOp::Kind::Fill;
+        op.row = box.row;
+        op.column = box.column;
+        op.row2 = box.row2;
+        op.column2 = box.column2;
+        op.colour = box.fill;
+        out.ops.push_back(op);
+    }
+    out.ops.insert(out.ops.end(), chart.page.ops.begin(), chart.page.ops.end());
+    return out;
+}
+
+std::vector<ReportPage> SchedulePrintLayout::sheets() const
+{
+    std::vector<ReportPage> out;
+    out.reserve(std::size_t(pageCount()));
+    for (int number = 1; number <= pageCount(); ++number)
+        out.push_back(sheet(number));
+    return out;
+}
+
 } // namespace tovel

@@ -67,6 +67,11 @@ public:
 
     // Sheet 1 to pageCount().
     SchedulePrintPage page(int number) const;
+    // The same sheet as the report layer prints it: the boxes as filled or
+    // hatched rectangles first, then the texts and lines over them.
+    ReportPage sheet(int number) const;
+    // Every sheet, numbered across, then down.
+    std::vector<ReportPage> sheets() const;
 
 private:
     const GrazingSchedule &m_schedule;

@@ -3,11 +3,9 @@
 #include <QDateTime>
 
 class QPagedPaintDevice;
-class QWidget;
 
 namespace tovel {
 
-struct GrazingSchedule;
 class SchedulePrintLayout;
 
 // Draws the chart's sheets on a paged device (printer or PDF writer) set to
@@ -18,8 +16,8 @@ bool paintSchedulePages(QPagedPaintDevice &device, const SchedulePrintLayout &la
 // Sets a device to the chart's paper: A4 landscape, no margins.
 void setSchedulePaper(QPagedPaintDevice &device);
 
-// "Imprimir": the chart in the print preview, from which it goes to the
-// printer chosen in the print dialog.
-void printSchedule(const GrazingSchedule &schedule, QWidget *parent);
+// "Imprimir": the chart's sheets as the reports are printed (the printer
+// dialog, then the printer or the preview), starting on A4 landscape.
+void printSchedule(const SchedulePrintLayout &layout);
 
 } // namespace tovel

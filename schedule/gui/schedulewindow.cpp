@@ -1,6 +1,7 @@
 #include "schedule/gui/schedulewindow.h"
 
 #include "app/core/outputfile.h"
+#include "app/gui/windowplacement.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -82,13 +82,8 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
     rebuild();
     m_chart->setFocus();
 
-    // Centred on its screen for now; the shared placement helper will place it.
-    resize(1200, 680);
-    if (const QScreen *screen = parent ? parent->screen() : this->screen()) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size() - QSize(20, 40)));
-        move(available.center() - rect().center());
-    }
+    // Fits a 1366 x 768 screen with its panel; the user may make it larger.
+    placeResizableWindow(this, QSize(1200, 680));
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -366,7 +361,9 @@ void ScheduleWindow::print()
                                      .arg(layout.pagesDown()))
                != QMessageBox::Yes)
         return;
-    printSchedule(*m_schedule, this);
+    // The window stays usable while the dialog is open, and may even close:
+    // nothing of it is used after this call.
+    printSchedule(layout);
 }
 
 void ScheduleWindow::chooseCalendarFile()

@@ -512,7 +512,20 @@ void TestReportLayout::pageFileRoundTrip()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const auto pages = layoutReport(content(30, 5, 1, 4), when);
+    auto pages = layoutReport(content(30, 5, 1, 4), when);
+    // Coloured rectangles keep their kind and colour.
+    ReportPage coloured;
+    for (const DrawOp::Kind kind : {DrawOp::Kind::Fill, DrawOp::Kind::Hatch}) {
+        DrawOp op;
+        op.kind = kind;
+        op.row = 10.5;
+        op.column = 20.25;
+        op.row2 = 30;
+        op.column2 = 40;
+        op.colour = {12, 200, 255};
+        coloured.ops.push_back(op);
+    }
+    pages.push_back(coloured);
     for (const ReportPage &page : pages) {
         const QString path = dir.filePath(QStringLiteral("page.Emf"));
         QVERIFY(writePageFile(path, page));

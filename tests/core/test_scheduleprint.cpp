@@ -80,6 +80,7 @@ private slots:
     void shortRestsInRed();
     void passedOverHatched();
     void lastSheetOfAHugeTable();
+    void sheetsForTheReportLayer();
 };
 
 void TestSchedulePrint::tiling_data()
@@ -232,6 +233,38 @@ void TestSchedulePrint::lastSheetOfAHugeTable()
     QVERIFY(t.contains(QStringLiteral("Parcela 99999")));
     QVERIFY(t.contains(QStringLiteral("Parcela 99969"))); // 3124 * 32 + 1
     QVERIFY(!t.contains(QStringLiteral("Parcela 99968")));
+}
+
+// What the report layer prints: each sheet's boxes first, as filled or
+// hatched rectangles of their colour, then its texts and lines unchanged.
+void TestSchedulePrint::sheetsForTheReportLayer()
+{
+    const GrazingSchedule s = example8(365);
+    const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    const std::vector<ReportPage> sheets = layout.sheets();
+    QCOMPARE(int(sheets.size()), layout.pageCount());
+    bool sawHatch = false;
+    for (int number = 1; number <= layout.pageCount(); ++number) {
+        const SchedulePrintPage chart = layout.page(number);
+        const ReportPage &sheet = sheets[std::size_t(number - 1)];
+        QVERIFY(sheet == layout.sheet(number));
+        QCOMPARE(sheet.ops.size(), chart.boxes.size() + chart.page.ops.size());
+        for (std::size_t i = 0; i < chart.boxes.size(); ++i) {
+            const ChartBox &box = chart.boxes[i];
+            const DrawOp &op = sheet.ops[i];
+            QCOMPARE(op.kind, box.hatched ? DrawOp::Kind::Hatch : DrawOp::Kind::Fill);
+            sawHatch = sawHatch || box.hatched;
+            QCOMPARE(op.row, box.row);
+            QCOMPARE(op.column, box.column);
+            QCOMPARE(op.row2, box.row2);
+            QCOMPARE(op.column2, box.column2);
+            QVERIFY(op.colour == box.fill);
+        }
+        for (std::size_t i = 0; i < chart.page.ops.size(); ++i)
+            QVERIFY(sheet.ops[chart.boxes.size() + i] == chart.page.ops[i]);
+    }
+    QVERIFY(sawHatch); // the legend's passed-over sample at least
+    QVERIFY(layout.sheet(0).ops.empty());
 }
 
 QTEST_GUILESS_MAIN(TestSchedulePrint)

@@ -27,7 +27,9 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -158,6 +160,7 @@ private slots:
     void noOutlineNoPanel();
     void printToFile();
     void printCancelledPrintsNothing();
+    void printDialogLeavesTheViewerUsable();
     void printChosenPagesOnly();
     void printerThatRefusesIsReported();
     void printOnACupsQueue();
@@ -586,6 +589,34 @@ void ViewerToolsTest::printCancelledPrintsNothing()
     QCOMPARE(m_answers->boxes().size(), 0);
     // Nothing to print, no dialog.
     QVERIFY(!printPdfDocument(nullptr));
+}
+
+// The reports' printer dialog: owned by no window, modal to none, and only
+// one at a time.
+void ViewerToolsTest::printDialogLeavesTheViewerUsable()
+{
+    QString seen;
+    int dialogs = -1;
+    bool second = true;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(openPrintDialog());
+        QPrintDialog *dialog = openPrintDialog();
+        seen = QStringLiteral("%1|%2|%3")
+                   .arg(dialog->objectName())
+                   .arg(dialog->parentWidget() == nullptr)
+                   .arg(int(dialog->windowModality()));
+        QVERIFY(!QApplication::activeModalWidget());
+        second = printPdfDocument(view()->document());
+        dialogs = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            dialogs += qobject_cast<QPrintDialog *>(w) && w->isVisible() ? 1 : 0;
+        dialog->reject();
+    });
+    QVERIFY(!printPdfDocument(view()->document()));
+    QCOMPARE(seen, QStringLiteral("DocumentPrintDialog|1|%1").arg(int(Qt::NonModal)));
+    QVERIFY(!second);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_answers->boxes().size(), 0);
 }
 
 // A page at 1 pixel per millimetre over white, as a reader sees it.

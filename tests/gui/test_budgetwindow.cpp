@@ -5,12 +5,16 @@
 // export and the size it needs.
 
 #include "cupspdfqueue.h"
+#include "modalanswers.h"
 #include "printdialoganswer.h"
 
+#include "app/gui/programvalues.h"
 #include "budget/core/budgetformat.h"
 #include "budget/gui/budgetchart.h"
 #include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetwindow.h"
+#include "report/gui/printdoc.h"
+#include "report/gui/reportpreview.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -112,6 +117,7 @@ private slots:
     void printedToPdf();
     void printThroughTheDialog();
     void printOnACupsQueue();
+    void printInThePreview();
     void fitsASmallScreen();
 };
 
@@ -453,6 +459,49 @@ void TestBudgetWindow::printOnACupsQueue()
             60000);
     QCOMPARE(pdf.pagePointSize(0).toSize(), QSize(595, 842));
     QFile::remove(printed);
+}
+
+// With PARAM1 set the budget goes to the reports' preview, and the report in
+// progress refuses a second one until the preview closes.
+void TestBudgetWindow::printInThePreview()
+{
+    programValues().PARAM1 = 1;
+    const auto reset = qScopeGuard([] { programValues().PARAM1 = 0; });
+    const Opened o = open(winter());
+    auto *print = o.window->findChild<QPushButton *>(QStringLiteral("Boton_IMPRIMIR_BALANCE"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("desde-la-vista.pdf"));
+    {
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(answer.answered());
+        QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem()));
+    }
+    QPointer<ReportPreview> preview = openReportPreview();
+    QVERIFY(preview);
+    QVERIFY(reportInProgress());
+    QCOMPARE(preview->pageCount(), 1);
+    QVERIFY(!QFile::exists(path));
+    const QPixmap sheet = preview->findChild<QLabel *>(QStringLiteral("previewPage"))->pixmap();
+    QVERIFY(sheet.height() > sheet.width()); // A4 upright
+    {
+        PrintDialogAnswer noDialog(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+        QVERIFY(!noDialog.answered());
+    }
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewPrint")),
+                      Qt::LeftButton);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY(qAbs(pdf.pagePointSize(0).width() - 595.3) < 1);
+    QVERIFY(pdf.getAllText(0).text().contains(QStringLiteral("Meses en déficit (2)")));
+    preview->close();
+    QTRY_VERIFY(!preview);
+    QVERIFY(!reportInProgress());
 }
 
 QTEST_MAIN(TestBudgetWindow)

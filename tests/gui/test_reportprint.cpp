@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
@@ -214,6 +216,85 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// Two landscape sheets laid out beforehand: a title, a red box and a blue
+// hatched box on the first, a line of text on the second.
+std::vector<ReportPage> preparedPages()
+{
+    auto text = [](double row, double column, const QString &t) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.row = row;
+        op.column = column;
+        op.text = t;
+        op.font = QStringLiteral("Times New Roman");
+        op.pointSize = 12;
+        return op;
+    };
+    auto box = [](DrawOp::Kind kind, double row, double column, Rgb colour) {
+        DrawOp op;
+        op.kind = kind;
+        op.row = row;
+        op.column = column;
+        op.row2 = row + 20;
+        op.column2 = column + 40;
+        op.colour = colour;
+        return op;
+    };
+    ReportPage first;
+    first.ops = {text(20, 30, QStringLiteral("Hoja apaisada")),
+                 box(DrawOp::Kind::Fill, 50, 200, {200, 0, 0}),
+                 box(DrawOp::Kind::Hatch, 100, 200, {0, 0, 200})};
+    ReportPage second;
+    second.ops = {text(150, 250, QStringLiteral("Segunda"))};
+    return {first, second};
+}
+
+// Page `page` (from 0) at 10 pixels a millimetre.
+QImage renderedPage(const QString &pdf, int page)
+{
+    QPdfDocument document;
+    if (document.load(pdf) != QPdfDocument::Error::None)
+        return QImage();
+    const QSizeF points = document.pagePointSize(page);
+    const QSize pixels((points * mmPerPoint * 10).toSize());
+    QImage ink = document.render(page, pixels);
+    QImage paper(pixels, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, ink);
+    return paper;
+}
+
+// The first prepared sheet as it must come out of the printer.
+void checkPreparedPages(const QString &path)
+{
+    const PdfText pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 2);
+    QVERIFY2(qAbs(pdf.pageWidthMm - 297) < 1 && qAbs(pdf.pageHeightMm - 210) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pdf.pageWidthMm).arg(pdf.pageHeightMm)));
+    const Word *title = pdf.find(QStringLiteral("apaisada"), 1);
+    QVERIFY(title);
+    QVERIFY(qAbs(pdf.find(QStringLiteral("Hoja"), 1)->left - 30) < 0.3);
+    QVERIFY(pdf.find(QStringLiteral("Segunda"), 2));
+
+    const QImage sheet = renderedPage(path, 0);
+    QVERIFY(!sheet.isNull());
+    const QColor red = sheet.pixelColor(2200, 600); // inside the red box
+    QVERIFY2(red.red() > 150 && red.green() < 60 && red.blue() < 60, qPrintable(red.name()));
+    QCOMPARE(sheet.pixelColor(2450, 600), QColor(Qt::white)); // beside it
+    // The hatched box: blue lines with paper between them.
+    int blue = 0;
+    int white = 0;
+    for (int x = 2010; x < 2390; ++x) {
+        const QColor c = sheet.pixelColor(x, 1100);
+        if (c.blue() > 120 && c.red() < 100)
+            ++blue;
+        else if (c == QColor(Qt::white))
+            ++white;
+    }
+    QVERIFY2(blue > 20 && white > 100, qPrintable(QStringLiteral("%1 %2").arg(blue).arg(white)));
+}
+
 } // namespace
 
 class TestReportPrint : public QObject
@@ -233,6 +314,9 @@ private slots:
     void fullTemporaryFolderEndsTheReport();
     void unreadablePageIsNoBlankSheet_data();
     void unreadablePageIsNoBlankSheet();
+    void preparedPagesToAFilePrinter();
+    void preparedPagesInThePreview();
+    void preparedPagesCancelled();
 
 private:
     QTemporaryDir m_work;
@@ -617,7 +701,13 @@ void TestReportPrint::fullTemporaryFolderEndsTheReport()
     PRINTDOC(differentExample(25));
     QVERIFY(answer.answered());
     QTRY_COMPARE(boxes.boxes().size(), 1);
-    QVERIFY(boxes.boxes()[0].text.startsWith(QStringLiteral("ATENCION!")));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+    // The reason comes from the file writer: the disk is full.
+    const QString prefix =
+        QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: ");
+    QVERIFY2(boxes.boxes()[0].text.startsWith(prefix), qPrintable(boxes.boxes()[0].text));
+    QVERIFY2(boxes.boxes()[0].text.endsWith(QStringLiteral("el disco está lleno")),
+             qPrintable(boxes.boxes()[0].text));
     QTRY_VERIFY(!openReportPreview());
     QVERIFY(!reportInProgress());
     QVERIFY(previewFolders().isEmpty());
@@ -658,6 +748,102 @@ void TestReportPrint::unreadablePageIsNoBlankSheet()
              QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: ")
                  + why);
     QTRY_VERIFY(!preview);
+}
+
+void TestReportPrint::preparedPagesToAFilePrinter()
+{
+    const QString path = m_work.filePath(QStringLiteral("preparadas.pdf"));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    ModalAnswers boxes;
+    printReportPages(QStringLiteral("Hojas preparadas"), preparedPages(), QPageLayout::Landscape);
+    QVERIFY(answer.answered());
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem()));
+    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(!reportInProgress());
+    QVERIFY(previewFolders().isEmpty());
+    checkPreparedPages(path);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
+             QStringLiteral("Hojas preparadas"));
+
+    // No pages: no dialog, nothing in progress.
+    PrintDialogAnswer none(PrintDialogAnswer::Action::Cancel);
+    printReportPages(QStringLiteral("Nada"), {});
+    QVERIFY(!none.answered());
+    QVERIFY(!reportInProgress());
+}
+
+void TestReportPrint::preparedPagesInThePreview()
+{
+    programValues().PARAM1 = 1;
+    const QString path = m_work.filePath(QStringLiteral("preparadas-vista.pdf"));
+    {
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+        printReportPages(QStringLiteral("Hojas preparadas"), preparedPages(),
+                         QPageLayout::Landscape);
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(reportInProgress());
+    QPointer<ReportPreview> preview = openReportPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(preview->pageCount(), 2);
+    const QStringList folders = previewFolders();
+    QCOMPARE(folders.size(), 1);
+    const QString folder = QDir(QDir::tempPath()).filePath(folders.first());
+    QCOMPARE(filesIn(folder).size(), 2);
+    QVERIFY(filesIn(folder).at(1).endsWith(QStringLiteral("_hmg_print_preview_0002.Emf")));
+    const QPixmap sheet = preview->findChild<QLabel *>(QStringLiteral("previewPage"))->pixmap();
+    QVERIFY(sheet.width() > sheet.height());
+
+    // Meanwhile neither prepared pages nor a mode's report start.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PrintDialogAnswer noDialog(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        if (attempt == 0)
+            printReportPages(QStringLiteral("Otra"), preparedPages());
+        else
+            PRINTDOC(differentExample());
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+        QCOMPARE(boxes.boxes()[0].text,
+                 QStringLiteral("ATENCION: Para imprimir un nuevo informe espere la finalización "
+                                "o cancele la impresión del informe en curso"));
+        QVERIFY(!noDialog.answered());
+        QVERIFY(preview);
+        QCOMPARE(preview->pageCount(), 2);
+    }
+
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewPrint")),
+                      Qt::LeftButton);
+    checkPreparedPages(path);
+
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewClose")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!preview);
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(!reportInProgress());
+}
+
+void TestReportPrint::preparedPagesCancelled()
+{
+    for (int param1 : {0, 1}) {
+        programValues().PARAM1 = param1;
+        const QString path = m_work.filePath(QStringLiteral("nunca-%1.pdf").arg(param1));
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        printReportPages(QStringLiteral("Hojas preparadas"), preparedPages(),
+                         QPageLayout::Landscape);
+        QVERIFY(answer.answered());
+        QVERIFY(!reportInProgress());
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(previewFolders().isEmpty());
+        QVERIFY(!openReportPreview());
+        QVERIFY(!QFile::exists(path));
+    }
 }
 
 QTEST_MAIN(TestReportPrint)

@@ -1,13 +1,18 @@
-// The grazing chart on paper: A4 landscape sheets written to PDF and through
-// a real CUPS queue, rendered and looked at pixel by pixel, and the window's
-// "Imprimir" opening the print preview.
+// The grazing chart on paper: A4 landscape sheets written to PDF and, from
+// the window's "Imprimir", through a real CUPS queue and the reports'
+// preview, rendered and looked at pixel by pixel.
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
+#include "app/gui/programvalues.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/paddocktable.h"
 #include "cupspdfqueue.h"
+#include "modalanswers.h"
+#include "printdialoganswer.h"
+#include "report/gui/printdoc.h"
+#include "report/gui/reportpreview.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/scheduleprintlayout.h"
 #include "schedule/gui/scheduleprint.h"
@@ -16,12 +21,11 @@
 #include <QApplication>
 #include <QPdfDocument>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tovel;
@@ -94,6 +98,7 @@ class TestSchedulePrintout : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void pdfSheets();
     void printOnACupsQueue();
     void printButtonOpensThePreview();
@@ -120,6 +125,12 @@ void TestSchedulePrintout::pdfSheets()
     checkFirstSheet(rendered(path, 1));
 }
 
+void TestSchedulePrintout::init()
+{
+    QVERIFY(!reportInProgress());
+    programValues().PARAM1 = 0;
+}
+
 void TestSchedulePrintout::printOnACupsQueue()
 {
     CupsPdfQueue queue;
@@ -128,17 +139,17 @@ void TestSchedulePrintout::printOnACupsQueue()
     QDir output(CupsPdfQueue::outputFolder());
     const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
 
-    const GrazingSchedule s = example8();
-    const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(CupsPdfQueue::name());
-        QVERIFY(printer.isValid());
-        printer.setFullPage(true);
-        setSchedulePaper(printer);
-        printer.setDocName(QStringLiteral("Calendario de pastoreo prueba"));
-        QVERIFY(paintSchedulePages(printer, layout));
-    }
+    const CalculationResult result = example8Result();
+    ScheduleWindow window(calculationMode(8), &result,
+                          defaultScheduleSettings(QDate(2026, 12, 16)));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintOnPrinter, CupsPdfQueue::name());
+    window.findChild<QPushButton *>(QStringLiteral("Boton_Imprimir_Calendario"))->click();
+    QVERIFY(answer.answered());
+    QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem() + QLatin1String(": ")
+                                                    + answer.offeredPrinters().join(',')));
+    QVERIFY(!reportInProgress());
     QString printed;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -162,25 +173,69 @@ void TestSchedulePrintout::printOnACupsQueue()
 
 void TestSchedulePrintout::printButtonOpensThePreview()
 {
+    programValues().PARAM1 = 1;
     const CalculationResult result = example8Result();
     ScheduleWindow window(calculationMode(8), &result,
                           defaultScheduleSettings(QDate(2026, 12, 16)));
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
-    QString seen;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, &window, [&] {
-        if (auto *preview =
-                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-            seen = preview->objectName() + QLatin1Char('|') + preview->windowTitle();
-            preview->reject();
-        }
-    });
-    poll.start();
-    window.findChild<QPushButton *>(QStringLiteral("Boton_Imprimir_Calendario"))->click();
-    poll.stop();
-    QCOMPARE(seen, QStringLiteral("Vista_Previa_Calendario|TOVEL - Vista previa del calendario"));
+    auto *print = window.findChild<QPushButton *>(QStringLiteral("Boton_Imprimir_Calendario"));
+
+    // Cancelled: no preview, nothing in progress.
+    {
+        PrintDialogAnswer cancel(PrintDialogAnswer::Action::Cancel);
+        print->click();
+        QVERIFY(cancel.answered());
+        QVERIFY(!openReportPreview());
+        QVERIFY(!reportInProgress());
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("desde-la-vista.pdf"));
+    {
+        PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+        print->click();
+        QVERIFY(answer.answered());
+        QVERIFY2(answer.problem().isEmpty(), qPrintable(answer.problem()));
+    }
+    QPointer<ReportPreview> preview = openReportPreview();
+    QVERIFY(preview);
+    QVERIFY(reportInProgress());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(preview->pageCount(), 5);
+    // Shown on landscape paper.
+    const QPixmap sheet = preview->findChild<QLabel *>(QStringLiteral("previewPage"))->pixmap();
+    QVERIFY(!sheet.isNull());
+    QVERIFY(sheet.width() > sheet.height());
+
+    // A second "Imprimir" meanwhile gets the reports' message, no dialog.
+    {
+        PrintDialogAnswer noDialog(PrintDialogAnswer::Action::Cancel);
+        ModalAnswers boxes;
+        print->click();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("TOVEL - Impresión de Informes"));
+        QVERIFY(boxes.boxes()[0].text.startsWith(
+            QStringLiteral("ATENCION: Para imprimir un nuevo informe espere")));
+        QVERIFY(!noDialog.answered());
+        QVERIFY(preview);
+    }
+
+    // From the preview to the chosen printer: the five landscape sheets.
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewPrint")),
+                      Qt::LeftButton);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 5);
+    const QSizeF size = pdf.pagePointSize(0);
+    QVERIFY2(std::abs(size.width() - 841.9) < 1 && std::abs(size.height() - 595.3) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    checkFirstSheet(rendered(path, 1));
+
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewClose")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!preview);
+    QVERIFY(!reportInProgress());
 }
 
 QTEST_MAIN(TestSchedulePrintout)

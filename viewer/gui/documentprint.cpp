@@ -1,11 +1,13 @@
 #include "viewer/gui/documentprint.h"
 
 #include "app/gui/toolkit.h"
+#include "report/gui/printdoc.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -79,19 +81,25 @@ bool printPdfDocument(QPdfDocument *document)
         || document->pageCount() == 0)
         return false;
     const int pages = document->pageCount();
+    // One dialog at a time: the viewer's Imprimir stays clickable while the
+    // dialog is open.
+    static bool choosing = false;
+    if (choosing)
+        return false;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    bool accepted = false;
-    {
-        // Owned by no window, as for the reports.
-        QPrintDialog dialog(&printer);
-        dialog.setObjectName(QStringLiteral("DocumentPrintDialog"));
-        dialog.setMinMax(1, pages);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
+    // The viewer stays usable meanwhile and may even be closed with its
+    // document: look again once the dialog is gone.
+    QPointer<QPdfDocument> guarded(document);
+    choosing = true;
+    const bool accepted = choosePrinter(
+        printer, QStringLiteral("DocumentPrintDialog"), [pages](QPrintDialog &dialog) {
+            dialog.setMinMax(1, pages);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        });
+    choosing = false;
+    if (!accepted || !guarded || guarded->pageCount() != pages)
         return false;
 
     printer.setFullPage(true);

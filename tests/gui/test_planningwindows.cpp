@@ -1,0 +1,82 @@
+// The windows of the planning tools (feed budget, grazing calendar, plan
+// comparison) are placed by the program's one placement helper: their given
+// size cut down to the screen, centred in its available area. CTest gives
+// the test a laptop's screen of 1366 x 768.
+
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "app/gui/windowplacement.h"
+#include "budget/core/feedbudget.h"
+#include "budget/gui/budgetwindow.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
+#include "plan/core/plan.h"
+#include "plan/gui/comparisonwindow.h"
+#include "schedule/core/grazingschedule.h"
+#include "schedule/gui/schedulewindow.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace tovel;
+
+using WindowMaker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+class TestPlanningWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placedByTheHelper_data();
+    void placedByTheHelper();
+
+private:
+    CalculationResult m_example8;
+};
+
+void TestPlanningWindows::placedByTheHelper_data()
+{
+    GrazingModel model;
+    m_example8 =
+        computeMode(calculationMode(8), model, example(8).values, examplePaddockTable(example(8)));
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("balance forrajero")
+        << WindowMaker([] { return new BudgetWindow(BudgetInputs()); }) << QSize(1240, 700);
+    QTest::newRow("calendario de pastoreo") << WindowMaker([this] {
+        return new ScheduleWindow(calculationMode(8), &m_example8,
+                                  defaultScheduleSettings(QDate(2026, 12, 16)));
+    }) << QSize(1200, 680);
+    QTest::newRow("comparación de planes") << WindowMaker([] {
+        return new ComparisonWindow(Plan(), QStringLiteral("a.tovel"), Plan(),
+                                    QStringLiteral("b.tovel"), nullptr);
+    }) << QSize(860, 560);
+}
+
+void TestPlanningWindows::placedByTheHelper()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QSize, size);
+    const std::unique_ptr<QWidget> window(make());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(window->findChild<WindowPlacement *>());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->screen()->geometry().size(), QSize(1366, 768));
+    const QRect area = window->screen()->availableGeometry();
+    const QSize wanted = size.boundedTo(area.size());
+    QTRY_COMPARE(window->frameGeometry().size(), wanted);
+    QTRY_VERIFY2((window->frameGeometry().center() - area.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 in %3 x %4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(area.width())
+                                .arg(area.height())));
+}
+
+QTEST_MAIN(TestPlanningWindows)
+#include "test_planningwindows.moc"
