@@ -38,28 +38,13 @@ public:
     void text(double atRow, double column, const QString &text, const char *font, int size,
               bool bold = false)
     {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Text;
-        op.row = atRow;
-        op.column = column;
-        op.text = text;
-        op.font = QString::fromLatin1(font);
-        op.pointSize = size;
-        op.bold = bold;
-        m_pages.back().ops.push_back(std::move(op));
+        m_pages.back().ops.push_back(textOp(atRow, column, text, QString::fromLatin1(font), size, bold));
     }
 
     void shape(DrawOp::Kind kind, double row1, double column1, double row2, double column2,
                double width)
     {
-        DrawOp op;
-        op.kind = kind;
-        op.row = row1;
-        op.column = column1;
-        op.row2 = row2;
-        op.column2 = column2;
-        op.lineWidth = width;
-        m_pages.back().ops.push_back(std::move(op));
+        m_pages.back().ops.push_back(shapeOp(kind, row1, column1, row2, column2, width));
     }
 
     void line(double row1, double column1, double row2, double column2, double width)

@@ -27,31 +27,22 @@ public:
     void text(double atRow, double column, const QString &text, const char *font, int size,
               bool bold, bool underline = false)
     {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Text;
-        op.row = atRow;
-        op.column = column;
-        op.text = text;
-        op.font = QString::fromLatin1(font);
-        op.pointSize = size;
-        op.bold = bold;
-        op.underline = underline;
-        page().push_back(std::move(op));
+        page().push_back(textOp(atRow, column, text, QString::fromLatin1(font), size, bold, underline));
     }
 
     void line(double row1, double column1, double row2, double column2, double width)
     {
-        page().push_back(shape(DrawOp::Kind::Line, row1, column1, row2, column2, width));
+        page().push_back(shapeOp(DrawOp::Kind::Line, row1, column1, row2, column2, width));
     }
 
     void rectangle(double top, double left, double bottom, double right, double width)
     {
-        page().push_back(shape(DrawOp::Kind::Rectangle, top, left, bottom, right, width));
+        page().push_back(shapeOp(DrawOp::Kind::Rectangle, top, left, bottom, right, width));
     }
 
     void picture(const QString &name, double atRow, double column, double height, double width)
     {
-        DrawOp op = shape(DrawOp::Kind::Picture, atRow, column, atRow + height, column + width, 0);
+        DrawOp op = shapeOp(DrawOp::Kind::Picture, atRow, column, atRow + height, column + width, 0);
         op.text = name;
         page().push_back(std::move(op));
     }
@@ -79,19 +70,6 @@ public:
     }
 
 private:
-    static DrawOp shape(DrawOp::Kind kind, double row1, double column1, double row2, double column2,
-                        double width)
-    {
-        DrawOp op;
-        op.kind = kind;
-        op.row = row1;
-        op.column = column1;
-        op.row2 = row2;
-        op.column2 = column2;
-        op.lineWidth = width;
-        return op;
-    }
-
     std::vector<DrawOp> &page() { return m_pages.back().ops; }
 
     void newPage()

@@ -34,6 +34,14 @@ struct DrawOp
     bool operator==(const DrawOp &o) const;
 };
 
+// A text placed with its top-left corner at (row, column).
+DrawOp textOp(double row, double column, const QString &text, const QString &font, int pointSize,
+              bool bold = false, bool underline = false);
+// A line from (row, column) to (row2, column2), or a rectangle's outline or
+// fill between those corners.
+DrawOp shapeOp(DrawOp::Kind kind, double row, double column, double row2, double column2,
+               double lineWidth = 0);
+
 // A page is what is drawn on it, in drawing order.
 struct ReportPage
 {

@@ -24,26 +24,11 @@ public:
     void text(double row, double column, const QString &text, int size, bool bold = false,
               const char *font = CHART_FONT)
     {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Text;
-        op.row = row;
-        op.column = column;
-        op.text = text;
-        op.font = QString::fromLatin1(font);
-        op.pointSize = size;
-        op.bold = bold;
-        m_page.page.ops.push_back(op);
+        m_page.page.ops.push_back(textOp(row, column, text, QString::fromLatin1(font), size, bold));
     }
     void line(double row, double column, double row2, double column2, double width)
     {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Line;
-        op.row = row;
-        op.column = column;
-        op.row2 = row2;
-        op.column2 = column2;
-        op.lineWidth = width;
-        m_page.page.ops.push_back(op);
+        m_page.page.ops.push_back(shapeOp(DrawOp::Kind::Line, row, column, row2, column2, width));
     }
     void box(double row, double column, double row2, double column2, Rgb fill, bool hatched = false)
     {
@@ -51,14 +36,8 @@ public:
     }
     void outline(double row, double column, double row2, double column2, double width)
     {
-        DrawOp op;
-        op.kind = DrawOp::Kind::Rectangle;
-        op.row = row;
-        op.column = column;
-        op.row2 = row2;
-        op.column2 = column2;
-        op.lineWidth = width;
-        m_page.page.ops.push_back(op);
+        m_page.page.ops.push_back(
+            shapeOp(DrawOp::Kind::Rectangle, row, column, row2, column2, width));
     }
 
 private:
@@ -215,12 +194,8 @@ ReportPage SchedulePrintLayout::sheet(int number) const
     ReportPage out;
     out.ops.reserve(chart.boxes.size() + chart.page.ops.size());
     for (const ChartBox &box : chart.boxes) {
-        DrawOp op;
-        op.kind = box.hatched ? DrawOp::Kind::Hatch : DrawOp::Kind::Fill;
-        op.row = box.row;
-        op.column = box.column;
-        op.row2 = box.row2;
-        op.column2 = box.column2;
+        DrawOp op = shapeOp(box.hatched ? DrawOp::Kind::Hatch : DrawOp::Kind::Fill, box.row,
+                            box.column, box.row2, box.column2);
         op.colour = box.fill;
         out.ops.push_back(op);
     }

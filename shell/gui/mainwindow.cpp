@@ -6,6 +6,7 @@
 #include "app/gui/statusbar.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
+#include "plan/gui/plansession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,7 +98,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing asks nothing and ends the program, unless an opened plan has
     // unsaved changes and the user cancels.
-    if (m_closeGuard && !m_closeGuard()) {
+    if (m_planSession && !m_planSession->mayClose()) {
         event->ignore();
         return;
     }

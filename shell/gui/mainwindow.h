@@ -2,13 +2,14 @@
 
 #include <QMainWindow>
 
-#include <functional>
 
 class QLabel;
 class QTabWidget;
 class QTimer;
 
 namespace tovel {
+
+class PlanSession;
 
 // The main window, Ventana_1: a fixed-size window with the tab control of the
 // about page and the four calculator pages, and a status bar with the
@@ -22,7 +23,9 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     void updateClock();
     // Asked before the window closes; false keeps it open (plan: unsaved changes).
-    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    // The plan session asks on closing whether unsaved plan changes are kept.
+    void setPlanSession(PlanSession *session) { m_planSession = session; }
+    PlanSession *planSession() const { return m_planSession; }
 
 signals:
     // Emitted once, when the window is first shown.
@@ -39,7 +42,7 @@ private:
     QLabel *m_clock = nullptr;
     QTimer *m_clockTimer = nullptr;
     bool m_initialised = false;
-    std::function<bool()> m_closeGuard;
+    PlanSession *m_planSession = nullptr;
 };
 
 } // namespace tovel

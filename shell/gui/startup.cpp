@@ -81,8 +81,7 @@ MainWindow *buildMainWindow()
                          [](int number) { ABRIR_PDF2(true, number); });
     }
     // Plans: the sixth page, the shortcuts and the question on closing.
-    PlanSession *session = installPlanning(window, tabs);
-    window->setCloseGuard([session] { return session->mayClose(); });
+    window->setPlanSession(installPlanning(window, tabs));
     tabs->setCurrentIndex(0);
 
     setViewerFocusReturn(tabs);
@@ -137,7 +136,7 @@ int MAIN(int argc, char **argv)
     window->activateWindow();
     // "tovel FILE.tovel" opens the plan; the argument still selects the preview.
     if (argc > 1)
-        openPlanArgument(window->findChild<PlanSession *>(), QFile::decodeName(argv[1]));
+        openPlanArgument(window->planSession(), QFile::decodeName(argv[1]));
     const int code = app.exec();
     delete window;
     return code;
