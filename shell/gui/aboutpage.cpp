@@ -5,6 +5,7 @@
 #include "app/gui/linklabel.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tabpage.h"
+#include "docwriter/core/articlesdocument.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QLabel>
@@ -63,11 +64,10 @@ TabPage *buildAboutPage(QTabWidget *tabs)
 
     createAutoLabel(canvas, QStringLiteral("Label_7"), QString(), times14, at(280));
     createAutoLabel(canvas, QStringLiteral("Label_8"),
-                    QStringLiteral("La Guía del usuario de TOVEL acompaña al programa."), times14,
-                    at(300));
-    createAutoLabel(canvas, QStringLiteral("Label_9"),
-                    QStringLiteral("Guía del usuario de TOVEL, versión 2.0. Parte I: uso del "
-                                   "programa. Parte II: los cálculos. Parte III: referencia."),
+                    QStringLiteral("Los artículos «%1» acompañan al programa.")
+                        .arg(QString::fromUtf8(ARTICLES_TITLE)),
+                    times14, at(300));
+    createAutoLabel(canvas, QStringLiteral("Label_9"), articlesReference(),
                     toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
 
     QPushButton *pdfButton =
