@@ -666,8 +666,8 @@ QString pageFifteen()
     QString html = heading(3, QStringLiteral("Caso: las mismas parcelas medidas una por una"));
     html += articleParagraph(
         QStringLiteral(
-            "Al año siguiente el productor midió cada parcela por separado y subió la oferta a "
-            "%1 %, con el mismo descanso de %2 días. En el modo DIFERENTE la disponibilidad "
+            "Al año siguiente el productor midió cada parcela por separado y, con las mismas "
+            "vacas de %7 kg, subió la oferta a %1 %, con el mismo descanso de %2 días. En el modo DIFERENTE la disponibilidad "
             "media da %3 kg MS/ha y el crecimiento medio %4 kg MS/ha/día, ponderados por "
             "superficie. Con más oferta por vaca y algo menos de pasto, el lote por parcela "
             "baja a %5 vacas y la carga global a %6 vacas/ha.")
@@ -676,7 +676,8 @@ QString pageFifteen()
                  fig(different.resultValue(QStringLiteral("MSI_PROM"))),
                  fig(different.resultValue(QStringLiteral("CRECIM_PROM"))),
                  fig(different.resultValue(QStringLiteral("NRO_ANIM"))),
-                 fig(different.resultValue(QStringLiteral("CARGA_GLOBAL")))));
+                 fig(different.resultValue(QStringLiteral("CARGA_GLOBAL"))),
+                 num(different.inputValue(QStringLiteral("PV")))));
     html += paddockTable(QStringLiteral("Cuadro 8: Parcelas del caso de disponibilidad "
                                         "diferente"),
                          different, false);
