@@ -51,7 +51,7 @@ QStringList articlesDocumentPages()
 
 const QList<ArticleReference> &articlesBibliography()
 {
-    // Alphabetical by first author, as the list is printed.
+    // Alphabetical by first author, as the list is printed ('t Mannetje under M).
     static const QList<ArticleReference> works = {
         {QStringLiteral("Allen, V. G.; Batello, C.; Berretta, E. J.; Hodgson, J.; Kothmann, M.; "
                         "Li, X.; McIvor, J.; Milne, J.; Morris, C.; Peeters, A.; Sanderson, M. "
@@ -78,6 +78,9 @@ const QList<ArticleReference> &articlesBibliography()
         {QStringLiteral("Holmes, C. W.; Brookes, I. M.; Garrick, D. J.; MacKenzie, D. D. S.; "
                         "Parkinson, T. J.; Wilson, G. F. (2002). Milk Production from Pasture: "
                         "Principles and Practices. Palmerston North: Massey University.")},
+        {QStringLiteral("'t Mannetje, L.; Jones, R. M. (eds.) (2000). Field and Laboratory "
+                        "Methods for Grassland and Animal Production Research. Wallingford: CABI "
+                        "Publishing.")},
         {QStringLiteral("Maraschin, G. E. et al. (1997). Native pasture, forage on offer and "
                         "animal response. Proceedings of the XVIII International Grassland "
                         "Congress, Canadá.")},
@@ -92,9 +95,6 @@ const QList<ArticleReference> &articlesBibliography()
         {QStringLiteral("Sollenberger, L. E.; Moore, J. E.; Allen, V. G.; Pedreira, C. G. S. "
                         "(2005). Reporting forage allowance in grazing experiments. Crop Science, "
                         "45(3), 896–900.")},
-        {QStringLiteral("'t Mannetje, L.; Jones, R. M. (eds.) (2000). Field and Laboratory "
-                        "Methods for Grassland and Animal Production Research. Wallingford: CABI "
-                        "Publishing.")},
         {QStringLiteral("Voisin, A. (1959). Grass Productivity. Londres: Crosby Lockwood. "
                         "Versión castellana: Productividad de la hierba. Madrid: Tecnos, 1962.")},
     };
@@ -124,6 +124,7 @@ QString articleText(const QString &text)
     html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
     // "et al." and "(Autor, año)" stay whole.
     html.replace(QStringLiteral("et al."), QStringLiteral("et&nbsp;al."));
+    html.replace(QStringLiteral("'t Mannetje"), QStringLiteral("'t&nbsp;Mannetje"));
     return html;
 }
 

@@ -252,12 +252,12 @@ QString quadratTable()
     for (int i = 0; i < grams.size(); ++i) {
         const double kg = grams[i] * 40;
         sum += kg;
-        rows << QStringList{QString::number(i + 1), plainNumber(grams[i], 1), plainNumber(kg)};
+        rows << QStringList{QString::number(i + 1), QString::number(grams[i], 'f', 1), plainNumber(kg)};
     }
     rows << QStringList{QStringLiteral("Media"), QString(), plainNumber(sum / grams.size(), 1)};
-    return padded(QStringLiteral("Cuadro 4: Planilla de un muestreo con diez cuadros de "
+    return padded(QStringLiteral("Cuadro 4: Planilla de un muestreo con diez marcos de "
                                  "0.25 m² (pesos secos supuestos, a modo de ejemplo)"),
-                  {QStringLiteral("Cuadro"), QStringLiteral("Materia seca (g)"),
+                  {QStringLiteral("Marco"), QStringLiteral("Materia seca (g)"),
                    QStringLiteral("Disponibilidad (kg MS/ha)")},
                   rows, {0, 1, 2});
 }
@@ -275,22 +275,22 @@ QString pageFour()
         "a kilos, dan los kg MS/ha. Es decir, con un marco de 0.25 m² basta multiplicar los "
         "gramos por 40; con uno de 0.1 m², por 100."));
     html += articleParagraph(QStringLiteral(
-        "Un solo marco no dice nada del potrero. Hay que cortar suficientes cuadros, "
+        "Un solo marco no dice nada del potrero. Hay que cortar suficientes marcos, "
         "repartidos por todo el potrero, para que la media represente sus manchones altos y "
         "bajos ('t Mannetje y Jones, 2000). Una manera práctica es recorrer el potrero en "
         "zigzag y arrojar el marco a intervalos fijos de pasos, sin elegir dónde cae, y "
-        "seguir cortando mientras la media todavía cambia al agregar cuadros."));
+        "seguir cortando mientras la media todavía cambia al agregar marcos."));
     html += quadratTable();
     html += articleParagraph(QStringLiteral(
         "Con los pesos del cuadro 4, la disponibilidad del potrero es la media de los diez "
-        "cuadros. La amplitud entre el menor y el mayor es la razón para no confiar en pocos "
-        "cortes: cada cuadro aislado podría haber dado una cifra muy distinta."));
+        "marcos. La amplitud entre el menor y el mayor es la razón para no confiar en pocos "
+        "cortes: cada marco aislado podría haber dado una cifra muy distinta."));
     html += heading(3, QStringLiteral("Lo que hay que anotar"));
     html += articleList({
         QStringLiteral("La altura de corte, siempre la misma en un campo: una disponibilidad "
                        "sin altura de corte no se puede comparar con otra (Sollenberger et "
                        "al., 2005)."),
-        QStringLiteral("El tamaño del marco y el número de cuadros cortados en cada potrero."),
+        QStringLiteral("El tamaño del marco y el número de marcos cortados en cada potrero."),
         QStringLiteral("La temperatura y el tiempo de secado, y que el peso ya no bajaba entre "
                        "dos pesadas."),
         QStringLiteral("La fecha, el potrero y si se midió antes o después de un pastoreo: "
@@ -319,25 +319,25 @@ QString pageFive()
         "sirve sin comprobarla con cortes propios."));
     html += heading(3, QStringLiteral("El rendimiento comparativo"));
     html += articleParagraph(QStringLiteral(
-        "En el método del rendimiento comparativo (Haydock y Shaw, 1975) se eligen cuadros "
+        "En el método del rendimiento comparativo (Haydock y Shaw, 1975) se eligen marcos "
         "de referencia que forman una escala visual, del menos al más cargado de forraje; el "
-        "observador recorre el potrero y puntúa muchos cuadros comparándolos con la escala, "
-        "y al final se cortan los cuadros de referencia para convertir los puntajes en "
+        "observador recorre el potrero y puntúa muchos marcos comparándolos con la escala, "
+        "y al final se cortan los marcos de referencia para convertir los puntajes en "
         "kg MS/ha. Es rápido y barato, pero cada observador debe calibrar su ojo con cortes, "
         "y volver a hacerlo cuando cambia la pastura."));
     html += padded(
         QStringLiteral("Cuadro 5: Tres maneras de medir la disponibilidad"),
         {QStringLiteral("Método"), QStringLiteral("Qué se mide"), QStringLiteral("Calibración"),
          QStringLiteral("A tener en cuenta")},
-        {{QStringLiteral("Cortes"), QStringLiteral("Materia seca de cuadros de 0.1 a 0.25 m²"),
+        {{QStringLiteral("Cortes"), QStringLiteral("Materia seca de marcos de 0.1 a 0.25 m²"),
           QStringLiteral("No necesita: es la medida de referencia"),
-          QStringLiteral("Lento; hacen falta muchos cuadros y una estufa")},
+          QStringLiteral("Lento; hacen falta muchos marcos y una estufa")},
          {QStringLiteral("Plato medidor"), QStringLiteral("Altura comprimida de la pastura"),
           QStringLiteral("Recta contra cortes de la misma pastura"),
           QStringLiteral("Muchas lecturas en poco tiempo; sin calibración no vale")},
          {QStringLiteral("Rendimiento comparativo"),
-          QStringLiteral("Puntaje visual contra cuadros de referencia"),
-          QStringLiteral("Corte de los cuadros de referencia"),
+          QStringLiteral("Puntaje visual contra marcos de referencia"),
+          QStringLiteral("Corte de los marcos de referencia"),
           QStringLiteral("Barato; depende del ojo de cada observador")}});
     html += heading(2, QStringLiteral("8. Medir el crecimiento"));
     html += articleParagraph(QStringLiteral(

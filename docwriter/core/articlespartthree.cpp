@@ -74,8 +74,9 @@ QString pageSeventeen()
                        "lo largo de la rotación, y la que más pesa en el resultado del "
                        "pastoreo (Briske et al., 2008). Si el rodeo del campo es mayor que los "
                        "animales que da el plan, falta forraje; si es menor, sobra."),
-        QStringLiteral("¿La permanencia es corta? Más de tres días en un potrero deja que el "
-                       "rebrote se coma en la misma ocupación (Voisin, 1959)."),
+        QStringLiteral("¿La permanencia es corta? Tiene que serlo lo bastante para que el "
+                       "rebrote no se coma en la misma ocupación, y para las vacas no pasar de "
+                       "tres días (Voisin, 1959)."),
         QStringLiteral("¿El descanso es el de la pastura en esta estación? En raigrás, el que "
                        "lleva a 2 o 3 hojas por macollo (Fulkerson y Donaghy, 2001)."),
         QStringLiteral("¿La oferta es la que corresponde a la clase de animal y al objetivo? "
@@ -124,7 +125,7 @@ QString pageEighteen()
         QStringLiteral("Usar el plato medidor con la ecuación de otro campo. La lectura del "
                        "plato es una altura; sólo la calibración con cortes propios la "
                        "convierte en kg MS/ha (Earle y McGowan, 1979)."),
-        QStringLiteral("Cortar pocos cuadros, o elegir dónde cortar. La media tiene que "
+        QStringLiteral("Cortar pocos marcos, o elegir dónde cortar. La media tiene que "
                        "representar todo el potrero ('t Mannetje y Jones, 2000)."),
         QStringLiteral("Planificar todo el año con un solo crecimiento. El de invierno y el de "
                        "primavera son muy distintos (Holmes et al., 2002)."),

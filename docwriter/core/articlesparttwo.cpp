@@ -277,8 +277,8 @@ QString pageNine()
         {{QStringLiteral("Consumo por hora"), QStringLiteral("kg MS/animal/hora"),
           QStringLiteral("Se mide: forraje antes menos forraje después de un día de pastoreo, "
                          "por la superficie pastoreada, dividido por los animales y por las "
-                         "horas. Por hora por las horas del día no puede superar el consumo "
-                         "diario total, de 2 a 3 % del peso vivo (NRC, 2000).")},
+                         "horas. Por las horas de pastoreo, no puede superar el consumo diario "
+                         "total, de 2 a 3 % del peso vivo (NRC, 2000).")},
          {QStringLiteral("Horas de pastoreo"), QStringLiteral("horas/día"),
           QStringLiteral("Las horas de acceso al potrero que permite el manejo del día.")},
          areaRow, availabilityRow, growthRow,
@@ -302,8 +302,8 @@ QString pageNine()
         "Con consumo, utilización o duración en 0, la carga del modo CARGA queda en 0 después "
         "de la advertencia de datos en cero: en este sistema un 0 casi nunca es un dato "
         "legítimo y hay que completarlo. El consumo por hora es el dato más "
-        "delicado del sistema, porque no figura en las tablas de requerimientos: conviene "
-        "medirlo en el propio campo, con el lote y el verdeo que se van a usar."));
+        "delicado del sistema, porque depende del lote y del verdeo: conviene medirlo en el "
+        "propio campo, con los animales y la pastura que se van a usar."));
     return html;
 }
 
@@ -645,7 +645,9 @@ QString resultsTable(const QString &caption, const WorkedExample &a, const Worke
     for (std::size_t i = 0; i < a.result.results.size(); ++i) {
         const ResultLine &line = a.result.results[i];
         const QString name = line.variable.isEmpty()
-                                 ? QStringLiteral("Permanencia parcela %1").arg(i - 5)
+                                 ? QStringLiteral("Permanencia en la parcela %1 (%2)")
+                                       .arg(i - 5)
+                                       .arg(QChar(QLatin1Char('A' + static_cast<char>(i - 6))))
                                  : line.description;
         rows << QStringList{name, line.shown.trimmed(),
                             i < b.result.results.size() ? b.result.results[i].shown.trimmed()
