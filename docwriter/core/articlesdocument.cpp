@@ -37,6 +37,13 @@ QString articlesReference()
              QString::fromUtf8(ARTICLES_PART_THREE_TITLE));
 }
 
+QString articlesShortReference()
+{
+    const QString period = QString::fromUtf8(credits::period);
+    return QStringLiteral("%1 (%2). %3, Partes I a III. TOVEL 2.0.")
+        .arg(articlesAuthors(), period.right(4), QString::fromUtf8(ARTICLES_TITLE));
+}
+
 QStringList articlesDocumentPages()
 {
     const QStringList one = articlesPartOne();

@@ -15,9 +15,12 @@ inline constexpr const char *ARTICLES_PART_THREE_TITLE = "Planificar la temporad
 // "Equipo técnico del proyecto TOVEL".
 QString articlesAuthors();
 
-// The articles cited as a whole, one line: authors, year, title, the three
-// parts, and the program they accompany.
+// The articles cited as a whole: authors, year, title, the three parts with
+// their titles, and the program they accompany.
 QString articlesReference();
+// The same on one short line, the parts by number only: the about page has
+// one line of about 720 pixels for it, too narrow for the parts' titles.
+QString articlesShortReference();
 
 // The pages of the three articles, as HTML: the bases of controlled grazing
 // (from page 1), the four grazing systems with a worked farm case each (from

@@ -67,8 +67,11 @@ TabPage *buildAboutPage(QTabWidget *tabs)
                     QStringLiteral("Los artículos «%1» acompañan al programa.")
                         .arg(QString::fromUtf8(ARTICLES_TITLE)),
                     times14, at(300));
-    createAutoLabel(canvas, QStringLiteral("Label_9"), articlesReference(),
-                    toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
+    // The whole reference, with the parts' titles, is longer than the line.
+    QLabel *reference =
+        createAutoLabel(canvas, QStringLiteral("Label_9"), articlesShortReference(),
+                        toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
+    reference->setToolTip(articlesReference());
 
     QPushButton *pdfButton =
         pictureButton(canvas, QStringLiteral("Boton_PDF"), QStringLiteral("Ver Artículos"),

@@ -13,6 +13,8 @@
 #include "docwriter/pdf/documentfiles.h"
 #include "viewer/core/viewertexts.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -133,6 +135,7 @@ private slots:
     void noProgramManualInTheArticles_data();
     void noProgramManualInTheArticles();
     void errataAgreesWithTheArticles();
+    void referenceFitsTheAboutPage();
 
 private:
     QString pageText(int page) { return m_document.getAllText(page - 1).text().simplified(); }
@@ -313,6 +316,26 @@ void ArticlesTextTest::errataAgreesWithTheArticles()
              qPrintable(box));
     QVERIFY(!box.contains(QStringLiteral("Guía")));
     QVERIFY(!QString::fromUtf8(ARTICLES_WINDOW_TITLE).contains(QStringLiteral("Guía")));
+}
+
+void ArticlesTextTest::referenceFitsTheAboutPage()
+{
+    // The about page draws the reference on one line in 10-point bold Times,
+    // from column 45 of a tab page 775 pixels wide.
+    QFont font(QStringLiteral("Times New Roman"), 10);
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(articlesShortReference());
+    QVERIFY2(width < 775 - 10 - 45 - 20, qPrintable(QString::number(width)));
+    // It names the articles, their authors and year, and the whole reference
+    // adds the parts' titles.
+    const QString shortReference = articlesShortReference();
+    QVERIFY(shortReference.startsWith(articlesAuthors() + QStringLiteral(" (20")));
+    QVERIFY(shortReference.contains(QString::fromUtf8(ARTICLES_TITLE)));
+    QVERIFY(shortReference.contains(QStringLiteral("TOVEL 2.0")));
+    for (const char *title :
+         {ARTICLES_PART_ONE_TITLE, ARTICLES_PART_TWO_TITLE, ARTICLES_PART_THREE_TITLE})
+        QVERIFY(articlesReference().contains(QString::fromUtf8(title)));
+    QVERIFY(!articlesAuthors().startsWith(QStringLiteral("Autores")));
 }
 
 QTEST_MAIN(ArticlesTextTest)
