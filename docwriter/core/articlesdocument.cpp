@@ -52,7 +52,8 @@ QStringList articlesDocumentPages()
     // The viewer's buttons open the parts at fixed pages.
     if (one.size() != PAGE_PART_TWO - PAGE_PART_ONE || two.size() != PAGE_PART_THREE - PAGE_PART_TWO
         || three.isEmpty())
-        throw RunTimeError(QStringLiteral("Las partes de los artículos no empiezan en sus páginas."));
+        throw RunTimeError(
+            QStringLiteral("Las partes de los artículos no empiezan en sus páginas."));
     return one + two + three;
 }
 

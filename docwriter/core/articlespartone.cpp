@@ -33,8 +33,8 @@ double meanStay(double rest, int paddocks)
 
 QString pageOne()
 {
-    QString html = partOpening(QStringLiteral("Parte I"),
-                               QString::fromUtf8(ARTICLES_PART_ONE_TITLE));
+    QString html =
+        partOpening(QStringLiteral("Parte I"), QString::fromUtf8(ARTICLES_PART_ONE_TITLE));
     html += articleParagraph(QStringLiteral(
         "Este es el primero de tres artículos sobre la planificación del pastoreo controlado, "
         "escritos para asesores y productores que manejan rodeos de carne o de leche sobre "
@@ -217,15 +217,15 @@ QString pageThree()
                        "debe permanecer más de tres días en un mismo potrero, y los "
                        "rendimientos son más altos si no permanece más de un día."),
     });
-    html += articleParagraph(QStringLiteral(
-        "Con potreros iguales, el descanso y la permanencia fijan el número de potreros: "
-        "mientras el rodeo pasa por los demás, cada potrero descansa, así que la permanencia "
-        "media es el descanso dividido por el número de potreros menos uno. El cuadro 3 da la "
-        "permanencia que calcula TOVEL para algunos descansos y números de potreros: con 60 "
-        "días de descanso, seis potreros dan %1 días de ocupación, y hacen falta 21 potreros "
-        "para bajar a %2 días, el máximo de Voisin.")
-                                  .arg(articleFigure(meanStay(60, 6)),
-                                       articleFigure(meanStay(60, 21))));
+    html += articleParagraph(
+        QStringLiteral(
+            "Con potreros iguales, el descanso y la permanencia fijan el número de potreros: "
+            "mientras el rodeo pasa por los demás, cada potrero descansa, así que la permanencia "
+            "media es el descanso dividido por el número de potreros menos uno. El cuadro 3 da la "
+            "permanencia que calcula TOVEL para algunos descansos y números de potreros: con 60 "
+            "días de descanso, seis potreros dan %1 días de ocupación, y hacen falta 21 potreros "
+            "para bajar a %2 días, el máximo de Voisin.")
+            .arg(articleFigure(meanStay(60, 6)), articleFigure(meanStay(60, 21))));
     QList<QStringList> rows;
     const QList<double> rests = {20, 30, 45, 60, 90};
     for (int paddocks : {4, 6, 11, 16, 21, 31}) {
@@ -252,7 +252,8 @@ QString quadratTable()
     for (int i = 0; i < grams.size(); ++i) {
         const double kg = grams[i] * 40;
         sum += kg;
-        rows << QStringList{QString::number(i + 1), QString::number(grams[i], 'f', 1), plainNumber(kg)};
+        rows << QStringList{QString::number(i + 1), QString::number(grams[i], 'f', 1),
+                            plainNumber(kg)};
     }
     rows << QStringList{QStringLiteral("Media"), QString(), plainNumber(sum / grams.size(), 1)};
     return padded(QStringLiteral("Cuadro 4: Planilla de un muestreo con diez marcos de "
@@ -403,8 +404,7 @@ QString pageSix()
           QStringLiteral("No más de tres días por potrero, mejor uno"),
           QStringLiteral("Voisin (1959)")},
          {QStringLiteral("Superficie (ha)"),
-          QStringLiteral("Plano del campo o medición de los alambrados"),
-          QStringLiteral("—")}});
+          QStringLiteral("Plano del campo o medición de los alambrados"), QStringLiteral("—")}});
     html += articleParagraph(QStringLiteral(
         "Ninguna de estas cifras es fija. La disponibilidad y el crecimiento cambian de un "
         "mes a otro, el peso de los animales también, y el descanso sigue a la pastura. Un "

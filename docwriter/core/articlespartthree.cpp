@@ -41,9 +41,9 @@ QString seasonTable()
         sizeEqualTable(paddocks, int(paddocks.size()), inputs[3], plan.growth);
         GrazingModel model;
         computeMode(mode, model, inputs, paddocks);
-        rows << QStringList{QString::fromUtf8(plan.season), plainNumber(plan.growth),
-                            plainNumber(plan.rest), articleFigure(model.PERMANENCIA),
-                            articleFigure(model.LR), articleFigure(model.NRO_ANIM),
+        rows << QStringList{QString::fromUtf8(plan.season),   plainNumber(plan.growth),
+                            plainNumber(plan.rest),           articleFigure(model.PERMANENCIA),
+                            articleFigure(model.LR),          articleFigure(model.NRO_ANIM),
                             articleFigure(model.CARGA_GLOBAL)};
     }
     return table(QStringLiteral("Cuadro 1: El caso de las seis parcelas iguales con otros "
@@ -58,8 +58,8 @@ QString seasonTable()
 
 QString pageSeventeen()
 {
-    QString html = partOpening(QStringLiteral("Parte III"),
-                               QString::fromUtf8(ARTICLES_PART_THREE_TITLE));
+    QString html =
+        partOpening(QStringLiteral("Parte III"), QString::fromUtf8(ARTICLES_PART_THREE_TITLE));
     html += articleParagraph(QStringLiteral(
         "Las Partes I y II mostraron cómo se miden los datos y qué calcula cada sistema. Esta "
         "última parte trata del plan de una temporada: cómo leer los resultados en conjunto, "
@@ -166,8 +166,8 @@ QString pageNineteen()
     QString html = heading(2, QStringLiteral("BIBLIOGRAFÍA"));
     for (const ArticleReference &work : articlesBibliography())
         html += QStringLiteral("<p class=\"reference\" style=\"margin-left: 24px; "
-                                 "text-indent: -24px; margin-bottom: 5px\">") + escaped(work.entry)
-                + QStringLiteral("</p>");
+                               "text-indent: -24px; margin-bottom: 5px\">")
+                + escaped(work.entry) + QStringLiteral("</p>");
     return html;
 }
 

@@ -153,8 +153,8 @@ const QStringList restRow = {
 
 QString pageSeven()
 {
-    QString html = partOpening(QStringLiteral("Parte II"),
-                               QString::fromUtf8(ARTICLES_PART_TWO_TITLE));
+    QString html =
+        partOpening(QStringLiteral("Parte II"), QString::fromUtf8(ARTICLES_PART_TWO_TITLE));
     html += articleParagraph(QStringLiteral(
         "TOVEL calcula cuatro sistemas de pastoreo, cada uno en dos modos. Todos hacen la "
         "misma cuenta: el forraje de una ocupación (la disponibilidad más el crecimiento de "
@@ -173,7 +173,11 @@ QString pageSeven()
         "la oferta elegida."));
     html += inputsTable(
         QStringLiteral("Cuadro 1: Datos del nivel de oferta forrajera"),
-        {weightRow, offerRow, areaRow, availabilityRow, growthRow,
+        {weightRow,
+         offerRow,
+         areaRow,
+         availabilityRow,
+         growthRow,
          {QStringLiteral("Tiempo de pastoreo (modo CARGA)"), QStringLiteral("días"),
           QStringLiteral("Los días que el lote va a estar en el potrero. Cuanto más largo, más "
                          "rebrote se come en la misma ocupación (Voisin, 1959).")},
@@ -281,7 +285,9 @@ QString pageNine()
                          "total, de 2 a 3 % del peso vivo (NRC, 2000).")},
          {QStringLiteral("Horas de pastoreo"), QStringLiteral("horas/día"),
           QStringLiteral("Las horas de acceso al potrero que permite el manejo del día.")},
-         areaRow, availabilityRow, growthRow,
+         areaRow,
+         availabilityRow,
+         growthRow,
          {QStringLiteral("Utilización"), QStringLiteral("%"),
           QStringLiteral("Parte del forraje que se come. Se mide con cortes antes y después "
                          "del pastoreo: (antes − después) / antes × 100.")},
@@ -311,8 +317,8 @@ QString pageTen()
 {
     const WorkedExample carga(3);
     const WorkedExample area(4);
-    const double perDay = carga.inputValue(QStringLiteral("MS_HORA"))
-                          * carga.inputValue(QStringLiteral("NRO_HORAS"));
+    const double perDay =
+        carga.inputValue(QStringLiteral("MS_HORA")) * carga.inputValue(QStringLiteral("NRO_HORAS"));
     const double dailyArea = area.resultValue(QStringLiteral("AREA_DIA"));
     QString html = heading(3, QStringLiteral("Caso: un verdeo para las vacas"));
     html += articleParagraph(
@@ -345,8 +351,7 @@ QString pageTen()
                  num(area.inputValue(QStringLiteral("DIAS_PERIODO")))));
     html += caseTable(QStringLiteral("Cuadro 4: El verdeo en los dos modos del pastoreo por "
                                      "horas"),
-                      {&carga, &area},
-                      {QStringLiteral("CARGA"), QStringLiteral("SUPERFICIE")});
+                      {&carga, &area}, {QStringLiteral("CARGA"), QStringLiteral("SUPERFICIE")});
     html += heading(3, QStringLiteral("Qué hacer con el resultado"));
     html += articleList({
         QStringLiteral("Si el lote real es mayor que los animales que da el modo CARGA, "
@@ -374,12 +379,15 @@ QString pageEleven()
         "el modo SUPERFICIE parte del lote y calcula la superficie que necesita."));
     html += inputsTable(
         QStringLiteral("Cuadro 5: Datos del pastoreo en franjas"),
-        {weightRow, offerRow,
+        {weightRow,
+         offerRow,
          {QStringLiteral("Superficie total (modo CARGA)"), QStringLiteral("ha"),
           QStringLiteral("El potrero que se va a dividir.")},
          {QStringLiteral("Número de animales (modo SUPERFICIE)"), QStringLiteral("animales"),
           QStringLiteral("El lote que va a pastorear las franjas.")},
-         availabilityRow, growthRow, restRow,
+         availabilityRow,
+         growthRow,
+         restRow,
          {QStringLiteral("Permanencia en cada franja"), QStringLiteral("días"),
           QStringLiteral("No más de tres días, y los rendimientos son mayores con uno (Voisin, "
                          "1959).")}});
@@ -451,9 +459,9 @@ QString pageTwelve()
                  fig(area.resultValue(QStringLiteral("SUP_PARCELA"))))
             .arg(fig(area.resultValue(QStringLiteral("SUP_POTRERO"))),
                  fig(area.resultValue(QStringLiteral("LR")))));
-    html += caseTable(QStringLiteral("Cuadro 6: Los dos casos de pastoreo en franjas"),
-                      {&carga, &area},
-                      {QStringLiteral("Vacas (CARGA)"), QStringLiteral("Corderos (SUPERFICIE)")});
+    html +=
+        caseTable(QStringLiteral("Cuadro 6: Los dos casos de pastoreo en franjas"), {&carga, &area},
+                  {QStringLiteral("Vacas (CARGA)"), QStringLiteral("Corderos (SUPERFICIE)")});
     html += heading(3, QStringLiteral("Qué hacer con el resultado"));
     html += articleList({
         QStringLiteral("Las franjas se marcan con la superficie calculada y se anotan en un "
@@ -655,8 +663,8 @@ QString resultsTable(const QString &caption, const WorkedExample &a, const Worke
                             articleUnit(line.unit)};
     }
     return table(caption,
-                 {QStringLiteral("Resultado"), QStringLiteral("IGUAL"),
-                  QStringLiteral("DIFERENTE"), QStringLiteral("Unidad")},
+                 {QStringLiteral("Resultado"), QStringLiteral("IGUAL"), QStringLiteral("DIFERENTE"),
+                  QStringLiteral("Unidad")},
                  rows, {1, 2}, ARTICLES_CELL_PADDING)
            + afterTable();
 }
@@ -669,7 +677,8 @@ QString pageFifteen()
     html += articleParagraph(
         QStringLiteral(
             "Al año siguiente el productor midió cada parcela por separado y, con las mismas "
-            "vacas de %7 kg, subió la oferta a %1 %, con el mismo descanso de %2 días. En el modo DIFERENTE la disponibilidad "
+            "vacas de %7 kg, subió la oferta a %1 %, con el mismo descanso de %2 días. En el modo "
+            "DIFERENTE la disponibilidad "
             "media da %3 kg MS/ha y el crecimiento medio %4 kg MS/ha/día, ponderados por "
             "superficie. Con más oferta por vaca y algo menos de pasto, el lote por parcela "
             "baja a %5 vacas y la carga global a %6 vacas/ha.")
@@ -683,8 +692,8 @@ QString pageFifteen()
     html += paddockTable(QStringLiteral("Cuadro 8: Parcelas del caso de disponibilidad "
                                         "diferente"),
                          different, false);
-    html += resultsTable(QStringLiteral("Cuadro 9: Resultados de los dos casos rotativos"),
-                         equal, different);
+    html += resultsTable(QStringLiteral("Cuadro 9: Resultados de los dos casos rotativos"), equal,
+                         different);
     html += articleParagraph(
         QStringLiteral(
             "La parcela 5, la más chica pero la de más pasto, retiene ahora al lote %1 días, "

@@ -45,10 +45,9 @@ bool writeGuideDocument(const QString &path, QString *error)
             *error = e.message();
         return false;
     }
-    return writePagedPdf(path, QString::fromUtf8(ARTICLES_TITLE), pages, error,
-                         {outlineOfPages(pages, 2),
-                          {},
-                          documentInformation(ARTICLES_SUBJECT, articlesAuthors())});
+    return writePagedPdf(
+        path, QString::fromUtf8(ARTICLES_TITLE), pages, error,
+        {outlineOfPages(pages, 2), {}, documentInformation(ARTICLES_SUBJECT, articlesAuthors())});
 }
 
 } // namespace tovel

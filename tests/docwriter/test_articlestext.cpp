@@ -84,7 +84,8 @@ void splitPages(QString *body, QStringList *entries)
 QList<double> lowestLines(const QString &path)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
         return {};
     const QString out = QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -248,9 +249,8 @@ void ArticlesTextTest::pagesAreAtLeastHalfFull()
         if (partEnds.contains(page))
             continue;
         const double full = (lowest[page - 1] - bodyTop) / (bodyBottom - bodyTop);
-        QVERIFY2(full > 0.5, qPrintable(QStringLiteral("página %1: %2 %")
-                                            .arg(page)
-                                            .arg(qRound(full * 100))));
+        QVERIFY2(full > 0.5,
+                 qPrintable(QStringLiteral("página %1: %2 %").arg(page).arg(qRound(full * 100))));
     }
 }
 
@@ -260,8 +260,8 @@ void ArticlesTextTest::fontsAreEmbedded()
     pdffonts.start(QStringLiteral("pdffonts"), {m_path});
     QVERIFY(pdffonts.waitForFinished(60000));
     QCOMPARE(pdffonts.exitCode(), 0);
-    const QStringList lines =
-        QString::fromUtf8(pdffonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(pdffonts.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // A header, a rule, then one line per font: name type encoding emb sub uni
     // object id.
     QVERIFY(lines.size() > 2);

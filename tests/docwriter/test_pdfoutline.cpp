@@ -422,8 +422,7 @@ void PdfOutlineTest::writtenDocumentsHaveOutlines()
     QPdfDocument document;
     document.load(guide);
     QCOMPARE(document.status(), QPdfDocument::Status::Ready);
-    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Author).toString(),
-             articlesAuthors());
+    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Author).toString(), articlesAuthors());
     QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Title).toString(),
              QString::fromUtf8(ARTICLES_TITLE));
     QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Keywords).toString().isEmpty());
