@@ -3,7 +3,7 @@
 #include "app/core/runtimeerror.h"
 
 #include "docwriter/core/examplesdocument.h"
-#include "docwriter/core/guidedocument.h"
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/pdf/documentoutline.h"
 #include "docwriter/pdf/pagedpdf.h"
 
@@ -12,11 +12,14 @@ namespace tovel {
 namespace {
 
 const char *EXAMPLES_SUBJECT = "Ejemplos resueltos de los ocho modos de cálculo de TOVEL";
-const char *GUIDE_SUBJECT = "Planificación del pastoreo controlado con TOVEL";
+const char *ARTICLES_SUBJECT =
+    "Tres artículos sobre la planificación del pastoreo controlado: bases y mediciones, los "
+    "cuatro sistemas de pastoreo con casos resueltos, y la planificación de la temporada";
 
-QList<QPair<QString, QString>> documentInformation(const char *subject)
+QList<QPair<QString, QString>> documentInformation(const char *subject,
+                                                   const QString &author = QStringLiteral("TOVEL"))
 {
-    return {{QStringLiteral("Author"), QStringLiteral("TOVEL")},
+    return {{QStringLiteral("Author"), author},
             {QStringLiteral("Subject"), QString::fromUtf8(subject)},
             {QStringLiteral("Keywords"),
              QStringLiteral("pastoreo controlado; carga animal; oferta forrajera; pastoreo "
@@ -36,14 +39,15 @@ bool writeGuideDocument(const QString &path, QString *error)
 {
     QStringList pages;
     try {
-        pages = guideDocumentPages();
+        pages = articlesDocumentPages();
     } catch (const RunTimeError &e) {
         if (error)
             *error = e.message();
         return false;
     }
-    return writePagedPdf(path, QString::fromUtf8(GUIDE_TITLE), pages, error,
-                         {outlineOfPages(pages, 2), {}, documentInformation(GUIDE_SUBJECT)});
+    return writePagedPdf(
+        path, QString::fromUtf8(ARTICLES_TITLE), pages, error,
+        {outlineOfPages(pages, 2), {}, documentInformation(ARTICLES_SUBJECT, articlesAuthors())});
 }
 
 } // namespace tovel

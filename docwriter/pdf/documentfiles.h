@@ -13,7 +13,7 @@ namespace tovel {
 // "TOVEL_Ejemplos.pdf": page n holds the worked example of mode n.
 bool writeExamplesDocument(const QString &path, QString *error = nullptr);
 
-// "TOVEL_Articulos.pdf": the user's guide, its three parts on pages 1, 7 and 17.
+// "TOVEL_Articulos.pdf": the three articles, their parts on pages 1, 7 and 17.
 bool writeGuideDocument(const QString &path, QString *error = nullptr);
 
 } // namespace tovel

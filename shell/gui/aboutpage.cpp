@@ -5,6 +5,7 @@
 #include "app/gui/linklabel.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tabpage.h"
+#include "docwriter/core/articlesdocument.h"
 #include "viewer/gui/documentviewers.h"
 
 #include <QLabel>
@@ -63,12 +64,14 @@ TabPage *buildAboutPage(QTabWidget *tabs)
 
     createAutoLabel(canvas, QStringLiteral("Label_7"), QString(), times14, at(280));
     createAutoLabel(canvas, QStringLiteral("Label_8"),
-                    QStringLiteral("La Guía del usuario de TOVEL acompaña al programa."), times14,
-                    at(300));
-    createAutoLabel(canvas, QStringLiteral("Label_9"),
-                    QStringLiteral("Guía del usuario de TOVEL, versión 2.0. Parte I: uso del "
-                                   "programa. Parte II: los cálculos. Parte III: referencia."),
-                    toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
+                    QStringLiteral("Los artículos «%1» acompañan al programa.")
+                        .arg(QString::fromUtf8(ARTICLES_TITLE)),
+                    times14, at(300));
+    // The whole reference, with the parts' titles, is longer than the line.
+    QLabel *reference =
+        createAutoLabel(canvas, QStringLiteral("Label_9"), articlesShortReference(),
+                        toolkitFont(10, true, QStringLiteral("Times New Roman")), at(350));
+    reference->setToolTip(articlesReference());
 
     QPushButton *pdfButton =
         pictureButton(canvas, QStringLiteral("Boton_PDF"), QStringLiteral("Ver Artículos"),

@@ -3,6 +3,7 @@
 
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/workedexample.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/pagedpdf.h"
@@ -37,9 +38,9 @@ private slots:
 
     void examplesHoldOneModePerPage_data();
     void examplesHoldOneModePerPage();
-    void guidePartsStartOnTheirPages_data();
-    void guidePartsStartOnTheirPages();
-    void guideErrataTableOnItsPage();
+    void articlesPartsStartOnTheirPages_data();
+    void articlesPartsStartOnTheirPages();
+    void articlesErrataTableOnItsPage();
     void noPageIsBlank_data();
     void noPageIsBlank();
     void textIsEscaped();
@@ -96,21 +97,21 @@ void DocumentsTest::examplesHoldOneModePerPage()
     }
 }
 
-void DocumentsTest::guidePartsStartOnTheirPages_data()
+void DocumentsTest::articlesPartsStartOnTheirPages_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("part");
     QTest::addColumn<QString>("next");
 
     QTest::newRow("Parte I") << PAGE_PART_ONE << "Parte I"
-                             << "Uso del programa";
+                             << QString::fromUtf8(ARTICLES_PART_ONE_TITLE);
     QTest::newRow("Parte II") << PAGE_PART_TWO << "Parte II"
-                              << "Los cálculos";
+                              << QString::fromUtf8(ARTICLES_PART_TWO_TITLE);
     QTest::newRow("Parte III") << PAGE_PART_THREE << "Parte III"
-                               << "Referencia";
+                               << QString::fromUtf8(ARTICLES_PART_THREE_TITLE);
 }
 
-void DocumentsTest::guidePartsStartOnTheirPages()
+void DocumentsTest::articlesPartsStartOnTheirPages()
 {
     QFETCH(int, page);
     QFETCH(QString, part);
@@ -128,7 +129,7 @@ void DocumentsTest::guidePartsStartOnTheirPages()
     }
 }
 
-void DocumentsTest::guideErrataTableOnItsPage()
+void DocumentsTest::articlesErrataTableOnItsPage()
 {
     QPdfDocument document;
     QCOMPARE(document.load(m_guide), QPdfDocument::Error::None);
@@ -146,7 +147,7 @@ void DocumentsTest::noPageIsBlank_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("examples") << "TOVEL_Ejemplos.pdf";
-    QTest::newRow("guide") << "TOVEL_Articulos.pdf";
+    QTest::newRow("articles") << "TOVEL_Articulos.pdf";
 }
 
 void DocumentsTest::noPageIsBlank()

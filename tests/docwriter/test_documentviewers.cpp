@@ -7,6 +7,7 @@
 #include "app/gui/fatalerror.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/calculationmodes.h"
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "viewer/core/viewertexts.h"
 #include "viewer/gui/documentviewers.h"
@@ -135,9 +136,15 @@ void DocumentViewersTest::articlesButtonsOpenTheirParts_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("opening");
 
-    QTest::newRow("Parte II") << "Boton_PDF2" << PAGE_PART_TWO << "Parte II Los cálculos";
-    QTest::newRow("Parte III") << "Boton_PDF3" << PAGE_PART_THREE << "Parte III Referencia";
-    QTest::newRow("Parte I") << "Boton_PDF1" << PAGE_PART_ONE << "Parte I Uso del programa";
+    const auto opening = [](const char *part, const char *title) {
+        return QString::fromUtf8(part) + QLatin1Char(' ') + QString::fromUtf8(title);
+    };
+    QTest::newRow("Parte II") << "Boton_PDF2" << PAGE_PART_TWO
+                              << opening("Parte II", ARTICLES_PART_TWO_TITLE);
+    QTest::newRow("Parte III") << "Boton_PDF3" << PAGE_PART_THREE
+                               << opening("Parte III", ARTICLES_PART_THREE_TITLE);
+    QTest::newRow("Parte I") << "Boton_PDF1" << PAGE_PART_ONE
+                             << opening("Parte I", ARTICLES_PART_ONE_TITLE);
 }
 
 void DocumentViewersTest::articlesButtonsOpenTheirParts()

@@ -1,6 +1,7 @@
 // Outlines, links and document information added to a PDF written by Qt,
 // read back by Qt's PDF reader and by qpdf's own command.
 
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/documentoutline.h"
 #include "docwriter/pdf/pdfoutline.h"
@@ -397,7 +398,7 @@ void PdfOutlineTest::writtenDocumentsHaveOutlines()
         QVERIFY(!modes[mode - 1].title.isEmpty());
     }
 
-    // The guide: its three parts on pages 1, 7 and 17, their sections under them.
+    // The articles: their three parts on pages 1, 7 and 17, their sections under them.
     const QList<Line> lines = readOutline(read(guide));
     QList<Line> parts;
     int sections = 0;
@@ -421,8 +422,10 @@ void PdfOutlineTest::writtenDocumentsHaveOutlines()
     QPdfDocument document;
     document.load(guide);
     QCOMPARE(document.status(), QPdfDocument::Status::Ready);
-    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Author).toString(),
-             QStringLiteral("TOVEL"));
+    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Author).toString(), articlesAuthors());
+    QCOMPARE(document.metaData(QPdfDocument::MetaDataField::Title).toString(),
+             QString::fromUtf8(ARTICLES_TITLE));
+    QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Keywords).toString().isEmpty());
     QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Subject).toString().isEmpty());
     QVERIFY(!document.metaData(QPdfDocument::MetaDataField::Title).toString().isEmpty());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 // The texts and page numbers of the two document viewers, kept together so
-// that the wording of the guide can be changed in one place.
+// that the wording of the articles can be changed in one place.
 namespace tovel {
 
-// The articles viewer shows the program's own user's guide.
-inline constexpr const char *ARTICLES_WINDOW_TITLE = "TOVEL - Guía del usuario de TOVEL";
+// The articles viewer shows the three articles the program accompanies.
+inline constexpr const char *ARTICLES_WINDOW_TITLE = "TOVEL - Artículos";
 inline constexpr const char *EXAMPLES_WINDOW_TITLE = "TOVEL - Ejemplos de Aplicación";
 
 // Titles of the box that reports a missing document.
@@ -14,12 +14,13 @@ inline constexpr const char *EXAMPLES_MISSING_TITLE = "TOVEL - Ejemplos de Aplic
 inline constexpr const char *MISSING_DOCUMENT_TEXT = "No se encontró el archivo: ";
 
 inline constexpr const char *ERRATA_TITLE = "TOVEL - Fe de errata";
-// The correction below is for the printed articles; the guide the program
-// writes already carries the right figure, and the box says so.
+// The correction below is for the printed edition of the articles; the
+// articles the program writes already carry the right figure, and the box
+// says so.
 inline constexpr const char *ERRATA_FIRST_PARAGRAPH =
-    "Esta fe de erratas corrige la edición impresa de los artículos. La Guía del usuario de "
-    "TOVEL la escribe el propio programa con sus fórmulas y sus ejemplos, y ya trae el dato "
-    "corregido en su Cuadro 7.";
+    "Esta fe de erratas corrige la edición impresa de los artículos. Los artículos que "
+    "acompañan al programa los escribe el propio TOVEL con sus fórmulas, y ya traen el dato "
+    "corregido en el Cuadro 7 de la Parte II.";
 inline constexpr const char *ERRATA_SECOND_PARAGRAPH =
     "En la Parte II - Cuadro 7: La superficie de la Parcela A debería decir 16 Ha";
 
