@@ -193,7 +193,7 @@ QString pageThree()
     html += heading(2, QStringLiteral("4. Descanso y permanencia"));
     html += articleParagraph(QStringLiteral(
         "El descanso es el tiempo entre dos pastoreos del mismo potrero; la permanencia (el "
-        "período de ocupación), el tiempo que los animales pasan en él. En las raigrás, el "
+        "período de ocupación), el tiempo que los animales pasan en él. En el raigrás, el "
         "momento de volver a pastorear es entre las 2 y las 3 hojas por macollo, de modo que "
         "los días de descanso siguen la velocidad de aparición de hojas, que depende de la "
         "estación y la temperatura (Fulkerson y Donaghy, 2001). Para las pasturas sembradas "
