@@ -12,9 +12,9 @@
 
 #include <QApplication>
 
-extern "C" Q_DECL_EXPORT int
-tovelRunManualCommand(int &argc, char **argv, const QStringList &arguments,
-                      const std::function<void(const QString &)> &err)
+extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
+                                                   const QStringList &arguments,
+                                                   const std::function<void(const QString &)> &err)
 {
     const QString option = QLatin1String(tovel::MANUAL_DOCUMENT_OPTION);
     QString path;

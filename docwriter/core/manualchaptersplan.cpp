@@ -96,11 +96,13 @@ ManualChapter manualPlansChapter()
         "dice. Un plan también puede abrirse al iniciar: <code>tovel ARCHIVO.tovel</code>, o con "
         "doble clic en el administrador de archivos una vez instalado el programa."));
     c.blocks << heading(2, QStringLiteral("Planes recientes"));
-    c.blocks << p(QStringLiteral(
-        "La lista «Planes recientes» guarda los %1 últimos planes abiertos o guardados, el más "
-        "reciente arriba. Doble clic (o Intro) sobre uno lo abre. Si el archivo ya no existe, el "
-        "programa lo dice y lo quita de la lista.")
-                      .arg(8));
+    c.blocks << p(
+        QStringLiteral(
+            "La lista «Planes recientes» guarda los %1 últimos planes abiertos o guardados, el más "
+            "reciente arriba. Doble clic (o Intro) sobre uno lo abre. Si el archivo ya no existe, "
+            "el "
+            "programa lo dice y lo quita de la lista.")
+            .arg(8));
     c.blocks << heading(2, QStringLiteral("Comparar dos planes"));
     c.blocks << p(QStringLiteral(
         "«Comparar con…» elige otro archivo de plan y lo muestra al lado del plan en pantalla en "

@@ -44,14 +44,15 @@ QList<UsageOption> usageOptions(const QString &usage)
 {
     QList<UsageOption> options;
     const QStringList all = usage.split(QLatin1Char('\n'));
-    const int first = all.indexOf(QRegularExpression(QStringLiteral("^MODO ")));
+    const int first = all.indexOf(QRegularExpression(QStringLiteral("MODO .*")));
     for (int i = first; i >= 0 && i < all.size(); ++i) {
         const QString &line = all[i];
         if (line.isEmpty())
             break;
         if (!line.startsWith(QLatin1Char(' '))) {
             // "--format   text (...)": the name, then the explanation.
-            static const QRegularExpression head(QStringLiteral("^(\\S+(?: [A-Z.]+)?)\\s*(.*)$"));
+            static const QRegularExpression head(
+                QStringLiteral("^(\\S+(?: [A-Z][A-Za-z.]*)?)\\s*(.*)$"));
             const QRegularExpressionMatch m = head.match(line);
             options.append({m.captured(1), m.captured(2)});
         } else if (!options.isEmpty()) {

@@ -24,10 +24,11 @@ QString modeRows(const CalculationMode &mode)
         rows << QStringList{QStringLiteral("Entrada"), row.description, row.variable, row.unit};
     for (const SheetRow &row : mode.resultRows)
         rows << QStringList{QStringLiteral("Resultado"), row.description, row.variable, row.unit};
-    return table(QStringLiteral("Modo %1 (%2): %3").arg(mode.number).arg(mode.key, mode.activeTitle),
-                 {QStringLiteral("Planilla"), QStringLiteral("Descripción"),
-                  QStringLiteral("Variable"), QStringLiteral("Unidad")},
-                 rows, {}, 3);
+    return table(
+        QStringLiteral("Modo %1 (%2): %3").arg(mode.number).arg(mode.key, mode.activeTitle),
+        {QStringLiteral("Planilla"), QStringLiteral("Descripción"), QStringLiteral("Variable"),
+         QStringLiteral("Unidad")},
+        rows, {}, 3);
 }
 
 } // namespace
@@ -252,7 +253,8 @@ ManualChapter manualExamplesChapter()
         }
         if (!data.paddocks.empty())
             values << QStringLiteral("%1 parcelas").arg(data.paddocks.size());
-        rows << QStringList{QString::number(mode.number), mode.key, values.join(QStringLiteral(", "))};
+        rows << QStringList{QString::number(mode.number), mode.key,
+                            values.join(QStringLiteral(", "))};
     }
     c.blocks << table(QStringLiteral("Los datos de los ejemplos"),
                       {QStringLiteral("Modo"), QStringLiteral("Clave"), QStringLiteral("Datos")},
@@ -288,7 +290,8 @@ ManualChapter manualPaddocksChapter()
         "<b>Ctrl+C</b> copia las celdas elegidas como texto con tabuladores, listo para pegar en "
         "una hoja de cálculo. <b>Ctrl+V</b> pega un bloque copiado de una hoja de cálculo a partir "
         "de la celda elegida: cada línea es una parcela y cada columna un campo. Si el bloque "
-        "tiene más líneas que la tabla, la tabla crece con parcelas nuevas. El menú del botón derecho ofrece Copiar y Pegar. Un bloque con un valor no "
+        "tiene más líneas que la tabla, la tabla crece con parcelas nuevas. El menú del botón "
+        "derecho ofrece Copiar y Pegar. Un bloque con un valor no "
         "válido no se pega y el programa dice cuál es y en qué línea."));
     c.blocks << heading(2, QStringLiteral("Importar y exportar una lista CSV"));
     c.blocks << p(QStringLiteral(

@@ -8,11 +8,11 @@ namespace tovel {
 
 QList<ManualChapter> manualChapters()
 {
-    return {manualStartChapter(),    manualPagesChapter(),    manualSheetsChapter(),
-            manualExamplesChapter(), manualPaddocksChapter(), manualReportsChapter(),
-            manualPlansChapter(),    manualBudgetChapter(),   manualCalendarChapter(),
+    return {manualStartChapter(),       manualPagesChapter(),    manualSheetsChapter(),
+            manualExamplesChapter(),    manualPaddocksChapter(), manualReportsChapter(),
+            manualPlansChapter(),       manualBudgetChapter(),   manualCalendarChapter(),
             manualCommandLineChapter(), manualMessagesChapter(), manualFormatsChapter(),
-            manualTroubleChapter(),  manualAboutChapter()};
+            manualTroubleChapter(),     manualAboutChapter()};
 }
 
 QStringList manualPictureNames()

@@ -173,8 +173,8 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
         for (int b = 0; b < blocks.size(); ++b) {
             const bool section = isSectionHeading(blocks[b]);
             // A section heading is never left alone at a page's foot.
-            const QString unit = section && b + 1 < blocks.size() ? blocks[b] + blocks[b + 1]
-                                                                  : blocks[b];
+            const QString unit =
+                section && b + 1 < blocks.size() ? blocks[b] + blocks[b + 1] : blocks[b];
             QString missing;
             const double height = measure.height(page + unit, &missing);
             if (height < 0) {
@@ -231,9 +231,8 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
         }
     }
     layout.navigation.info = {
-        {QStringLiteral("Author"), QString::fromUtf8(credits::authors)
-                                       .section(QLatin1Char(':'), 1)
-                                       .trimmed()},
+        {QStringLiteral("Author"),
+         QString::fromUtf8(credits::authors).section(QLatin1Char(':'), 1).trimmed()},
         {QStringLiteral("Subject"), QString::fromUtf8(MANUAL_SUBJECT)},
         {QStringLiteral("Keywords"),
          QStringLiteral("TOVEL; manual; pastoreo controlado; planillas; parcelas; informes; "

@@ -132,6 +132,8 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
         if (!painter.begin(&writer)) {
             return fail(error, QStringLiteral("No se pudo iniciar el documento PDF."));
         }
+        // Pictures of windows hold text: never JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         const double mm = resolution / 25.4;
         const QRectF body(bodyLeftMm * mm, bodyTopMm * mm, bodyWidthMm * mm, bodyHeightMm * mm);
 

@@ -53,7 +53,8 @@ QImage pictureOf(QWidget *widget)
 QImage messagePicture(QMessageBox::Icon icon, const QString &title, const QString &text,
                       QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), buttons);
+    QMessageBox box(icon, title,
+                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), buttons);
     box.setTextFormat(Qt::PlainText);
     box.show();
     const QImage body = pictureOf(&box);
@@ -169,9 +170,9 @@ QMap<QString, QImage> drawPictures()
     sections->calendarWindow()->close();
 
     const CalculationWarning zero = zeroInputWarning();
-    pictures.insert(QStringLiteral("mensaje-cero"),
-                    messagePicture(QMessageBox::Information, zero.title, zero.text,
-                                   QMessageBox::Ok));
+    pictures.insert(
+        QStringLiteral("mensaje-cero"),
+        messagePicture(QMessageBox::Information, zero.title, zero.text, QMessageBox::Ok));
     window->hide();
     return pictures;
 }
