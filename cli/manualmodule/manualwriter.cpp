@@ -7,10 +7,12 @@
 #include "app/core/printabletext.h"
 #include "cli/core/reportmodule.h"
 #include "docwriter/core/documentoptions.h"
+#include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/manualpdf.h"
 #include "shell/gui/manualpictures.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
                                                    const QStringList &arguments,
@@ -52,7 +54,14 @@ extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
     QApplication app(argc, argv);
     tovel::prepareManualApplication(app);
     QString error;
-    const tovel::DocumentPictures pictures = tovel::manualPictures(&error);
+    // The examples viewer is shown with the program's own examples.
+    QTemporaryDir scratch;
+    const QString examples = scratch.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"));
+    if (!scratch.isValid() || !tovel::writeExamplesDocument(examples, &error)) {
+        err(QStringLiteral("tovel-calc: %1\n").arg(tovel::escapeControlCharacters(error)));
+        return 1;
+    }
+    const tovel::DocumentPictures pictures = tovel::manualPictures(examples, &error);
     if (pictures.isEmpty() || !tovel::writeManualDocument(path, pictures, &error)) {
         err(QStringLiteral("tovel-calc: %1\n").arg(tovel::escapeControlCharacters(error)));
         return 1;

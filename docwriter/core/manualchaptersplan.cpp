@@ -158,8 +158,8 @@ ManualChapter manualBudgetChapter()
     c.blocks << p(QStringLiteral(
         "Los meses tienen sus días reales (con los años bisiestos). Una división por 0 da 0, "
         "como en todo el programa. El gráfico muestra mes a mes el crecimiento y la necesidad; "
-        "los meses con déficit se marcan y su total aparece bajo la tabla. «Imprimir» imprime la "
-        "tabla y el gráfico; «Exportar CSV» escribe la tabla de meses. Sin pantalla, "
+        "los meses con déficit se marcan y su total aparece bajo la tabla. «Imprimir» imprime el "
+        "balance en hojas A4; «Exportar CSV» escribe la tabla de meses. Sin pantalla, "
         "<code>tovel-calc --budget ARCHIVO.tovel</code> da la misma tabla."));
     c.blocks << heading(2, QStringLiteral("Unidades animales"));
     QList<QStringList> units;

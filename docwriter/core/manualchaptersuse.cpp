@@ -118,7 +118,7 @@ ManualChapter manualPagesChapter()
     ManualChapter c;
     c.title = QStringLiteral("Las páginas y los modos de cálculo");
     c.blocks << p(QStringLiteral(
-        "La ventana principal tiene una barra de pestañas con siete páginas: la presentación del "
+        "La ventana principal tiene una barra de pestañas con seis páginas: la presentación del "
         "programa, las cuatro páginas de cálculo (una por sistema de pastoreo) y la página "
         "Planificación, donde se guardan y abren los planes. Abajo, la barra de estado muestra el "
         "nombre del programa, la fecha de inicio y la hora."));
@@ -263,6 +263,31 @@ ManualChapter manualExamplesChapter()
         "Los mismos ejemplos sirven en la línea de órdenes (<code>tovel-calc 8 --example</code>) "
         "y son los que muestran las figuras de este manual. Para volver a una planilla vacía use "
         "el botón Borrar."));
+    c.blocks << heading(2, QStringLiteral("Los visores de documentos"));
+    c.blocks << p(QStringLiteral(
+        "Los artículos, los ejemplos y este manual se leen en ventanas propias que no bloquean "
+        "la ventana principal. Cada visor conserva su tamaño, su lugar y su página mientras el "
+        "programa está abierto; cerrarlo solo lo oculta."));
+    c.blocks << manualFigure(QStringLiteral("visor"), 470,
+                             QStringLiteral("El visor de los ejemplos en la página del modo 8."));
+    c.blocks << table(
+        QString(), {QStringLiteral("Para"), QStringLiteral("Use")},
+        {{QStringLiteral("Ampliar o reducir"),
+          QStringLiteral("los botones + y −, Ctrl++ y Ctrl+−, o Ctrl con la rueda del ratón")},
+         {QStringLiteral("Ajustar la página"),
+          QStringLiteral("la lista de zoom: Automático, Ancho de página o Página entera; Ctrl+0 "
+                         "vuelve a Automático")},
+         {QStringLiteral("Ir a una página"),
+          QStringLiteral("escribir el número en el cuadro de página y pulsar Intro")},
+         {QStringLiteral("Buscar"),
+          QStringLiteral("Ctrl+F y el texto; F3 y Mayús+F3 pasan de un resultado a otro, que se "
+                         "marcan en la página")},
+         {QStringLiteral("Ver el índice"),
+          QStringLiteral("el botón Índice muestra los capítulos al lado de la página; un clic "
+                         "lleva a cada uno")},
+         {QStringLiteral("Imprimir"),
+          QStringLiteral("el botón de la impresora o Ctrl+P, por el mismo diálogo que los "
+                         "informes")}});
     return c;
 }
 

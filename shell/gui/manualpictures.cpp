@@ -2,6 +2,7 @@
 
 #include "app/core/runtimeerror.h"
 #include "app/gui/programvalues.h"
+#include "app/gui/toolkit.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculation.h"
 #include "calc/gui/calculatorpage.h"
@@ -14,9 +15,12 @@
 #include "schedule/gui/schedulewindow.h"
 #include "shell/gui/mainwindow.h"
 #include "shell/gui/startup.h"
+#include "viewer/gui/documentviewers.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -99,10 +103,24 @@ PlanningPage *planningPage(QTabWidget *tabs)
     throw RunTimeError(QStringLiteral("No se encontró la página Planificación."));
 }
 
-QMap<QString, QImage> drawPictures()
+// The PDF view draws its pages in the background.
+void settleFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+QMap<QString, QImage> drawPictures(const QString &examplesDocument)
 {
     QMap<QString, QImage> pictures;
     std::unique_ptr<MainWindow> window(buildMainWindow());
+    // The examples viewer shows the document given, whatever the current folder holds.
+    if (!examplesDocument.isEmpty())
+        programValues().ARCHIVO_PDF2 = examplesDocument;
     window->show();
     settle();
     QTabWidget *tabs = window->tabs();
@@ -169,6 +187,16 @@ QMap<QString, QImage> drawPictures()
     pictures.insert(QStringLiteral("calendario"), pictureOf(sections->calendarWindow()));
     sections->calendarWindow()->close();
 
+    if (!examplesDocument.isEmpty()) {
+        ABRIR_PDF2(true, 8);
+        QWidget *viewer = findWindow(QStringLiteral("Ventana_PDF2"));
+        if (!viewer || !viewer->isVisible())
+            throw RunTimeError(QStringLiteral("No se pudo abrir el visor de los ejemplos."));
+        settleFor(1500);
+        pictures.insert(QStringLiteral("visor"), pictureOf(viewer));
+        viewer->hide();
+    }
+
     const CalculationWarning zero = zeroInputWarning();
     pictures.insert(
         QStringLiteral("mensaje-cero"),
@@ -184,10 +212,10 @@ void prepareManualApplication(QApplication &app)
     prepareApplication(app, 0);
 }
 
-QMap<QString, QImage> manualPictures(QString *error)
+QMap<QString, QImage> manualPictures(const QString &examplesDocument, QString *error)
 {
     try {
-        return drawPictures();
+        return drawPictures(examplesDocument);
     } catch (const RunTimeError &e) {
         if (error)
             *error = e.message();

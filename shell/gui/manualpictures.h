@@ -16,7 +16,8 @@ void prepareManualApplication(QApplication &app);
 // from the program's own example data (a plan with every worked example
 // typed in, its feed budget and grazing calendar), each at twice its size on
 // the screen so that it stays sharp in print. By name, as the manual's text
-// names them. Empty, with `error` set, when a window could not be made.
-QMap<QString, QImage> manualPictures(QString *error = nullptr);
+// names them. The examples viewer is drawn over `examplesDocument` (none
+// without it). Empty, with `error` set, when a window could not be made.
+QMap<QString, QImage> manualPictures(const QString &examplesDocument, QString *error = nullptr);
 
 } // namespace tovel

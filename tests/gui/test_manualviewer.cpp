@@ -55,6 +55,7 @@ private slots:
     void helpKeyOpensTheManual_data();
     void helpKeyOpensTheManual();
     void buttonOpensTheManual();
+    void helpKeyInTheBudgetWindow();
     void missingManualIsReported();
 };
 
@@ -120,6 +121,22 @@ void ManualViewerTest::buttonOpensTheManual()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(first->isVisible());
     QCOMPARE(manualWindow(), first);
+}
+
+void ManualViewerTest::helpKeyInTheBudgetWindow()
+{
+    auto *button = control<QPushButton>(QStringLiteral("Boton_BALANCE"));
+    QVERIFY(button);
+    button->click();
+    QWidget *budget = findWindow(QStringLiteral("Ventana_BALANCE"));
+    QVERIFY(budget);
+    QTRY_VERIFY(budget->isVisible());
+    budget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(budget));
+    QVERIFY(!manualWindow()->isVisible());
+    QTest::keyClick(budget, Qt::Key_F1);
+    QTRY_VERIFY(manualWindow()->isVisible());
+    budget->close();
 }
 
 void ManualViewerTest::missingManualIsReported()
