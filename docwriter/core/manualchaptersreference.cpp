@@ -98,7 +98,7 @@ ManualChapter manualCommandLineChapter()
     const QList<UsageOption> options = usageOptions(usage);
     QList<QStringList> rows;
     for (const UsageOption &option : options)
-        rows << QStringList{option.name, option.description};
+        rows << QStringList{option.name, option.description.simplified()};
     // Split in two tables, so that each stays on one page.
     const int half = int(rows.size()) / 2;
     c.blocks << table(QString(), {QStringLiteral("Opción"), QStringLiteral("Qué hace")},
