@@ -164,13 +164,11 @@ ManualChapter manualBudgetChapter()
     c.blocks << heading(2, QStringLiteral("Unidades animales"));
     QList<QStringList> units;
     for (AnimalUnit unit : {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU}) {
-        units << QStringList{unitCode(unit), unitDescription(unit),
+        units << QStringList{unitDescription(unit),
                              plainNumber(referenceWeight(unit), 1) + QStringLiteral(" kg")};
     }
-    c.blocks << table(QString(),
-                      {QStringLiteral("Unidad"), QStringLiteral("Descripción"),
-                       QStringLiteral("Peso de referencia")},
-                      units, {2}, 3);
+    c.blocks << table(QString(), {QStringLiteral("Unidad"), QStringLiteral("Peso de referencia")},
+                      units, {1}, 3);
     c.blocks << p(QStringLiteral(
         "Cada animal se convierte a unidades por su peso metabólico (peso vivo elevado a 0,75), "
         "relativo al peso de referencia de la unidad elegida."));

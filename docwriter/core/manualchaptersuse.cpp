@@ -21,9 +21,11 @@ QString modeRows(const CalculationMode &mode)
 {
     QList<QStringList> rows;
     for (const SheetRow &row : mode.inputRows)
-        rows << QStringList{QStringLiteral("Entrada"), row.description, row.variable, row.unit};
+        rows << QStringList{QStringLiteral("Entrada"), row.description, row.variable.trimmed(),
+                            row.unit};
     for (const SheetRow &row : mode.resultRows)
-        rows << QStringList{QStringLiteral("Resultado"), row.description, row.variable, row.unit};
+        rows << QStringList{QStringLiteral("Resultado"), row.description, row.variable.trimmed(),
+                            row.unit};
     return table(
         QStringLiteral("Modo %1 (%2): %3").arg(mode.number).arg(mode.key, mode.activeTitle),
         {QStringLiteral("Planilla"), QStringLiteral("Descripción"), QStringLiteral("Variable"),
@@ -110,6 +112,28 @@ ManualChapter manualStartChapter()
         "forrajero, del calendario y de la comparación de planes, abre este manual en una ventana "
         "propia, con el índice a un lado, búsqueda, zoom e impresión. El botón «Manual» de la "
         "página Planificación hace lo mismo."));
+    c.blocks << heading(2, QStringLiteral("Primeros pasos"));
+    c.blocks << p(QStringLiteral("Una vuelta por el programa en cinco minutos:"));
+    c.blocks << QStringLiteral("<ol>%1</ol>")
+                    .arg(QStringList{
+                        QStringLiteral("<li>Elija la página del sistema de pastoreo, por ejemplo "
+                                       "«Pastoreo Rotativo», y su modo con los botones de bola "
+                                       "(IGUAL o DIFERENTE).</li>"),
+                        QStringLiteral("<li>Pulse «Cargar Ejemplo» y acepte: la planilla de "
+                                       "entrada se llena con los datos del ejemplo resuelto.</li>"),
+                        QStringLiteral("<li>Pulse CALCULAR y lea los resultados en la planilla de "
+                                       "abajo; «Ver Ejemplo» muestra las mismas cuentas escritas a "
+                                       "mano.</li>"),
+                        QStringLiteral("<li>Cambie un dato (doble clic en la cantidad, escriba y "
+                                       "pulse Intro) y vuelva a calcular; IMPRIMIR imprime el "
+                                       "informe del modo.</li>"),
+                        QStringLiteral("<li>En la página Planificación escriba el establecimiento "
+                                       "y pulse «Guardar plan» (Ctrl+S): todo lo escrito queda en "
+                                       "un archivo que se vuelve a abrir con «Abrir plan».</li>")}
+                             .join(QString()));
+    c.blocks << p(QStringLiteral(
+        "Con el plan guardado, «Balance forrajero» y «Calendario de pastoreo» llevan la rotación "
+        "a la temporada: qué meses falta pasto y en qué fechas se mueve el rodeo."));
     return c;
 }
 
@@ -218,15 +242,16 @@ ManualChapter manualSheetsChapter()
     c.blocks << heading(2, QStringLiteral("El número de parcelas"));
     c.blocks << p(QStringLiteral(
         "En Pastoreo Rotativo el número de parcelas es un entero de 1 en adelante: un valor con "
-        "decimales se redondea y uno menor que 1 se toma como 1. La tabla de parcelas del modo "
+        "decimales pierde los decimales (6.7 se toma como 6) y uno menor que 1 se toma como 1. La "
+        "tabla de parcelas del modo "
         "crece o se recorta al número indicado cuando se calcula o se abre el editor."));
     c.blocks << heading(2, QStringLiteral("Avisos al calcular"));
     c.blocks << p(QStringLiteral(
         "CALCULAR avisa una vez si algún dato de la planilla vale 0, y en Pastoreo Rotativo si "
         "alguna parcela tiene superficie, disponibilidad o crecimiento 0. Los avisos nunca "
         "detienen el cálculo: una división por 0 da 0 y el cálculo sigue. Un resultado negativo "
-        "(por ejemplo una permanencia negativa) no es un error del programa: indica que los datos "
-        "no describen una situación posible, y conviene revisarlos."));
+        "no es un error del programa: una permanencia negativa, por ejemplo, dice que el rodeo "
+        "come menos de lo que crece la parcela (vea Solución de problemas)."));
     c.blocks << manualFigure(QStringLiteral("mensaje-cero"), 300,
                              QStringLiteral("El aviso de datos en cero."));
     return c;
@@ -248,7 +273,7 @@ ManualChapter manualExamplesChapter()
         const Example &data = example(mode.number);
         QStringList values;
         for (std::size_t i = 0; i < mode.inputRows.size() && i < data.values.size(); ++i) {
-            values << QStringLiteral("%1=%2").arg(mode.inputRows[i].variable,
+            values << QStringLiteral("%1=%2").arg(mode.inputRows[i].variable.trimmed(),
                                                   plainNumber(data.values[i], 2));
         }
         if (!data.paddocks.empty())
