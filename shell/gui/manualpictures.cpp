@@ -103,15 +103,35 @@ PlanningPage *planningPage(QTabWidget *tabs)
     throw RunTimeError(QStringLiteral("No se encontró la página Planificación."));
 }
 
-// The PDF view draws its pages in the background.
-void settleFor(int milliseconds)
+// How much of the middle of a picture is ink: a PDF view whose page is not
+// drawn yet shows a plain background there.
+double inkInMiddle(const QImage &image)
+{
+    const QRect middle(image.width() / 4, image.height() / 4, image.width() / 2,
+                       image.height() / 2);
+    int ink = 0;
+    for (int y = middle.top(); y <= middle.bottom(); y += 2) {
+        for (int x = middle.left(); x <= middle.right(); x += 2)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink / (middle.width() * middle.height() / 4.0);
+}
+
+// The PDF view draws its pages in the background: the picture is taken once
+// the page shows, or after ten seconds as it is.
+QImage documentPicture(QWidget *viewer)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
+    QImage image = pictureOf(viewer);
+    while (inkInMiddle(image) < 0.005 && clock.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+        image = pictureOf(viewer);
     }
+    // A last moment for the lines still being drawn.
+    QApplication::processEvents(QEventLoop::AllEvents, 200);
+    return pictureOf(viewer);
 }
 
 QMap<QString, QImage> drawPictures(const QString &examplesDocument)
@@ -192,8 +212,7 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
         QWidget *viewer = findWindow(QStringLiteral("Ventana_PDF2"));
         if (!viewer || !viewer->isVisible())
             throw RunTimeError(QStringLiteral("No se pudo abrir el visor de los ejemplos."));
-        settleFor(1500);
-        pictures.insert(QStringLiteral("visor"), pictureOf(viewer));
+        pictures.insert(QStringLiteral("visor"), documentPicture(viewer));
         viewer->hide();
     }
 
