@@ -125,7 +125,8 @@ ManualChapter manualBudgetChapter()
         "que el rodeo necesita, por cuánto, y cuántos animales puede mantener cada mes. Se abre "
         "con «Balance forrajero» en la página Planificación y se guarda con el plan."));
     c.blocks << manualFigure(QStringLiteral("balance"), 560,
-                             QStringLiteral("El balance forrajero del plan de ejemplo."));
+                             QStringLiteral("El balance forrajero del plan de ejemplo: déficit "
+                                            "en invierno, pasto de sobra desde la primavera."));
     c.blocks << heading(2, QStringLiteral("Los datos"));
     c.blocks << manualListHtml(
         {QStringLiteral("<b>Período y pastura</b>: el primer mes y la duración (1 a 24 meses), la "
@@ -161,6 +162,12 @@ ManualChapter manualBudgetChapter()
         "los meses con déficit se marcan y su total aparece bajo la tabla. «Imprimir» imprime el "
         "balance en hojas A4; «Exportar CSV» escribe la tabla de meses. Sin pantalla, "
         "<code>tovel-calc --budget ARCHIVO.tovel</code> da la misma tabla."));
+    c.blocks << p(QStringLiteral(
+        "En la figura, el rodeo del ejemplo necesita más de lo que crece la pastura de julio a "
+        "septiembre: esos meses se marcan en rojo y el total a suplementar se lee bajo la tabla. "
+        "Desde octubre el crecimiento supera la necesidad y el pasto se acumula: es el momento de "
+        "pensar en reservas (heno, silo) o en sumar animales, y la columna de carga posible dice "
+        "cuántos."));
     c.blocks << heading(2, QStringLiteral("Unidades animales"));
     QList<QStringList> units;
     for (AnimalUnit unit : {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU}) {
@@ -204,6 +211,11 @@ ManualChapter manualCalendarChapter()
         "el descanso y el objetivo. Una parcela con permanencia 0 (sin superficie o sin pasto) "
         "se saltea y se lista como tal. A la derecha, la lista de movimientos da fecha, hora, "
         "parcela de la que sale el rodeo y parcela a la que entra."));
+    c.blocks << p(QStringLiteral(
+        "En la figura, la rotación del ejemplo dura 72 días y el descanso mínimo es de 60. Cada "
+        "parcela descansa la rotación menos su propia permanencia: las que tienen más pasto que "
+        "la media, donde el rodeo se queda más de 12 días, descansan menos de 60, y sus visitas "
+        "aparecen en rojo en la lista."));
     c.blocks << heading(2, QStringLiteral("Imprimir y exportar"));
     c.blocks << manualListHtml(
         {QStringLiteral("<b>Imprimir</b>: el gráfico en hojas A4 apaisadas, repartido en tantas "

@@ -22,4 +22,15 @@ Plan samplePlan()
     return plan;
 }
 
+PlanSections samplePlanSections()
+{
+    const Plan plan = samplePlan();
+    const QDate start = QDate::fromString(plan.identity.date, Qt::ISODate);
+    PlanSections sections = defaultPlanSections(plan, start);
+    sections.budget.growth = {6, 8, 12, 25, 35, 40, 38, 30, 22, 15, 10, 6};
+    sections.budget.setMonths(int(sections.budget.growth.size()));
+    sections.budget.residual = 900;
+    return sections;
+}
+
 } // namespace tovel

@@ -196,6 +196,7 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
     }
 
     PlanSectionWindows *sections = session->sectionWindows();
+    sections->setSections(samplePlanSections());
     sections->showBudget();
     if (!sections->budgetWindow())
         throw RunTimeError(QStringLiteral("No se pudo abrir el balance forrajero."));
