@@ -3,7 +3,11 @@
 
 #include "docwriter/core/manualdocument.h"
 
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
 #include "budget/core/animalunit.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/sheetcalculation.h"
 #include "docwriter/core/htmlblocks.h"
 
 namespace tovel {
@@ -182,6 +186,27 @@ ManualChapter manualBudgetChapter()
     return c;
 }
 
+namespace {
+
+// The rotation of the calendar's picture: example 8 as CALCULAR computes it.
+struct ExampleRotation
+{
+    double length = 0; // days
+    double rest = 0;   // the mode's DESCANSO
+};
+
+ExampleRotation exampleRotation()
+{
+    const CalculationMode &mode = calculationMode(8);
+    GrazingModel model;
+    std::vector<double> inputs = example(8).values;
+    PaddockTable paddocks = examplePaddockTable(example(8));
+    calculateSheet(mode, model, inputs, paddocks);
+    return {model.value(QStringLiteral("LR")), model.value(QStringLiteral("DESCANSO"))};
+}
+
+} // namespace
+
 ManualChapter manualCalendarChapter()
 {
     ManualChapter c;
@@ -211,11 +236,14 @@ ManualChapter manualCalendarChapter()
         "el descanso y el objetivo. Una parcela con permanencia 0 (sin superficie o sin pasto) "
         "se saltea y se lista como tal. A la derecha, la lista de movimientos da fecha, hora, "
         "parcela de la que sale el rodeo y parcela a la que entra."));
-    c.blocks << p(QStringLiteral(
-        "En la figura, la rotación del ejemplo dura 72 días y el descanso mínimo es de 60. Cada "
-        "parcela descansa la rotación menos su propia permanencia: las que tienen más pasto que "
-        "la media, donde el rodeo se queda más de 12 días, descansan menos de 60, y sus visitas "
-        "aparecen en rojo en la lista."));
+    const ExampleRotation rotation = exampleRotation();
+    c.blocks << p(
+        QStringLiteral("En la figura, la rotación del ejemplo dura %1 días y el descanso mínimo es "
+                       "de %2. Cada parcela descansa la rotación menos su propia permanencia: las "
+                       "que tienen más pasto que la media, donde el rodeo se queda más de %3 días, "
+                       "descansan menos de %2, y sus visitas aparecen en rojo en la lista.")
+            .arg(plainNumber(rotation.length, 1), plainNumber(rotation.rest, 1),
+                 plainNumber(rotation.length - rotation.rest, 1)));
     c.blocks << heading(2, QStringLiteral("Imprimir y exportar"));
     c.blocks << manualListHtml(
         {QStringLiteral("<b>Imprimir</b>: el gráfico en hojas A4 apaisadas, repartido en tantas "
