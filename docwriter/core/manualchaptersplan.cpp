@@ -6,9 +6,11 @@
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
 #include "budget/core/animalunit.h"
+#include "budget/core/feedbudget.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/sheetcalculation.h"
 #include "docwriter/core/htmlblocks.h"
+#include "plan/core/sampleplan.h"
 
 namespace tovel {
 
@@ -17,6 +19,15 @@ namespace {
 QString p(const QString &html)
 {
     return paragraphHtml(html);
+}
+
+// "julio, agosto y septiembre".
+QString spokenList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ")
+           + items.last();
 }
 
 } // namespace
@@ -166,12 +177,27 @@ ManualChapter manualBudgetChapter()
         "los meses con déficit se marcan y su total aparece bajo la tabla. «Imprimir» imprime el "
         "balance en hojas A4; «Exportar CSV» escribe la tabla de meses. Sin pantalla, "
         "<code>tovel-calc --budget ARCHIVO.tovel</code> da la misma tabla."));
-    c.blocks << p(QStringLiteral(
-        "En la figura, el rodeo del ejemplo necesita más de lo que crece la pastura de julio a "
-        "septiembre: esos meses se marcan en rojo y el total a suplementar se lee bajo la tabla. "
-        "Desde octubre el crecimiento supera la necesidad y el pasto se acumula: es el momento de "
-        "pensar en reservas (heno, silo) o en sumar animales, y la columna de carga posible dice "
-        "cuántos."));
+    // What the figure shows, read from the same budget.
+    const BudgetResult shown = computeBudget(samplePlanSections().budget);
+    QStringList shortMonths;
+    QStringList surplusMonths;
+    for (const BudgetMonth &month : shown.months) {
+        const QString name = monthLabel(month.year, month.month).section(u' ', 0, 0).toLower();
+        if (month.deficit > 0)
+            shortMonths << name;
+        else if (month.balance > 0)
+            surplusMonths << name;
+    }
+    c.blocks << p(
+        QStringLiteral("En la figura, el rodeo del ejemplo (%1 cabezas, %2 kg MS por día) necesita "
+                       "más de lo que da la pastura en %3: esos meses se marcan en rojo y el total "
+                       "a suplementar, %4 kg MS, se lee bajo la tabla. En %5 el crecimiento supera "
+                       "la necesidad y el pasto se acumula: es el momento de pensar en reservas "
+                       "(heno, silo) o en sumar animales, y la columna de carga posible dice "
+                       "cuántos.")
+            .arg(plainNumber(shown.head, 0), plainNumber(shown.dailyNeed, 1),
+                 spokenList(shortMonths), budgetFigure(shown.deficitTotal),
+                 spokenList(surplusMonths)));
     c.blocks << heading(2, QStringLiteral("Unidades animales"));
     QList<QStringList> units;
     for (AnimalUnit unit : {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU}) {
