@@ -48,6 +48,18 @@ int main(int argc, char *argv[])
         QFileInfo(self.isEmpty() ? QFile::decodeName(argv[0]) : self).absolutePath();
     const bool help =
         arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
+    // The manual first: given with another document option, its module
+    // refuses the mixture with the usual message.
+    if (!help && tovel::asksForManual(arguments)) {
+        QString error;
+        const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(tovel::moduleFunction(
+            directory, tovel::MANUAL_MODULE_NAME, tovel::MANUAL_COMMAND_SYMBOL, &error));
+        if (!run) {
+            err("tovel-calc: no se puede escribir el manual: " + error.toLocal8Bit() + '\n');
+            return 1;
+        }
+        return run(argc, argv, arguments, [&](const QString &text) { err(text.toLocal8Bit()); });
+    }
     if (!help && tovel::asksForDocuments(arguments)) {
         QString error;
         const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(

@@ -21,4 +21,7 @@ fi
 if [ ! -e TOVEL_Articulos.pdf ]; then
   "$docs_tool" --guide-document TOVEL_Articulos.pdf || echo "No se pudo escribir TOVEL_Articulos.pdf" >&2
 fi
+if [ ! -e TOVEL_Manual.pdf ]; then
+  "$docs_tool" --manual-document TOVEL_Manual.pdf || echo "No se pudo escribir TOVEL_Manual.pdf" >&2
+fi
 exec "$here/build/tovel" "$@"

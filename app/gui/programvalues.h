@@ -15,6 +15,7 @@ struct ProgramValues
     int PARAM1 = 0; // number of command-line arguments: not 0 sends reports to the preview
     QString ARCHIVO_PDF;
     QString ARCHIVO_PDF2;
+    QString ARCHIVO_MANUAL; // the user's manual, found as the two documents are
     double VALOR_CAMBIOS = 0;
     int FLAG_NOF = 1;
     int FLAG_HORAS = 1;
@@ -36,6 +37,7 @@ ProgramValues &programValues();
 inline constexpr const char *DATE_FORMAT = "dd/MM/yyyy";
 inline constexpr const char *ARTICLES_FILE = "TOVEL_Articulos.pdf";
 inline constexpr const char *EXAMPLES_FILE = "TOVEL_Ejemplos.pdf";
+inline constexpr const char *MANUAL_FILE = "TOVEL_Manual.pdf";
 
 // A document beside the program: the directory joined with the file name, in
 // the platform's own path form.

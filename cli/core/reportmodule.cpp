@@ -7,14 +7,15 @@
 
 namespace tovel {
 
-QFunctionPointer reportModuleFunction(const QString &executableDirectory, const char *symbol,
-                                      QString *error)
+QFunctionPointer moduleFunction(const QString &executableDirectory, const char *moduleName,
+                                const char *symbol, QString *error)
 {
     const QDir here(executableDirectory);
+    const QString name = QLatin1String(moduleName);
     QString reason;
-    for (const QString &candidate : {here.filePath(QLatin1String(REPORT_MODULE_NAME)),
-                                     here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/'
-                                                   + QLatin1String(REPORT_MODULE_NAME))}) {
+    for (const QString &candidate :
+         {here.filePath(name),
+          here.filePath(QLatin1String(INSTALLED_MODULE_FOLDER) + u'/' + name)}) {
         QLibrary module(candidate);
         // The module stays loaded for the rest of the run.
         if (QFunctionPointer function = module.resolve(symbol))
@@ -22,8 +23,14 @@ QFunctionPointer reportModuleFunction(const QString &executableDirectory, const 
         if (reason.isEmpty())
             reason = module.errorString();
     }
-    *error = QStringLiteral("falta el módulo de informes (%1)").arg(reason);
+    *error = QStringLiteral("falta el módulo %1 (%2)").arg(name, reason);
     return nullptr;
+}
+
+QFunctionPointer reportModuleFunction(const QString &executableDirectory, const char *symbol,
+                                      QString *error)
+{
+    return moduleFunction(executableDirectory, REPORT_MODULE_NAME, symbol, error);
 }
 
 ReportWriter reportModuleWriter(const QString &executableDirectory)

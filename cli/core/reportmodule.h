@@ -9,11 +9,14 @@
 namespace tovel {
 
 // tovel-calc's reports and reference documents need Qt's GUI module for
-// fonts, which takes longer to load than a whole calculation; they live in a
-// module loaded only when one is asked for. It is looked for beside the
-// executable (in the build tree) and then where `cmake --install` puts it
+// fonts, which takes longer to load than a whole calculation; they live in
+// modules loaded only when one is asked for. A module is looked for beside
+// the executable (in the build tree) and then where `cmake --install` puts it
 // (lib/tovel in the prefix).
 inline constexpr const char *REPORT_MODULE_NAME = "libtovel-calc-report.so";
+// The user's manual shows the program's windows, so its module carries the
+// whole widget library: kept apart so that reports stay light.
+inline constexpr const char *MANUAL_MODULE_NAME = "libtovel-calc-manual.so";
 
 // What the module exports.
 inline constexpr const char *REPORT_WRITER_SYMBOL = "tovelWriteReport";
@@ -23,7 +26,13 @@ inline constexpr const char *DOCUMENT_COMMAND_SYMBOL = "tovelRunDocumentCommand"
 using DocumentCommandFunction = int (*)(int &argc, char **argv, const QStringList &arguments,
                                         const std::function<void(const QString &)> &err);
 
-// A function of the module, or null with the reason in `error`.
+// The manual module's command, of the same shape as the documents' one.
+inline constexpr const char *MANUAL_COMMAND_SYMBOL = "tovelRunManualCommand";
+
+// A function of the module `moduleName`, or null with the reason in `error`.
+QFunctionPointer moduleFunction(const QString &executableDirectory, const char *moduleName,
+                                const char *symbol, QString *error);
+// A function of the report module.
 QFunctionPointer reportModuleFunction(const QString &executableDirectory, const char *symbol,
                                       QString *error);
 

@@ -4,11 +4,16 @@
 
 namespace tovel {
 
-// The options of tovel-calc that write the two reference documents.
+// The options of tovel-calc that write the reference documents.
 inline constexpr const char *EXAMPLES_DOCUMENT_OPTION = "--examples-document";
 inline constexpr const char *GUIDE_DOCUMENT_OPTION = "--guide-document";
+// The user's manual is written on its own: it draws the program's windows.
+inline constexpr const char *MANUAL_DOCUMENT_OPTION = "--manual-document";
 
-// True when the arguments ask for a document ("--name FILE" or "--name=FILE").
+// True when the arguments ask for the examples or the guide ("--name FILE"
+// or "--name=FILE").
 bool asksForDocuments(const QStringList &arguments);
+// True when the arguments ask for the user's manual.
+bool asksForManual(const QStringList &arguments);
 
 } // namespace tovel

@@ -11,13 +11,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace tovel {
 
 namespace {
 
-constexpr int resolution = 300; // dots per inch
+constexpr int resolution = PAGE_RESOLUTION;
 constexpr double bodyLeftMm = 20;
 constexpr double bodyTopMm = 18;
 constexpr double bodyWidthMm = 170;
@@ -40,6 +42,16 @@ p.note { font-size: 10pt; }
 table { border-collapse: collapse; border-color: #555555; border-style: solid; }
 th { background-color: #dedede; border-color: #555555; }
 table.formulas { border-style: none; }
+table.contents { border-style: none; }
+td.chapter { font-weight: bold; padding-top: 10px; }
+td.section { padding-left: 50px; }
+p.figure { margin-top: 6px; margin-bottom: 2px; }
+p.figurecaption { font-size: 9.5pt; font-style: italic; color: #333333; margin-bottom: 10px; }
+pre { font-family: 'Courier New'; font-size: 8.5pt; margin-top: 2px; margin-bottom: 8px; }
+code { font-family: 'Courier New'; }
+p.message { margin-left: 30px; font-family: 'Arial'; font-size: 9.5pt; margin-bottom: 5px; }
+p.title { font-size: 24pt; font-weight: bold; margin-top: 40px; margin-bottom: 6px; }
+p.subtitle { font-size: 13pt; margin-bottom: 24px; }
 p.formula { margin-top: 4px; margin-bottom: 0px; margin-left: 24px; text-indent: -24px; }
 p.numbers { margin-top: 0px; margin-bottom: 2px; margin-left: 24px; }
 p.compactformula { margin-top: 0px; margin-bottom: 1px; margin-left: 24px; text-indent: -24px; }
@@ -62,8 +74,40 @@ bool fail(QString *error, const QString &why)
 
 } // namespace
 
+QRectF pageBody()
+{
+    const double mm = resolution / 25.4;
+    return QRectF(bodyLeftMm * mm, bodyTopMm * mm, bodyWidthMm * mm, bodyHeightMm * mm);
+}
+
+bool layOutPage(QTextDocument &document, QPaintDevice *device, const QString &html,
+                const DocumentPictures &pictures, QString *missing)
+{
+    static const QRegularExpression named(
+        QStringLiteral("src=\"%1:([^\"]*)\"").arg(QLatin1String(PICTURE_SCHEME)));
+    for (auto it = named.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        const auto picture = pictures.constFind(name);
+        if (picture == pictures.constEnd()) {
+            if (missing)
+                *missing = name;
+            return false;
+        }
+        document.addResource(QTextDocument::ImageResource,
+                             QUrl(QLatin1String(PICTURE_SCHEME) + u':' + name), *picture);
+    }
+    document.documentLayout()->setPaintDevice(device);
+    document.setDefaultFont(timesFont(11));
+    document.setDefaultStyleSheet(QString::fromLatin1(styleSheet));
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(pageBody().width());
+    return true;
+}
+
 bool writePagedPdf(const QString &path, const QString &title, const QStringList &pages,
-                   QString *error, const PdfNavigation &navigation)
+                   QString *error, const PdfNavigation &navigation,
+                   const DocumentPictures &pictures)
 {
     if (pages.isEmpty())
         return fail(error, QStringLiteral("El documento no tiene páginas."));
@@ -88,6 +132,8 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
         if (!painter.begin(&writer)) {
             return fail(error, QStringLiteral("No se pudo iniciar el documento PDF."));
         }
+        // Pictures of windows hold text: never JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         const double mm = resolution / 25.4;
         const QRectF body(bodyLeftMm * mm, bodyTopMm * mm, bodyWidthMm * mm, bodyHeightMm * mm);
 
@@ -96,12 +142,15 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
                 writer.newPage();
 
             QTextDocument document;
-            document.documentLayout()->setPaintDevice(&writer);
-            document.setDefaultFont(timesFont(11));
-            document.setDefaultStyleSheet(QString::fromLatin1(styleSheet));
-            document.setDocumentMargin(0);
-            document.setHtml(pages[i]);
-            document.setTextWidth(body.width());
+            QString missing;
+            if (!layOutPage(document, &writer, pages[i], pictures, &missing)) {
+                painter.end();
+                return fail(error, QStringLiteral("Falta la imagen \"%1\" de la página %2 de "
+                                                  "\"%3\".")
+                                       .arg(missing)
+                                       .arg(i + 1)
+                                       .arg(title));
+            }
             if (document.size().height() > body.height()) {
                 painter.end();
                 return fail(error, QStringLiteral("La página %1 de \"%2\" no cabe en la hoja "

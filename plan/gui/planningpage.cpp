@@ -102,6 +102,9 @@ PlanningPage::PlanningPage(QTabWidget *tabs) : TabPage(tabs, QStringLiteral("Pla
     m_calendar = pictureButton(area, QStringLiteral("Boton_CALENDARIO"),
                                QStringLiteral("Calendario\r\nde pastoreo"),
                                QStringLiteral("calendario"), laterButtonPlace(1));
+    m_manual = pictureButton(area, QStringLiteral("Boton_MANUAL"), QStringLiteral("Manual"),
+                             QStringLiteral("pdf"), laterButtonPlace(2));
+    m_manual->setToolTip(QStringLiteral("Manual del usuario (F1)"));
     m_budget->setToolTip(QStringLiteral("Pasto ofrecido y necesidad del rodeo mes a mes"));
     m_calendar->setToolTip(
         QStringLiteral("Fechas de entrada y salida de cada parcela del modo rotativo elegido"));
@@ -112,6 +115,7 @@ PlanningPage::PlanningPage(QTabWidget *tabs) : TabPage(tabs, QStringLiteral("Pla
     connect(m_compare, &QPushButton::clicked, this, &PlanningPage::compareRequested);
     connect(m_budget, &QPushButton::clicked, this, &PlanningPage::budgetRequested);
     connect(m_calendar, &QPushButton::clicked, this, &PlanningPage::calendarRequested);
+    connect(m_manual, &QPushButton::clicked, this, &PlanningPage::manualRequested);
     connect(m_recent, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         emit recentChosen(item->data(Qt::UserRole).toString());
     });

@@ -41,6 +41,7 @@ public:
     QPushButton *compareButton() const { return m_compare; }
     QPushButton *budgetButton() const { return m_budget; }
     QPushButton *calendarButton() const { return m_calendar; }
+    QPushButton *manualButton() const { return m_manual; }
     QListWidget *recentList() const { return m_recent; }
 
 signals:
@@ -50,6 +51,7 @@ signals:
     void compareRequested();
     void budgetRequested();
     void calendarRequested();
+    void manualRequested();
     void recentChosen(const QString &path);
     // The user changed a field of the identity.
     void identityEdited();
@@ -67,6 +69,7 @@ private:
     QPushButton *m_compare;
     QPushButton *m_budget;
     QPushButton *m_calendar;
+    QPushButton *m_manual;
 };
 
 } // namespace tovel

@@ -7,6 +7,7 @@
 #include "app/gui/tovelapplication.h"
 #include "calc/gui/calculatorpage.h"
 #include "plan/gui/planning.h"
+#include "plan/gui/planningpage.h"
 #include "plan/gui/plansession.h"
 #include "report/gui/printdoc.h"
 #include "shell/gui/aboutpage.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTranslator>
@@ -59,6 +61,7 @@ void fixDocumentPaths(const QString &startDirectory, const QString &executableDi
     ProgramValues &values = programValues();
     values.ARCHIVO_PDF = pathOf(ARTICLES_FILE);
     values.ARCHIVO_PDF2 = pathOf(EXAMPLES_FILE);
+    values.ARCHIVO_MANUAL = pathOf(MANUAL_FILE);
 }
 
 MainWindow *buildMainWindow()
@@ -84,10 +87,20 @@ MainWindow *buildMainWindow()
     window->setPlanSession(installPlanning(window, tabs));
     tabs->setCurrentIndex(0);
 
+    // Help: F1 in any window of the program, and the button on the planning page.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setObjectName(QStringLiteral("Atajo_MANUAL"));
+    help->setContext(Qt::ApplicationShortcut);
+    QObject::connect(help, &QShortcut::activated, window, [] { ABRIR_MANUAL(true); });
+    if (auto *planning = tabs->findChild<PlanningPage *>())
+        QObject::connect(planning, &PlanningPage::manualRequested, window,
+                         [] { ABRIR_MANUAL(true); });
+
     setViewerFocusReturn(tabs);
     QObject::connect(window, &MainWindow::initialised, window, [] {
         ABRIR_PDF(false);
         ABRIR_PDF2(false);
+        ABRIR_MANUAL(false);
     });
     return window;
 }

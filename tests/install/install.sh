@@ -3,7 +3,7 @@
 # that a desktop menu could start the program from there: the binary, a valid
 # desktop entry whose Exec and Icon name what was installed, and the icon in
 # the hicolor theme at each of its sizes; the plan file type registered;
-# tovel-calc with its report module and manual page; and the reference
+# tovel-calc with its report and manual modules and manual page; and the reference
 # documents, found by the program started from the menu in another folder.
 set -uo pipefail
 build="$(realpath "$1")"
@@ -119,6 +119,13 @@ else
   elif ! pdfinfo "$home/informe.pdf" 2>/dev/null | grep -Eq '^Pages: +[1-9]'; then
     fail "the installed tovel-calc --report wrote no readable PDF"
   fi
+  # The manual from its installed module, from another folder, without a display.
+  if ! (cd "$home" && env -u DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
+    "$calc" --manual-document manual.pdf >calc.out 2>calc.err); then
+    fail "the installed tovel-calc --manual-document failed: $(cat "$home/calc.err")"
+  elif ! pdfinfo "$home/manual.pdf" 2>/dev/null | grep -Eq '^Pages: +[1-9][0-9]'; then
+    fail "the installed tovel-calc --manual-document wrote no readable manual"
+  fi
 fi
 
 # Its manual page renders and names every option of --help.
@@ -145,7 +152,7 @@ fi
 
 # The reference documents, readable PDFs in the data folder.
 data="$prefix/share/tovel"
-for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf; do
+for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf TOVEL_Manual.pdf; do
   if [ ! -f "$data/$document" ]; then
     fail "share/tovel/$document is missing"
   elif ! pdfinfo "$data/$document" 2>/dev/null | grep -Eq '^Pages: +[1-9]'; then
@@ -177,11 +184,12 @@ elif [ -f "$desktop" ] && [ -x "$prefix/bin/tovel" ]; then
   decided() { grep -F "\"$data/$1\"" "$trace" 2>/dev/null | grep -v ENOENT | head -n1; }
   # Up to 30 s for the start-up on a loaded machine.
   for _ in $(seq 300); do
-    [ -n "$(decided TOVEL_Articulos.pdf)" ] && [ -n "$(decided TOVEL_Ejemplos.pdf)" ] && break
+    [ -n "$(decided TOVEL_Articulos.pdf)" ] && [ -n "$(decided TOVEL_Ejemplos.pdf)" ] &&
+      [ -n "$(decided TOVEL_Manual.pdf)" ] && break
     kill -0 "$tracer" 2>/dev/null || break
     sleep 0.1
   done
-  for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf; do
+  for document in TOVEL_Articulos.pdf TOVEL_Ejemplos.pdf TOVEL_Manual.pdf; do
     [ -n "$(decided "$document")" ] ||
       fail "started from the menu in $home, tovel does not read share/tovel/$document"
   done

@@ -12,6 +12,8 @@ struct ViewerFlags
     bool articlesLoaded = false;
     bool examplesMinimised = false;
     bool examplesLoaded = false;
+    bool manualMinimised = false;
+    bool manualLoaded = false;
 };
 
 ViewerFlags &viewerFlags();

@@ -7,10 +7,12 @@ namespace tovel {
 // The articles viewer shows the three articles the program accompanies.
 inline constexpr const char *ARTICLES_WINDOW_TITLE = "TOVEL - Artículos";
 inline constexpr const char *EXAMPLES_WINDOW_TITLE = "TOVEL - Ejemplos de Aplicación";
+inline constexpr const char *MANUAL_WINDOW_TITLE = "TOVEL - Manual del usuario";
 
 // Titles of the box that reports a missing document.
 inline constexpr const char *ARTICLES_MISSING_TITLE = "TOVEL - Artículos";
 inline constexpr const char *EXAMPLES_MISSING_TITLE = "TOVEL - Ejemplos de Aplicación";
+inline constexpr const char *MANUAL_MISSING_TITLE = "TOVEL - Manual";
 inline constexpr const char *MISSING_DOCUMENT_TEXT = "No se encontró el archivo: ";
 
 inline constexpr const char *ERRATA_TITLE = "TOVEL - Fe de errata";

@@ -18,6 +18,7 @@ namespace {
 // them (a guarded pointer only in case the toolkit is torn down first).
 QPointer<ViewerWindow> articlesWindow;
 QPointer<ViewerWindow> examplesWindow;
+QPointer<ViewerWindow> manualWindow;
 
 // True when the document exists; otherwise, when asked to show it, tells the
 // user where it was looked for.
@@ -89,6 +90,18 @@ ViewerWindow *createExamplesWindow()
     return new ViewerWindow(std::move(settings));
 }
 
+ViewerWindow *createManualWindow()
+{
+    ViewerSettings settings;
+    settings.windowName = QStringLiteral("Ventana_MANUAL");
+    settings.title = QString::fromUtf8(MANUAL_WINDOW_TITLE);
+    settings.controlName = QStringLiteral("Mostrar_MANUAL");
+    settings.controlPosition = QPoint(50, 20);
+    settings.minimisedFlag = &viewerFlags().manualMinimised;
+    settings.onPaint = PAINT_MANUAL;
+    return new ViewerWindow(std::move(settings));
+}
+
 } // namespace
 
 void setViewerFocusReturn(QWidget *control)
@@ -144,6 +157,27 @@ void ABRIR_PDF2(bool show, int page)
     examplesWindow->takeFocus();
 }
 
+void ABRIR_MANUAL(bool show)
+{
+    if (!documentPresent(programValues().ARCHIVO_MANUAL, show, MANUAL_MISSING_TITLE))
+        return;
+    if (!manualWindow) {
+        manualWindow = createManualWindow();
+        prepared();
+    }
+    // Help is asked for when it is needed: a manual added after start-up
+    // opens on the first request, not the second.
+    if (!show)
+        return;
+    ViewerFlags &flags = viewerFlags();
+    if (flags.manualMinimised) {
+        flags.manualMinimised = false;
+        manualWindow->restoreFromMinimised();
+    }
+    manualWindow->showInFront();
+    manualWindow->takeFocus();
+}
+
 void PAINT_PDF()
 {
     ViewerFlags &flags = viewerFlags();
@@ -160,6 +194,19 @@ void PAINT_PDF2()
         return;
     flags.examplesLoaded = true;
     examplesWindow->loadDocument(programValues().ARCHIVO_PDF2);
+}
+
+} // namespace tovel
+
+namespace tovel {
+
+void PAINT_MANUAL()
+{
+    ViewerFlags &flags = viewerFlags();
+    if (flags.manualLoaded || !manualWindow)
+        return;
+    flags.manualLoaded = true;
+    manualWindow->loadDocument(programValues().ARCHIVO_MANUAL);
 }
 
 } // namespace tovel

@@ -22,9 +22,17 @@ void ABRIR_PDF(bool show);
 // asks for none.
 void ABRIR_PDF2(bool show, int page = 0);
 
+// Opens the user's manual (ARCHIVO_MANUAL) in a viewer window like the other
+// two. With show false it only prepares the window, as ABRIR_PDF does. With
+// show true a missing manual is reported; otherwise the window is made when
+// needed (the manual was added after start-up) and shown at once, restored
+// if minimised and brought to the front.
+void ABRIR_MANUAL(bool show);
+
 // The paint handlers of the two viewer windows: the first paint loads the
 // window's document, later ones do nothing.
 void PAINT_PDF();
 void PAINT_PDF2();
+void PAINT_MANUAL();
 
 } // namespace tovel

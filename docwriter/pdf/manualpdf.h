@@ -1,0 +1,32 @@
+#pragma once
+
+#include "docwriter/core/manualdocument.h"
+#include "docwriter/pdf/pagedpdf.h"
+
+namespace tovel {
+
+// The manual set on pages: a contents page (or more) first, then each
+// chapter from a new page, its blocks packed in order onto as few pages as
+// they fit, and the navigation that goes with them: the outline of chapters
+// and sections, and a link over every line of the contents to the page it
+// names.
+struct ManualLayout
+{
+    QStringList pages;
+    PdfNavigation navigation;
+    int contentsPages = 0;
+    // The last page of each chapter, counted from 1.
+    QList<int> chapterEnds;
+};
+
+// Empty pages and `error` set when a block does not fit on a page of its own
+// or names a picture `pictures` lacks. Needs a QGuiApplication (fonts).
+ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPictures &pictures,
+                          QString *error = nullptr);
+
+// "TOVEL_Manual.pdf": the manual with `pictures` (the program's windows,
+// drawn by the program), written whole or not at all.
+bool writeManualDocument(const QString &path, const DocumentPictures &pictures,
+                         QString *error = nullptr);
+
+} // namespace tovel

@@ -1,0 +1,260 @@
+// The text of the user's manual against the program it describes: every
+// option of tovel-calc's help, every message quoted as the program's sources
+// have it, and every sample file taken back by the program's own readers.
+
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocklist.h"
+#include "calc/core/sheetcalculation.h"
+#include "cli/core/batchfile.h"
+#include "cli/core/commandline.h"
+#include "docwriter/core/htmlblocks.h"
+#include "docwriter/core/manualdocument.h"
+#include "docwriter/core/manualsamples.h"
+#include "plan/core/planfile.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tovel;
+
+namespace {
+
+QString manualHtml()
+{
+    QString html;
+    for (const ManualChapter &chapter : manualChapters())
+        html += escaped(chapter.title) + chapter.blocks.join(QLatin1Char('\n'));
+    return html;
+}
+
+// The program's sources with each run of adjacent string literals joined, so
+// that a text broken over source lines reads whole.
+const QString &programSources()
+{
+    static const QString text = [] {
+        QString all;
+        static const QRegularExpression joint(QStringLiteral("\"\\s*\\n\\s*\""));
+        for (const char *folder :
+             {"app", "calc", "report", "viewer", "plan", "budget", "schedule", "shell"}) {
+            QDirIterator it(QStringLiteral(TOVEL_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly))
+                    all += QString::fromUtf8(file.readAll()).replace(joint, QString()) + u'\n';
+            }
+        }
+        return all;
+    }();
+    return text;
+}
+
+// The pieces of a quoted text that the program writes as they are: its lines,
+// cut where the manual puts "…" for a name, a number or a reason.
+QStringList fixedPieces(const QString &text)
+{
+    QStringList pieces;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        for (const QString &piece : line.split(QStringLiteral("…"))) {
+            const QString kept = piece.trimmed();
+            if (kept.size() >= 3)
+                pieces << kept;
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+class ManualTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyHelpOptionIsDocumented_data();
+    void everyHelpOptionIsDocumented();
+    void messagesAreTheProgramsOwn_data();
+    void messagesAreTheProgramsOwn();
+    void aMessageTheProgramNeverShowsIsCaught();
+    void everyChapterHasText();
+    void picturesAreNamedOnceWithCaptions();
+    void planSampleOpens();
+    void paddockSampleReads();
+    void batchSampleReads();
+    void calendarSampleIsWellFormed();
+    void samplesAreShownAsTheyAre();
+};
+
+void ManualTextTest::everyHelpOptionIsDocumented_data()
+{
+    QTest::addColumn<QString>("option");
+    static const QRegularExpression option(
+        QStringLiteral("--[a-z][a-z-]*|\\bMODO\\b|NOMBRE=VALOR"));
+    QStringList seen;
+    for (auto it = option.globalMatch(usageText()); it.hasNext();) {
+        const QString name = it.next().captured();
+        if (!seen.contains(name)) {
+            seen << name;
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    // The help names them all; a short list means it was not read.
+    QVERIFY(seen.size() >= 15);
+}
+
+void ManualTextTest::everyHelpOptionIsDocumented()
+{
+    QFETCH(QString, option);
+    QVERIFY2(manualHtml().contains(escaped(option)), qPrintable(option));
+}
+
+void ManualTextTest::messagesAreTheProgramsOwn_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    int n = 0;
+    for (const ManualMessageGroup &group : manualMessages()) {
+        for (const ManualMessage &message : group.messages) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(++n).arg(message.title)))
+                << message.title << message.text;
+        }
+    }
+    QVERIFY(n >= 20);
+}
+
+void ManualTextTest::messagesAreTheProgramsOwn()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QString &sources = programSources();
+    QVERIFY(!sources.isEmpty());
+    if (!title.isEmpty())
+        QVERIFY2(sources.contains(title), qPrintable(title));
+    for (const QString &piece : fixedPieces(text)) {
+        // Quotation marks are escaped inside the sources' literals.
+        const QString written = QString(piece).replace(u'"', QStringLiteral("\\\""));
+        QVERIFY2(sources.contains(piece) || sources.contains(written), qPrintable(piece));
+    }
+    // And the manual quotes it.
+    for (const QString &piece : fixedPieces(text))
+        QVERIFY2(manualHtml().contains(escaped(piece)), qPrintable(piece));
+}
+
+void ManualTextTest::aMessageTheProgramNeverShowsIsCaught()
+{
+    // The check above must be able to fail: a text with a slip in it.
+    const QString slipped = QStringLiteral("ATENCION!\nAl cargar el ejemplo se perderan los datos");
+    bool all = true;
+    for (const QString &piece : fixedPieces(slipped))
+        all = all && programSources().contains(piece);
+    QVERIFY(fixedPieces(slipped).size() == 2);
+    QVERIFY(!all);
+}
+
+void ManualTextTest::everyChapterHasText()
+{
+    const QList<ManualChapter> chapters = manualChapters();
+    QCOMPARE(chapters.size(), 14);
+    QStringList titles;
+    for (const ManualChapter &chapter : chapters) {
+        QVERIFY(!chapter.title.isEmpty());
+        QVERIFY2(!titles.contains(chapter.title), qPrintable(chapter.title));
+        titles << chapter.title;
+        QVERIFY2(chapter.blocks.size() >= 2, qPrintable(chapter.title));
+        // A section heading never ends a chapter.
+        QVERIFY2(!chapter.blocks.last().startsWith(QLatin1String("<h2")),
+                 qPrintable(chapter.title));
+    }
+}
+
+void ManualTextTest::picturesAreNamedOnceWithCaptions()
+{
+    const QStringList names = manualPictureNames();
+    QVERIFY(names.size() >= 10);
+    const QString html = manualHtml();
+    for (const QString &name : names) {
+        const QString tag = QStringLiteral("src=\"picture:%1\"").arg(name);
+        QCOMPARE(html.count(tag), 1);
+        // Each picture has its caption right below it.
+        const int at = html.indexOf(tag);
+        QVERIFY(html.indexOf(QLatin1String("figurecaption"), at) > at);
+    }
+}
+
+void ManualTextTest::planSampleOpens()
+{
+    const PlanReading reading =
+        readPlanData(samplePlanFile().toUtf8(), QStringLiteral("ejemplo.tovel"));
+    QVERIFY2(reading.ok(), qPrintable(reading.error.message()));
+    const Plan &plan = *reading.plan;
+    QCOMPARE(plan.identity.establishment, QStringLiteral("La Esperanza"));
+    const CalculationMode &mode = calculationMode(8);
+    QCOMPARE(plan.selected.value(QStringLiteral("ROTATIVO")), mode.key);
+    const std::vector<double> &inputs = plan.inputsOf(mode);
+    QCOMPARE(inputs.size(), mode.inputRows.size());
+    QCOMPARE(inputs[std::size_t(inputRow(mode, QStringLiteral("PV")))], 410.0);
+    QCOMPARE(inputs[std::size_t(inputRow(mode, QStringLiteral("NRO_POTREROS")))], 3.0);
+    const PaddockTable &paddocks = plan.paddocksOf(mode);
+    QCOMPARE(paddocks.size(), std::size_t(3));
+    QCOMPARE(paddocks[2].area, 12.5);
+    QCOMPARE(paddocks[2].availability, 1800.0);
+    // A mode left out reads as on a fresh page.
+    QCOMPARE(plan.inputsOf(calculationMode(1)), Plan().inputsOf(calculationMode(1)));
+}
+
+void ManualTextTest::paddockSampleReads()
+{
+    const PaddockTable table = readPaddockCsv(samplePaddockList(), QStringLiteral("parcelas.csv"));
+    QCOMPARE(table.size(), std::size_t(3));
+    QCOMPARE(table[0].area, 16.0);
+    QCOMPARE(table[1].growth, 8.0);
+    // The quoted name holds the separator and is read past.
+    QCOMPARE(table[2].area, 12.5);
+    QCOMPARE(table[2].availability, 1800.0);
+    QCOMPARE(table[2].growth, 10.0);
+}
+
+void ManualTextTest::batchSampleReads()
+{
+    const BatchCases cases =
+        readBatchCsv(sampleBatchFile(), QStringLiteral("casos.csv"), calculationMode(1));
+    QCOMPARE(cases.header, (QStringList{QStringLiteral("PV"), QStringLiteral("NOF"),
+                                        QStringLiteral("SUP_POTRERO")}));
+    QCOMPARE(cases.lineNumbers, (std::vector<int>{2, 3, 4}));
+    QCOMPARE(cases.values, (std::vector<double>{450, 3.5, 5, 450, 4, 5, 380, 3.5, 8.25}));
+}
+
+void ManualTextTest::calendarSampleIsWellFormed()
+{
+    const QByteArray ics = sampleICalendar();
+    QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+    const QList<QByteArray> lines = ics.split('\n');
+    QVERIFY(lines.last().isEmpty());
+    int events = 0;
+    for (const QByteArray &line : lines.mid(0, lines.size() - 1)) {
+        QVERIFY2(line.endsWith('\r'), line.constData());
+        QVERIFY(line.size() - 1 <= 75);
+        if (line == "BEGIN:VEVENT\r")
+            ++events;
+    }
+    // Fifteen days of the example's rotation: its first two stays.
+    QCOMPARE(events, 2);
+    QVERIFY(ics.contains("SUMMARY:Parcela 1\r\n"));
+    QVERIFY(ics.contains("UID:la-esperanza-2026-p2-v1@tovel\r\n"));
+}
+
+void ManualTextTest::samplesAreShownAsTheyAre()
+{
+    const QString html = manualHtml();
+    for (const QString &sample : {samplePlanFile(), samplePaddockList(), sampleBatchFile(),
+                                  QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
+        QVERIFY2(html.contains(escaped(sample)), qPrintable(sample.left(40)));
+    }
+}
+
+QTEST_GUILESS_MAIN(ManualTextTest)
+#include "test_manualtext.moc"
