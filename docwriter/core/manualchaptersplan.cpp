@@ -4,6 +4,7 @@
 #include "docwriter/core/manualdocument.h"
 
 #include "app/core/exampledata.h"
+#include "app/core/quantityformat.h"
 #include "app/core/grazingmodel.h"
 #include "budget/core/animalunit.h"
 #include "budget/core/feedbudget.h"
@@ -11,6 +12,7 @@
 #include "calc/core/sheetcalculation.h"
 #include "docwriter/core/htmlblocks.h"
 #include "plan/core/sampleplan.h"
+#include "report/core/reportlayout.h"
 
 namespace tovel {
 
@@ -39,9 +41,12 @@ ManualChapter manualReportsChapter()
     c.blocks << p(QStringLiteral(
         "El botón IMPRIMIR de cada modo imprime su informe en hojas A4: el encabezado con el "
         "nombre del programa y la fecha, el título del modo, la planilla de entrada, en Pastoreo "
-        "Rotativo la tabla de parcelas, la planilla de resultados y, al pie de cada hoja, el "
-        "número de página. El informe muestra las cantidades tal como las muestran las "
-        "planillas."));
+        "Rotativo la tabla de parcelas y la planilla de resultados; si el informe ocupa más de "
+        "una hoja, cada hoja lleva además su número de página; un informe de una sola hoja no "
+        "lleva número. El informe muestra las cantidades tal como las muestran las planillas: "
+        "una cantidad demasiado grande para la planilla, que allí se ve con asteriscos, se "
+        "imprime también con asteriscos («%1»), nunca como 0.")
+                      .arg(printedQuantity(formatQuantity(1e9))));
     c.blocks << heading(2, QStringLiteral("A la impresora"));
     c.blocks << p(QStringLiteral(
         "Iniciado sin argumentos, IMPRIMIR abre el diálogo de impresión del sistema: se elige la "

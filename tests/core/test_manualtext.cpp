@@ -11,6 +11,8 @@
 #include "docwriter/core/manualdocument.h"
 #include "docwriter/core/manualsamples.h"
 #include "plan/core/planfile.h"
+#include "report/core/reportlayout.h"
+#include "app/core/quantityformat.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -67,6 +69,32 @@ QStringList fixedPieces(const QString &text)
     return pieces;
 }
 
+ReportContent reportWithResult(int inputRows, const QString &shown)
+{
+    ReportContent c;
+    c.title = QStringLiteral("Informe");
+    for (int i = 0; i < inputRows; ++i)
+        c.inputRows.push_back(
+            {QStringLiteral("Dato %1").arg(i), QStringLiteral("1.00"), QStringLiteral("Kg")});
+    c.resultRows.push_back({QStringLiteral("Carga"), shown, QStringLiteral("Animales/Ha")});
+    return c;
+}
+
+int pageNumbersOn(const ReportPage &page)
+{
+    int n = 0;
+    for (const DrawOp &op : page.ops)
+        n += op.kind == DrawOp::Kind::Text && op.text.startsWith(QStringLiteral("Página"));
+    return n;
+}
+
+// The manual's text as read: markup dropped, blanks simplified.
+QString manualReading()
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return QString(manualHtml()).replace(tag, QStringLiteral(" ")).simplified();
+}
+
 } // namespace
 
 class ManualTextTest : public QObject
@@ -86,6 +114,8 @@ private slots:
     void batchSampleReads();
     void calendarSampleIsWellFormed();
     void samplesAreShownAsTheyAre();
+    void tooLargeQuantityOnPaper();
+    void pageNumbersOnPaper();
 };
 
 void ManualTextTest::everyHelpOptionIsDocumented_data()
@@ -254,6 +284,44 @@ void ManualTextTest::samplesAreShownAsTheyAre()
                                   QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
         QVERIFY2(html.contains(escaped(sample)), qPrintable(sample.left(40)));
     }
+}
+
+void ManualTextTest::tooLargeQuantityOnPaper()
+{
+    // What the report really prints for a result the sheet shows in asterisks.
+    const QString shown = formatQuantity(100000);
+    QVERIFY(shown.contains(QLatin1Char('*')));
+    QString printed;
+    const auto pages = layoutReport(reportWithResult(1, shown), QDateTime());
+    for (const DrawOp &op : pages.front().ops)
+        if (op.kind == DrawOp::Kind::Text && op.column == reportlayout::quantityColumn
+            && op.row > reportlayout::firstDataRow)
+            printed = op.text;
+    QCOMPARE(printed, QStringLiteral("********"));
+
+    const QString text = manualReading();
+    QVERIFY2(text.contains(QStringLiteral("se imprime también con asteriscos («%1»), nunca como 0")
+                               .arg(printed)),
+             qPrintable(text));
+}
+
+void ManualTextTest::pageNumbersOnPaper()
+{
+    // A one-page report carries no number; each page of a longer one does.
+    const auto onePage = layoutReport(reportWithResult(3, QStringLiteral("1.00")), QDateTime());
+    QCOMPARE(onePage.size(), std::size_t(1));
+    QCOMPARE(pageNumbersOn(onePage.front()), 0);
+    const auto twoPages = layoutReport(reportWithResult(30, QStringLiteral("1.00")), QDateTime());
+    QCOMPARE(twoPages.size(), std::size_t(2));
+    for (const ReportPage &page : twoPages)
+        QCOMPARE(pageNumbersOn(page), 1);
+
+    const QString text = manualReading();
+    QVERIFY2(text.contains(QStringLiteral("si el informe ocupa más de una hoja, cada hoja lleva "
+                                          "además su número de página; un informe de una sola "
+                                          "hoja no lleva número")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("al pie de cada hoja, el número de página")));
 }
 
 QTEST_GUILESS_MAIN(ManualTextTest)
