@@ -6,7 +6,6 @@
 #include "docwriter/core/htmlblocks.h"
 #include "viewer/core/viewertexts.h"
 
-#include <QRegularExpression>
 
 namespace tovel {
 
@@ -109,43 +108,17 @@ const QList<ArticleReference> &articlesBibliography()
     return works;
 }
 
-QString articleText(const QString &text)
-{
-    // Units as the articles write them: "kg MS/ha/día", "kg MS/100 kg PV".
-    static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    QString html;
-    qsizetype from = 0;
-    auto it = unit.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        html += escaped(text.mid(from, m.capturedStart() - from));
-        // A word joiner after each slash: no break there.
-        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
-        from = m.capturedEnd();
-    }
-    html += escaped(text.mid(from));
-    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
-    static const QRegularExpression figure(
-        QStringLiteral("(\\d) (kg|ha|días|día|%|m²|g|horas|°C|cm)(?!\\w)"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
-    // "et al." and "(Autor, año)" stay whole.
-    html.replace(QStringLiteral("et al."), QStringLiteral("et&nbsp;al."));
-    html.replace(QStringLiteral("'t Mannetje"), QStringLiteral("'t&nbsp;Mannetje"));
-    return html;
-}
 
 QString articleParagraph(const QString &text)
 {
-    return paragraphHtml(articleText(text));
+    return paragraphHtml(proseHtml(text));
 }
 
 QString articleList(const QStringList &items)
 {
     QString html = QStringLiteral("<ul>");
     for (const QString &item : items)
-        html += QStringLiteral("<li>") + articleText(item) + QStringLiteral("</li>");
+        html += QStringLiteral("<li>") + proseHtml(item) + QStringLiteral("</li>");
     return html + QStringLiteral("</ul>");
 }
 

@@ -46,9 +46,7 @@ struct ArticleReference
 };
 const QList<ArticleReference> &articlesBibliography();
 
-// Running text of the articles, escaped, with each unit kept on one line with
-// its figure ("1200 kg MS/ha") and no break after a unit's slash.
-QString articleText(const QString &text);
+// A paragraph and a bulleted list of running text (see proseHtml).
 QString articleParagraph(const QString &text);
 QString articleList(const QStringList &items);
 

@@ -14,22 +14,6 @@ namespace tovel {
 
 namespace {
 
-// A sheet's unit in the one spelling the articles use: "kg MS/ha", "ha",
-// "días", "animales/ha".
-QString articleUnit(const QString &unit)
-{
-    QString text = unit.toLower();
-    text.replace(QStringLiteral("ms"), QStringLiteral("MS"));
-    text.replace(QStringLiteral("pv"), QStringLiteral("PV"));
-    if (text == QStringLiteral("kg MS/anim/hora"))
-        return QStringLiteral("kg MS/animal/hora");
-    if (text == QStringLiteral("anim/ha/período"))
-        return QStringLiteral("animales/ha");
-    if (text == QStringLiteral("ha/período"))
-        return QStringLiteral("ha");
-    return text;
-}
-
 QString cell(const QString &tag, const QString &text, bool right, int span = 1)
 {
     return QStringLiteral("<%1 align=\"%2\"%3>%4</%1>")
@@ -68,7 +52,7 @@ QString caseTable(const QString &caption, const QList<const WorkedExample *> &ca
             for (const SheetRow &row : list) {
                 if (!order.contains(row.description)) {
                     order << row.description;
-                    units << articleUnit(row.unit);
+                    units << documentUnit(row.unit);
                 }
             }
         }
@@ -660,7 +644,7 @@ QString resultsTable(const QString &caption, const WorkedExample &a, const Worke
         rows << QStringList{name, line.shown.trimmed(),
                             i < b.result.results.size() ? b.result.results[i].shown.trimmed()
                                                         : QString(),
-                            articleUnit(line.unit)};
+                            documentUnit(line.unit)};
     }
     return table(caption,
                  {QStringLiteral("Resultado"), QStringLiteral("IGUAL"), QStringLiteral("DIFERENTE"),

@@ -6,7 +6,6 @@
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/workedexample.h"
 
-#include <QRegularExpression>
 
 namespace tovel {
 
@@ -20,47 +19,6 @@ constexpr std::size_t sideBySideRows = 9;
 
 const QStringList sheetHeaders = {QStringLiteral("Dato"), QStringLiteral("Valor"),
                                   QStringLiteral("Unidad")};
-
-// The sheets' units in the one spelling the text uses: "kg MS/ha", "ha",
-// "días"; the abbreviations MS and PV stay in capitals.
-QString documentUnit(const QString &unit)
-{
-    QString text = unit.toLower();
-    text.replace(QStringLiteral("ms"), QStringLiteral("MS"));
-    text.replace(QStringLiteral("pv"), QStringLiteral("PV"));
-    // Per head and per period say the same in fewer words in the text.
-    if (text == QStringLiteral("kg MS/anim/hora"))
-        return QStringLiteral("kg MS/animal/hora");
-    if (text == QStringLiteral("anim/ha/período"))
-        return QStringLiteral("animales/ha");
-    if (text == QStringLiteral("ha/período"))
-        return QStringLiteral("ha");
-    return text;
-}
-
-// Running text, escaped, with every unit kept on one line with its figure: Qt
-// would otherwise break "18 kg MS/ha/día" at its blanks and after a slash.
-QString prose(const QString &text)
-{
-    static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    QString html;
-    qsizetype from = 0;
-    auto it = unit.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        html += escaped(text.mid(from, m.capturedStart() - from));
-        // A word joiner after each slash: no break there.
-        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
-        from = m.capturedEnd();
-    }
-    html += escaped(text.mid(from));
-    // Nor inside "kg MS", nor between a figure and its unit.
-    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
-    static const QRegularExpression figure(QStringLiteral("(\\d) (kg|ha|días|%|m²)(?!\\w)"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
-    return html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
-}
 
 QString inputTable(const WorkedExample &worked)
 {
@@ -216,7 +174,7 @@ QString examplePage(int number)
                 ? heading(1, title)
                 : QStringLiteral("<h1>%1<br/>%2</h1>")
                       .arg(escaped(title.left(colon + 1)), escaped(title.mid(colon + 1).trimmed()));
-    html += heading(2, QStringLiteral("El problema")) + paragraphHtml(prose(story.problem));
+    html += heading(2, QStringLiteral("El problema")) + paragraphHtml(proseHtml(story.problem));
     // Data and results side by side when both are long: each example keeps
     // to its one page.
     const bool sideBySide =
@@ -245,17 +203,17 @@ QString examplePage(int number)
     if (!sideBySide)
         html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
     html += heading(2, QStringLiteral("Qué significa para el campo"))
-            + paragraphHtml(prose(story.meaning));
+            + paragraphHtml(proseHtml(story.meaning));
     if (worked.mode.usesPaddocks()) {
         // Two more tables on these pages: the advice runs on under the meaning.
-        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + prose(story.next));
+        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + proseHtml(story.next));
         html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
                      QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
         html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));
         return QStringLiteral("<div style=\"font-size: 8.5pt\">") + html + QStringLiteral("</div>");
     }
     return html + heading(2, QStringLiteral("Qué probar después"))
-           + paragraphHtml(prose(story.next));
+           + paragraphHtml(proseHtml(story.next));
 }
 
 QStringList examplesDocumentPages()

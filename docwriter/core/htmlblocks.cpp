@@ -1,5 +1,7 @@
 #include "docwriter/core/htmlblocks.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace tovel {
@@ -80,6 +82,48 @@ QString plainNumber(double value, int decimals)
         text.chop(1);
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
+    return text;
+}
+
+QString proseHtml(const QString &text)
+{
+    // Units as the documents write them: "kg MS/ha/día", "kg MS/100 kg PV".
+    static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QString html;
+    qsizetype from = 0;
+    auto it = unit.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        html += escaped(text.mid(from, m.capturedStart() - from));
+        // A word joiner after each slash: no break there.
+        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        from = m.capturedEnd();
+    }
+    html += escaped(text.mid(from));
+    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
+    static const QRegularExpression figure(
+        QStringLiteral("(\\d) (kg|ha|días|día|%|m²|g|horas|°C|cm)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
+    // "et al." and "(Autor, año)" stay whole.
+    html.replace(QStringLiteral("et al."), QStringLiteral("et&nbsp;al."));
+    html.replace(QStringLiteral("'t Mannetje"), QStringLiteral("'t&nbsp;Mannetje"));
+    return html;
+}
+
+QString documentUnit(const QString &unit)
+{
+    QString text = unit.toLower();
+    text.replace(QStringLiteral("ms"), QStringLiteral("MS"));
+    text.replace(QStringLiteral("pv"), QStringLiteral("PV"));
+    // Per head and per period say the same in fewer words in the text.
+    if (text == QStringLiteral("kg MS/anim/hora"))
+        return QStringLiteral("kg MS/animal/hora");
+    if (text == QStringLiteral("anim/ha/período"))
+        return QStringLiteral("animales/ha");
+    if (text == QStringLiteral("ha/período"))
+        return QStringLiteral("ha");
     return text;
 }
 

@@ -13,6 +13,15 @@ QString escaped(const QString &text);
 // Escaped, with blanks kept as they are ("Parcela    1").
 QString escapedKeepingBlanks(const QString &text);
 
+// Running text, escaped, with every unit kept on one line with its figure: Qt
+// would otherwise break "18 kg MS/ha/día" at its blanks and after a slash.
+// "et al." stays whole too.
+QString proseHtml(const QString &text);
+
+// A sheet's unit in the one spelling the documents use: "kg MS/ha", "ha",
+// "días", "animales/ha"; the abbreviations MS and PV stay in capitals.
+QString documentUnit(const QString &unit);
+
 QString heading(int level, const QString &text);
 QString paragraph(const QString &text);
 QString paragraphHtml(const QString &html);
