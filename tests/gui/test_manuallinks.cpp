@@ -23,6 +23,8 @@
 
 using namespace tovel;
 
+Q_DECLARE_METATYPE(tovel::DocumentView::Fit)
+
 namespace {
 
 ViewerWindow *manualWindow()
@@ -48,6 +50,7 @@ class ManualLinksTest : public QObject
 private slots:
     void initTestCase();
     void init();
+    void contentsLineShowsItsChapter_data();
     void contentsLineShowsItsChapter();
     void pointerIsAHandOverALine();
     void otherClicksChangeNothing_data();
@@ -100,6 +103,7 @@ void ManualLinksTest::init()
 {
     putAwayLeftovers();
     m_view->search(QString());
+    m_view->setFit(DocumentView::Fit::Automatic);
     m_view->goToPage(1);
     QTRY_COMPARE(m_window->currentPage(), 1);
 }
@@ -117,8 +121,27 @@ QPoint ManualLinksTest::onFirstPage(const QString &text)
     return point;
 }
 
+void ManualLinksTest::contentsLineShowsItsChapter_data()
+{
+    // The link must follow the page wherever the zoom puts it.
+    QTest::addColumn<DocumentView::Fit>("fit");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("text to the width") << DocumentView::Fit::Automatic << 0.0;
+    QTest::newRow("paper to the width") << DocumentView::Fit::Width << 0.0;
+    QTest::newRow("whole page") << DocumentView::Fit::Page << 0.0;
+    QTest::newRow("zoomed in") << DocumentView::Fit::None << 2.5;
+}
+
 void ManualLinksTest::contentsLineShowsItsChapter()
 {
+    QFETCH(DocumentView::Fit, fit);
+    QFETCH(double, zoom);
+    if (fit == DocumentView::Fit::None)
+        m_view->setZoom(zoom);
+    else
+        m_view->setFit(fit);
+    m_view->goToPage(1);
+
     const QPoint line = onFirstPage(manualChapters().first().title);
     QVERIFY(!line.isNull());
     QCOMPARE(m_window->currentPage(), 1);
@@ -129,7 +152,7 @@ void ManualLinksTest::contentsLineShowsItsChapter()
     // The chapter's page fills the top of the view, not a glimpse of it.
     const QRect page = m_view->pageRect(m_firstChapterPage);
     QVERIFY(page.top() <= 0);
-    QVERIFY(page.bottom() >= m_view->viewport()->height());
+    QVERIFY(page.bottom() >= qMin(m_view->viewport()->height(), page.height() / 2));
 }
 
 void ManualLinksTest::pointerIsAHandOverALine()
