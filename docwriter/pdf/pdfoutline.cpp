@@ -262,8 +262,9 @@ private:
             v[i] = *n;
         }
         // From the page's top-left corner, whichever corners the file gives.
-        const QRectF r(QPointF(std::min(v[0], v[2]) - shown.left, shown.top - std::max(v[1], v[3])),
-                       QPointF(std::max(v[0], v[2]) - shown.left, shown.top - std::min(v[1], v[3])));
+        const QRectF r(
+            QPointF(std::min(v[0], v[2]) - shown.left, shown.top - std::max(v[1], v[3])),
+            QPointF(std::max(v[0], v[2]) - shown.left, shown.top - std::min(v[1], v[3])));
         if (r.width() <= 0 || r.height() <= 0)
             return std::nullopt;
         return r;

@@ -123,10 +123,9 @@ void PdfLinksTest::readsWhatWasWritten_data()
     QTest::newRow("one link") << 2 << QList<PdfPageLink>{link(1, {72, 100, 300, 14}, 2, 0)};
     QTest::newRow("several pages")
         << 5
-        << QList<PdfPageLink>{link(1, {72, 100, 300, 14}, 3, 0),
-                              link(1, {72, 114, 300, 14}, 4, 56.7),
-                              link(2, {90.5, 700.25, 120, 12.5}, 5, 120.25),
-                              link(2, {10, 10, 20, 20}, 1, 0)};
+        << QList<PdfPageLink>{
+               link(1, {72, 100, 300, 14}, 3, 0), link(1, {72, 114, 300, 14}, 4, 56.7),
+               link(2, {90.5, 700.25, 120, 12.5}, 5, 120.25), link(2, {10, 10, 20, 20}, 1, 0)};
     QTest::newRow("on the last page")
         << 3 << QList<PdfPageLink>{link(3, {50, 780, 200, 20}, 1, 42)};
     QTest::newRow("to its own page") << 1 << QList<PdfPageLink>{link(1, {0, 0, 595, 20}, 1, 800)};
@@ -161,21 +160,22 @@ void PdfLinksTest::keepsOnlySoundLinks_data()
     const QRectF rect(10, 80, 100, 20); // [10 700 110 720] on a page 800 high
     const QByteArray box = "/Type /Annot /Subtype /Link /Rect [10 700 110 720] ";
 
-    QTest::newRow("destination")
-        << "[<< " + box + "/Dest [4 0 R /XYZ 0 500 null] >>]" << QByteArray() << QByteArray()
-        << QList<PdfPageLink>{link(1, rect, 2, 300)};
-    QTest::newRow("go-to action")
-        << "[<< " + box + "/A << /S /GoTo /D [4 0 R /FitH 600] >> >>]" << QByteArray()
-        << QByteArray() << QList<PdfPageLink>{link(1, rect, 2, 200)};
+    QTest::newRow("destination") << "[<< " + box + "/Dest [4 0 R /XYZ 0 500 null] >>]"
+                                 << QByteArray() << QByteArray()
+                                 << QList<PdfPageLink>{link(1, rect, 2, 300)};
+    QTest::newRow("go-to action") << "[<< " + box + "/A << /S /GoTo /D [4 0 R /FitH 600] >> >>]"
+                                  << QByteArray() << QByteArray()
+                                  << QList<PdfPageLink>{link(1, rect, 2, 200)};
     QTest::newRow("corners the other way round")
         << QByteArray("[<< /Subtype /Link /Rect [110 720 10 700] /Dest [3 0 R /Fit] >>]")
         << QByteArray() << QByteArray() << QList<PdfPageLink>{link(1, rect, 1, 0)};
-    QTest::newRow("named destination")
-        << "[<< " + box + "/Dest /dos >>]" << QByteArray("/Dests << /dos [4 0 R /FitR 0 0 600 650] >>")
-        << QByteArray() << QList<PdfPageLink>{link(1, rect, 2, 150)};
+    QTest::newRow("named destination") << "[<< " + box + "/Dest /dos >>]"
+                                       << QByteArray("/Dests << /dos [4 0 R /FitR 0 0 600 650] >>")
+                                       << QByteArray() << QList<PdfPageLink>{link(1, rect, 2, 150)};
     QTest::newRow("destination in the names tree")
         << "[<< " + box + "/Dest (dos) >>]"
-        << QByteArray("/Names << /Dests << /Names [(dos) << /D [4 0 R /XYZ null null null] >>] >> >>")
+        << QByteArray(
+               "/Names << /Dests << /Names [(dos) << /D [4 0 R /XYZ null null null] >>] >> >>")
         << QByteArray() << QList<PdfPageLink>{link(1, rect, 2, 0)};
     QTest::newRow("page given by number")
         << "[<< " + box + "/Dest [1 /Fit] >>]" << QByteArray() << QByteArray()
@@ -188,15 +188,14 @@ void PdfLinksTest::keepsOnlySoundLinks_data()
         << QList<PdfPageLink>{link(1, rect, 2, 0)};
 
     const QList<PdfPageLink> none;
-    QTest::newRow("web address")
-        << "[<< " + box + "/A << /S /URI /URI (https://example.org/) >> >>]" << QByteArray()
-        << QByteArray() << none;
-    QTest::newRow("other file")
-        << "[<< " + box + "/A << /S /GoToR /F (otro.pdf) /D [0 /Fit] >> >>]" << QByteArray()
-        << QByteArray() << none;
-    QTest::newRow("not a link")
-        << QByteArray("[<< /Subtype /Text /Rect [10 700 110 720] /Dest [4 0 R /Fit] >>]")
-        << QByteArray() << QByteArray() << none;
+    QTest::newRow("web address") << "[<< " + box
+                                        + "/A << /S /URI /URI (https://example.org/) >> >>]"
+                                 << QByteArray() << QByteArray() << none;
+    QTest::newRow("other file") << "[<< " + box + "/A << /S /GoToR /F (otro.pdf) /D [0 /Fit] >> >>]"
+                                << QByteArray() << QByteArray() << none;
+    QTest::newRow("not a link") << QByteArray(
+        "[<< /Subtype /Text /Rect [10 700 110 720] /Dest [4 0 R /Fit] >>]")
+                                << QByteArray() << QByteArray() << none;
     QTest::newRow("page number past the end")
         << "[<< " + box + "/Dest [2 /Fit] >>]" << QByteArray() << QByteArray() << none;
     QTest::newRow("negative page number")
@@ -205,9 +204,9 @@ void PdfLinksTest::keepsOnlySoundLinks_data()
         << "[<< " + box + "/Dest [99 0 R /Fit] >>]" << QByteArray() << QByteArray() << none;
     QTest::newRow("object that is no page")
         << "[<< " + box + "/Dest [1 0 R /Fit] >>]" << QByteArray() << QByteArray() << none;
-    QTest::newRow("unknown name")
-        << "[<< " + box + "/Dest /tres >>]" << QByteArray("/Dests << /dos [4 0 R /Fit] >>")
-        << QByteArray() << none;
+    QTest::newRow("unknown name") << "[<< " + box + "/Dest /tres >>]"
+                                  << QByteArray("/Dests << /dos [4 0 R /Fit] >>") << QByteArray()
+                                  << none;
     QTest::newRow("destination too short")
         << "[<< " + box + "/Dest [4 0 R] >>]" << QByteArray() << QByteArray() << none;
     QTest::newRow("no destination") << "[<< " + box + ">>]" << QByteArray() << QByteArray() << none;
@@ -220,13 +219,12 @@ void PdfLinksTest::keepsOnlySoundLinks_data()
     QTest::newRow("rectangle without area")
         << QByteArray("[<< /Subtype /Link /Rect [10 700 10 720] /Dest [4 0 R /Fit] >>]")
         << QByteArray() << QByteArray() << none;
-    QTest::newRow("annotations not a list") << QByteArray("42") << QByteArray() << QByteArray()
-                                            << none;
+    QTest::newRow("annotations not a list")
+        << QByteArray("42") << QByteArray() << QByteArray() << none;
     QTest::newRow("annotation not a dictionary")
         << QByteArray("[(enlace) 4 0 R null]") << QByteArray() << QByteArray() << none;
-    QTest::newRow("rotated page")
-        << "[<< " + box + "/Dest [4 0 R /Fit] >>]" << QByteArray() << QByteArray("/Rotate 90")
-        << none;
+    QTest::newRow("rotated page") << "[<< " + box + "/Dest [4 0 R /Fit] >>]" << QByteArray()
+                                  << QByteArray("/Rotate 90") << none;
 
     QTest::newRow("sound links among broken ones")
         << "[<< " + box + "/Dest [99 0 R /Fit] >> << " + box
