@@ -464,17 +464,6 @@ int DocumentView::linkAt(const QPoint &point) const
     return -1;
 }
 
-QRectF DocumentView::linkRect(int index) const
-{
-    if (index < 0 || index >= m_links.size() || !document())
-        return {};
-    const int page = m_links[index].page - 1;
-    const QRect placed = pageRect(page);
-    if (placed.isEmpty())
-        return {};
-    return pointsToPlacedPage(m_links[index].rect, document()->pagePointSize(page), placed);
-}
-
 void DocumentView::followLink(int index)
 {
     const PdfPageLink &link = m_links[index];

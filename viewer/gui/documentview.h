@@ -69,12 +69,9 @@ public:
     // the same bytes, read once here. A document loaded without them has no
     // links; another document loaded drops them.
     void readLinks(const QByteArray &pdf);
-    const QList<PdfPageLink> &links() const { return m_links; }
-    // The link under a point of the viewport, as an index into links(); -1
-    // for none.
+    // The link under a point of the viewport, as an index into the links
+    // read; -1 for none.
     int linkAt(const QPoint &point) const;
-    // Where a link stands in the viewport now.
-    QRectF linkRect(int index) const;
 
     static constexpr int toolbarHeight = 28;
     static constexpr int outlineWidth = 190;
