@@ -3,12 +3,16 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cmath>
 #include <exception>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tovel {
@@ -160,6 +164,174 @@ void addInfo(QPDF &pdf, const QList<QPair<QString, QString>> &info)
         dict.replaceKey("/" + utf8(key), Handle::newUnicodeString(utf8(value)));
 }
 
+// Reading links back. Nothing in the file is trusted: every object is
+// checked for its type before use and every page reference is looked up
+// among the document's own pages.
+
+struct ShownPage
+{
+    double left = 0;
+    double top = 0;
+    double height = 0;
+    bool rotated = false;
+};
+
+struct LinkTarget
+{
+    int page = 0; // from 0
+    double top = 0;
+};
+
+std::optional<double> numberAt(Handle array, int index)
+{
+    if (!array.isArray() || index < 0 || index >= array.getArrayNItems())
+        return std::nullopt;
+    Handle item = array.getArrayItem(index);
+    if (!item.isNumber())
+        return std::nullopt;
+    const double value = item.getNumericValue();
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+class LinkReader
+{
+public:
+    explicit LinkReader(QPDF &pdf) : m_names(pdf)
+    {
+        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+            Handle object = page.getObjectHandle();
+            ShownPage shown;
+            Handle box = page.getCropBox();
+            if (box.isRectangle()) {
+                const Handle::Rectangle r = box.getArrayAsRectangle();
+                shown.left = std::min(r.llx, r.urx);
+                shown.top = std::max(r.ury, r.lly);
+                shown.height = std::abs(r.ury - r.lly);
+            }
+            Handle rotate = page.getAttribute("/Rotate", false);
+            shown.rotated = rotate.isInteger() && rotate.getIntValue() % 360 != 0;
+            m_index.emplace(object.getObjGen(), int(m_pages.size()));
+            m_objects.push_back(object);
+            m_pages.push_back(shown);
+        }
+    }
+
+    QList<PdfPageLink> links()
+    {
+        QList<PdfPageLink> found;
+        for (size_t p = 0; p < m_objects.size(); ++p) {
+            const ShownPage &shown = m_pages[p];
+            if (shown.rotated || shown.height <= 0)
+                continue;
+            Handle annotations = m_objects[p].getKey("/Annots");
+            if (!annotations.isArray())
+                continue;
+            const int count = annotations.getArrayNItems();
+            for (int a = 0; a < count; ++a) {
+                Handle annotation = annotations.getArrayItem(a);
+                if (!annotation.isDictionary())
+                    continue;
+                Handle subtype = annotation.getKey("/Subtype");
+                if (!subtype.isName() || subtype.getName() != "/Link")
+                    continue;
+                // One damaged link (a broken name tree, say) costs only itself.
+                try {
+                    const std::optional<QRectF> rect = rectOf(annotation.getKey("/Rect"), shown);
+                    const std::optional<LinkTarget> target = targetOf(annotation);
+                    if (rect && target)
+                        found.append({int(p) + 1, *rect, target->page + 1, target->top});
+                } catch (const std::exception &) {
+                }
+            }
+        }
+        return found;
+    }
+
+private:
+    static std::optional<QRectF> rectOf(Handle rect, const ShownPage &shown)
+    {
+        if (!rect.isArray() || rect.getArrayNItems() != 4)
+            return std::nullopt;
+        double v[4];
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<double> n = numberAt(rect, i);
+            if (!n)
+                return std::nullopt;
+            v[i] = *n;
+        }
+        // From the page's top-left corner, whichever corners the file gives.
+        const QRectF r(
+            QPointF(std::min(v[0], v[2]) - shown.left, shown.top - std::max(v[1], v[3])),
+            QPointF(std::max(v[0], v[2]) - shown.left, shown.top - std::min(v[1], v[3])));
+        if (r.width() <= 0 || r.height() <= 0)
+            return std::nullopt;
+        return r;
+    }
+
+    std::optional<LinkTarget> targetOf(Handle annotation)
+    {
+        Handle dest = annotation.getKey("/Dest");
+        if (dest.isNull()) {
+            Handle action = annotation.getKey("/A");
+            if (!action.isDictionary())
+                return std::nullopt;
+            Handle kind = action.getKey("/S");
+            if (!kind.isName() || kind.getName() != "/GoTo")
+                return std::nullopt;
+            dest = action.getKey("/D");
+        }
+        if (dest.isName() || dest.isString())
+            dest = m_names.resolveNamedDest(dest);
+        // A named destination may be a dictionary holding the array.
+        if (dest.isDictionary())
+            dest = dest.getKey("/D");
+        if (!dest.isArray() || dest.getArrayNItems() < 2)
+            return std::nullopt;
+
+        Handle pageRef = dest.getArrayItem(0);
+        int page = -1;
+        if (pageRef.isIndirect()) {
+            const auto found = m_index.find(pageRef.getObjGen());
+            if (found != m_index.end())
+                page = found->second;
+        } else if (pageRef.isInteger()) {
+            // Some writers give the page's number from 0 instead.
+            const long long number = pageRef.getIntValue();
+            if (number >= 0 && number < (long long)(m_pages.size()))
+                page = int(number);
+        }
+        if (page < 0)
+            return std::nullopt;
+
+        Handle view = dest.getArrayItem(1);
+        if (!view.isName())
+            return std::nullopt;
+        const std::string fit = view.getName();
+        std::optional<double> y;
+        if (fit == "/XYZ")
+            y = numberAt(dest, 3);
+        else if (fit == "/FitH" || fit == "/FitBH")
+            y = numberAt(dest, 2);
+        else if (fit == "/FitR")
+            y = numberAt(dest, 5);
+        const ShownPage &shown = m_pages[size_t(page)];
+        double top = 0;
+        if (y && !shown.rotated) {
+            const double fromTop = shown.top - *y;
+            if (fromTop > 0 && fromTop < shown.height)
+                top = fromTop;
+        }
+        return LinkTarget{page, top};
+    }
+
+    QPDFOutlineDocumentHelper m_names;
+    std::vector<Handle> m_objects;
+    std::vector<ShownPage> m_pages;
+    std::map<QPDFObjGen, int> m_index;
+};
+
 } // namespace
 
 QByteArray addPdfNavigation(const QByteArray &bytes, const PdfNavigation &navigation,
@@ -210,6 +382,24 @@ QByteArray addPdfNavigation(const QByteArray &bytes, const PdfNavigation &naviga
     } catch (const std::exception &e) {
         return failed(error, QStringLiteral("El documento PDF no se pudo leer: %1")
                                  .arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+QList<PdfPageLink> readPdfLinks(const QByteArray &bytes, QString *error)
+{
+    if (error)
+        error->clear();
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("document", bytes.constData(), size_t(bytes.size()));
+        return LinkReader(pdf).links();
+    } catch (const std::exception &e) {
+        if (error) {
+            *error = QStringLiteral("El documento PDF no se pudo leer: %1")
+                         .arg(QString::fromLocal8Bit(e.what()));
+        }
+        return {};
     }
 }
 

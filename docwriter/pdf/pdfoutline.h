@@ -48,4 +48,14 @@ struct PdfNavigation
 QByteArray addPdfNavigation(const QByteArray &pdf, const PdfNavigation &navigation,
                             QString *error = nullptr);
 
+// The links between pages of a PDF, as addPdfNavigation writes them: link
+// annotations whose destination (direct, named or through a go-to action) is
+// a page of the same document. Links to the web, to other files, on rotated
+// pages or with anything malformed are left out: the bytes may come from
+// anywhere. The target's `targetTop` is 0 when the destination gives no
+// height or one outside the page. Returns an empty list when there are no
+// such links; when the bytes are not a readable PDF, `error` (when given)
+// also says why.
+QList<PdfPageLink> readPdfLinks(const QByteArray &pdf, QString *error = nullptr);
+
 } // namespace tovel

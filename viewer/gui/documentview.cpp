@@ -5,9 +5,11 @@
 #include "viewer/gui/documentprint.h"
 #include "viewer/gui/viewertoolbar.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -48,6 +51,8 @@ DocumentView::DocumentView(QWidget *parent)
     // A scroll bar that comes and goes would change the width the text is
     // fitted to, and with it the zoom, and with that the scroll bar.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The pointer shows a link before it is clicked.
+    viewport()->setMouseTracking(true);
 
     m_outlineTree->setObjectName(QStringLiteral("Arbol_Indice"));
     m_outlineTree->setModel(m_outline);
@@ -121,6 +126,11 @@ void DocumentView::documentStatusChanged()
     const bool ready = document() && document()->status() == QPdfDocument::Status::Ready;
     m_textMeasured = false;
     m_currentHit = -1;
+    if (!ready) {
+        m_links.clear();
+        m_pressedLink = -1;
+        viewport()->unsetCursor();
+    }
     m_toolbar->setPageCount(ready ? document()->pageCount() : 0);
     m_toolbar->setCurrentPage(ready ? pageNavigator()->currentPage() + 1 : 0);
     outlineChanged();
@@ -426,6 +436,86 @@ void DocumentView::outlineActivated(const QModelIndex &index)
             top = location.y();
     }
     goToPage(page + 1, top);
+}
+
+void DocumentView::readLinks(const QByteArray &pdf)
+{
+    m_links = readPdfLinks(pdf);
+    m_pressedLink = -1;
+}
+
+int DocumentView::linkAt(const QPoint &point) const
+{
+    QPdfDocument *doc = document();
+    if (m_links.isEmpty() || !doc || doc->status() != QPdfDocument::Status::Ready)
+        return -1;
+    const QList<QRect> pages = contentPages();
+    const QPointF content =
+        point + QPointF(horizontalScrollBar()->value() + 0.5, verticalScrollBar()->value() + 0.5);
+    for (int i = 0; i < m_links.size(); ++i) {
+        const int page = m_links[i].page - 1;
+        // The bytes read may not be the document shown: never trust a page.
+        if (page < 0 || page >= pages.size() || !pages[page].contains(content.toPoint()))
+            continue;
+        if (pointsToPlacedPage(m_links[i].rect, doc->pagePointSize(page), pages[page])
+                .contains(content))
+            return i;
+    }
+    return -1;
+}
+
+void DocumentView::followLink(int index)
+{
+    const PdfPageLink &link = m_links[index];
+    if (link.targetPage < 1 || link.targetPage > document()->pageCount())
+        return;
+    goToPage(link.targetPage, link.targetTop);
+    // What is under the pointer now is another part of the document.
+    showLinkCursor(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void DocumentView::showLinkCursor(const QPoint &point)
+{
+    if (linkAt(point) >= 0)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void DocumentView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedLink = -1;
+    if (event->button() == Qt::LeftButton) {
+        m_pressPoint = event->position().toPoint();
+        m_pressedLink = linkAt(m_pressPoint);
+    }
+    QPdfView::mousePressEvent(event);
+}
+
+void DocumentView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    // A drag is a selection or a scroll, not a click on the link.
+    if (m_pressedLink >= 0
+        && (point - m_pressPoint).manhattanLength()
+               >= QGuiApplication::styleHints()->startDragDistance())
+        m_pressedLink = -1;
+    showLinkCursor(point);
+    QPdfView::mouseMoveEvent(event);
+}
+
+void DocumentView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = m_pressedLink;
+    m_pressedLink = -1;
+    QPdfView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || pressed < 0)
+        return;
+    const QPoint point = event->position().toPoint();
+    if ((point - m_pressPoint).manhattanLength()
+            < QGuiApplication::styleHints()->startDragDistance()
+        && linkAt(point) == pressed)
+        followLink(pressed);
 }
 
 void DocumentView::search(const QString &text)

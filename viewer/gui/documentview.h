@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docwriter/pdf/pdfoutline.h"
+
 #include <QList>
 #include <QPdfView>
 #include <QRect>
@@ -19,7 +21,9 @@ class ViewerToolbar;
 //
 // Qt's view knows no zoom to the text's width and shows no search hits, so
 // the view keeps a fixed zoom of its own choosing and draws the hits over
-// the pages.
+// the pages. Nor does it follow links between pages: a click on one (a
+// press and release without a drag) shows its target here, and the pointer
+// becomes a hand over it.
 class DocumentView : public QPdfView
 {
     Q_OBJECT
@@ -61,6 +65,14 @@ public:
     // The hits of the search as drawn, in viewport coordinates.
     QList<QRectF> hitRects(int page) const;
 
+    // Qt's document does not give its links back: whoever loads it hands over
+    // the same bytes, read once here. A document loaded without them has no
+    // links; another document loaded drops them.
+    void readLinks(const QByteArray &pdf);
+    // The link under a point of the viewport, as an index into the links
+    // read; -1 for none.
+    int linkAt(const QPoint &point) const;
+
     static constexpr int toolbarHeight = 28;
     static constexpr int outlineWidth = 190;
     // Below this width the outline stays hidden unless asked for.
@@ -71,6 +83,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void documentStatusChanged();
@@ -86,6 +101,8 @@ private:
     void outlineActivated(const QModelIndex &index);
     QList<QRect> contentPages() const;
     int pageAtContentY(int y) const;
+    void followLink(int index);
+    void showLinkCursor(const QPoint &point);
 
     ViewerToolbar *m_toolbar;
     QTreeView *m_outlineTree;
@@ -99,6 +116,9 @@ private:
     double m_textLeft = 0;
     double m_textRight = 0;
     bool m_textMeasured = false;
+    QList<PdfPageLink> m_links;
+    int m_pressedLink = -1;
+    QPoint m_pressPoint;
 };
 
 } // namespace tovel

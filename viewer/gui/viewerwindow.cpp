@@ -77,6 +77,7 @@ bool ViewerWindow::loadDocument(const QString &path)
                               : Failure::Damaged);
         return false;
     }
+    m_view->readLinks(m_buffer->data());
     m_failure->hide();
     m_view->show();
     if (m_pendingPage > 0) {
