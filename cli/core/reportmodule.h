@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/companionmodule.h"
 #include "cli/core/calcrun.h"
 
 #include <QString>
@@ -10,9 +11,7 @@ namespace tovel {
 
 // tovel-calc's reports and reference documents need Qt's GUI module for
 // fonts, which takes longer to load than a whole calculation; they live in
-// modules loaded only when one is asked for. A module is looked for beside
-// the executable (in the build tree) and then where `cmake --install` puts it
-// (lib/tovel in the prefix).
+// modules loaded only when one is asked for (see companionmodule.h).
 inline constexpr const char *REPORT_MODULE_NAME = "libtovel-calc-report.so";
 // The user's manual shows the program's windows, so its module carries the
 // whole widget library: kept apart so that reports stay light.
@@ -29,9 +28,6 @@ using DocumentCommandFunction = int (*)(int &argc, char **argv, const QStringLis
 // The manual module's command, of the same shape as the documents' one.
 inline constexpr const char *MANUAL_COMMAND_SYMBOL = "tovelRunManualCommand";
 
-// A function of the module `moduleName`, or null with the reason in `error`.
-QFunctionPointer moduleFunction(const QString &executableDirectory, const char *moduleName,
-                                const char *symbol, QString *error);
 // A function of the report module.
 QFunctionPointer reportModuleFunction(const QString &executableDirectory, const char *symbol,
                                       QString *error);

@@ -3,7 +3,8 @@
 # that a desktop menu could start the program from there: the binary, a valid
 # desktop entry whose Exec and Icon name what was installed, and the icon in
 # the hicolor theme at each of its sizes; the plan file type registered;
-# tovel-calc with its report and manual modules and manual page; and the reference
+# tovel-calc with its report and manual modules and manual page; the viewers'
+# links module; and the reference
 # documents, found by the program started from the menu in another folder.
 set -uo pipefail
 build="$(realpath "$1")"
@@ -24,6 +25,14 @@ fi
 rm -f "$prefix.log"
 
 [ -x "$prefix/bin/tovel" ] || fail "bin/tovel is missing or not executable"
+# The viewers' links module, loaded with the first document shown, where the
+# program looks for its modules: beside tovel-calc's report module.
+report_module=$(find "$prefix" -name libtovel-calc-report.so | head -1)
+if [ -z "$report_module" ] || [ ! -f "$(dirname "$report_module")/libtovel-pdflinks.so" ]; then
+  fail "libtovel-pdflinks.so is not installed beside the report module"
+elif ! nm -D --defined-only "$(dirname "$report_module")/libtovel-pdflinks.so" | grep -q ' tovelReadPdfLinks$'; then
+  fail "libtovel-pdflinks.so does not export its reader"
+fi
 
 desktop="$prefix/share/applications/tovel.desktop"
 if [ ! -f "$desktop" ]; then

@@ -1,5 +1,7 @@
 #include "viewer/gui/documentview.h"
 
+#include "viewer/gui/documentlinks.h"
+
 #include "viewer/core/pagestack.h"
 #include "viewer/core/zoomsteps.h"
 #include "viewer/gui/documentprint.h"
@@ -440,7 +442,7 @@ void DocumentView::outlineActivated(const QModelIndex &index)
 
 void DocumentView::readLinks(const QByteArray &pdf)
 {
-    m_links = readPdfLinks(pdf);
+    m_links = documentLinks(pdf);
     m_pressedLink = -1;
 }
 
