@@ -45,10 +45,11 @@ if ! start_xvfb "$workdir" "${screenWidth}x${screenHeight}"; then
 fi
 
 # Openbox announces itself on the root window once it manages windows.
-HOME="$workdir" openbox --sm-disable >/dev/null 2>&1 &
+HOME="$workdir" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm=$!
 managed=0
-for _ in $(seq 200); do
+# As long as the window manager tests wait: a loaded machine starts it slowly.
+for _ in $(seq 600); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     managed=1
     break
@@ -58,6 +59,7 @@ for _ in $(seq 200); do
 done
 if [ "$managed" -ne 1 ]; then
   echo "centring: openbox did not start" >&2
+  cat "$workdir/openbox.log" >&2
   exit 1
 fi
 
