@@ -2,11 +2,8 @@
 // nothing from a file that gives a link no sound target.
 
 #include "docwriter/pdf/pdfoutline.h"
+#include "numberedpdf.h"
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 
 using namespace tovel;
@@ -14,25 +11,6 @@ using namespace tovel;
 Q_DECLARE_METATYPE(tovel::PdfPageLink)
 
 namespace {
-
-// A small A4 document written by Qt, each page saying its number.
-QByteArray writtenPdf(int pages)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        for (int i = 1; i <= pages; ++i) {
-            if (i > 1)
-                writer.newPage();
-            painter.drawText(QPointF(200, 400), QStringLiteral("Página %1").arg(i));
-        }
-    }
-    return bytes;
-}
 
 // A two-page document of 600 x 800 points made by hand, so that a link can
 // be anything a file may hold. `annotations` goes into the first page's
@@ -141,7 +119,7 @@ void PdfLinksTest::readsWhatWasWritten()
                           {QStringLiteral("Última"), pages, 1, 10}};
     navigation.links = links;
     QString error;
-    const QByteArray pdf = addPdfNavigation(writtenPdf(pages), navigation, &error);
+    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(pages), navigation, &error);
     QVERIFY2(!pdf.isEmpty(), qPrintable(error));
 
     error = QStringLiteral("sin tocar");
@@ -253,7 +231,7 @@ void PdfLinksTest::refusesWhatIsNotAPdf_data()
     QTest::newRow("nothing") << QByteArray();
     QTest::newRow("text") << QByteArray("Esto no es un documento PDF.\n");
     QTest::newRow("header only") << QByteArray("%PDF-1.7\n");
-    QTest::newRow("cut in half") << writtenPdf(2).left(300);
+    QTest::newRow("cut in half") << numberedPagesPdf(2).left(300);
 }
 
 void PdfLinksTest::refusesWhatIsNotAPdf()

@@ -5,16 +5,14 @@
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/documentoutline.h"
 #include "docwriter/pdf/pdfoutline.h"
+#include "numberedpdf.h"
 
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,26 +21,6 @@
 using namespace tovel;
 
 namespace {
-
-// A small A4 document, each page saying its number.
-QByteArray writtenPdf(int pages)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(QStringLiteral("Prueba"));
-        QPainter painter(&writer);
-        for (int i = 1; i <= pages; ++i) {
-            if (i > 1)
-                writer.newPage();
-            painter.drawText(QPointF(200, 400), QStringLiteral("Página %1").arg(i));
-        }
-    }
-    return bytes;
-}
 
 // One outline line as read back: its depth, title and page (from 1).
 struct Line
@@ -167,7 +145,7 @@ void PdfOutlineTest::outlineReadsBack()
     QFETCH(QList<Line>, expected);
 
     QString error;
-    const QByteArray pdf = addPdfNavigation(writtenPdf(4), {entries, {}, {}}, &error);
+    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(4, QStringLiteral("Prueba")), {entries, {}, {}}, &error);
     QVERIFY2(!pdf.isEmpty(), qPrintable(error));
     const QList<Line> lines = readOutline(pdf);
     QVERIFY2(lines == expected, qPrintable(describe(lines)));
@@ -178,7 +156,7 @@ void PdfOutlineTest::documentOpensWithOutline()
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
         QSKIP("qpdf is not installed");
     const QByteArray pdf = addPdfNavigation(
-        writtenPdf(2),
+        numberedPagesPdf(2, QStringLiteral("Prueba")),
         {{{QStringLiteral("Uno"), 1, 1, 0}, {QStringLiteral("Dos"), 2, 2, 0}}, {}, {}});
     const QJsonArray outlines = qpdfJson(pdf, QStringLiteral("outlines")).toArray();
     QCOMPARE(outlines.size(), 1);
@@ -191,7 +169,7 @@ void PdfOutlineTest::documentOpensWithOutline()
     QVERIFY(pdf.contains("/PageMode /UseOutlines"));
 
     // Without outline entries nothing is asked of the reader.
-    const QByteArray plain = addPdfNavigation(writtenPdf(2), {});
+    const QByteArray plain = addPdfNavigation(numberedPagesPdf(2, QStringLiteral("Prueba")), {});
     QVERIFY(!plain.isEmpty());
     QVERIFY(!plain.contains("/UseOutlines"));
     QVERIFY(qpdfJson(plain, QStringLiteral("outlines")).toArray().isEmpty());
@@ -201,7 +179,7 @@ void PdfOutlineTest::linksLeadToTheirPages()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
         QSKIP("qpdf is not installed");
-    const QByteArray pdf = addPdfNavigation(writtenPdf(3), {{},
+    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(3, QStringLiteral("Prueba")), {{},
                                                             {{1, QRectF(72, 100, 200, 20), 3, 0},
                                                              {1, QRectF(72, 130, 200, 20), 2, 0},
                                                              {3, QRectF(10, 10, 50, 10), 1, 0}},
@@ -261,7 +239,7 @@ void PdfOutlineTest::linksLeadToTheirPages()
 void PdfOutlineTest::informationReplacesAndAdds()
 {
     const QByteArray pdf = addPdfNavigation(
-        writtenPdf(1), {{},
+        numberedPagesPdf(1, QStringLiteral("Prueba")), {{},
                         {},
                         {{QStringLiteral("Author"), QStringLiteral("Equipo de Pastoreo — Peña")},
                          {QStringLiteral("Subject"), QStringLiteral("Planificación")},
@@ -289,7 +267,7 @@ void PdfOutlineTest::refusesWhatCannotBe_data()
     QTest::addColumn<PdfNavigation>("navigation");
     QTest::addColumn<QString>("errorPart");
 
-    const QByteArray good = writtenPdf(2);
+    const QByteArray good = numberedPagesPdf(2, QStringLiteral("Prueba"));
     QTest::newRow("not a PDF") << QByteArray("plain text, no PDF here") << PdfNavigation{}
                                << QStringLiteral("no se pudo leer");
     QTest::newRow("cut short") << good.left(good.size() / 3) << PdfNavigation{}
@@ -321,7 +299,7 @@ void PdfOutlineTest::refusesWhatCannotBe()
 
 void PdfOutlineTest::sameInputSameBytes()
 {
-    const QByteArray written = writtenPdf(3);
+    const QByteArray written = numberedPagesPdf(3, QStringLiteral("Prueba"));
     const PdfNavigation navigation{{{QStringLiteral("Uno"), 1, 1, 0}}, {}, {}};
     const QByteArray first = addPdfNavigation(written, navigation);
     QVERIFY(!first.isEmpty());
