@@ -1,6 +1,7 @@
 // Runs the real tovel-calc executable, as a script would.
 
 #include "app/core/quantityformat.h"
+#include "tovelcalcprocess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,33 +16,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#ifndef TOVEL_CALC
-#error "TOVEL_CALC must name the tovel-calc executable"
-#endif
-
 using namespace tovel;
 
 namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCalc(const QStringList &arguments, const QString &outputFile = QString(),
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(TOVEL_CALC), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QJsonObject jsonOf(const QByteArray &text)
 {
@@ -199,7 +176,7 @@ void TestTovelCalc::examples()
     QFETCH(QString, key);
     QFETCH(QStringList, results);
 
-    const Run run = runCalc(
+    const CalcRun run = runCalc(
         {mode, QStringLiteral("--example"), QStringLiteral("--format"), QStringLiteral("json")});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QByteArray());
@@ -261,7 +238,7 @@ void TestTovelCalc::overridingInputs()
     QFETCH(QString, inputVariable);
     QFETCH(double, inputValue);
 
-    const Run run = runCalc(arguments + QStringList{"--format", "json"});
+    const CalcRun run = runCalc(arguments + QStringList{"--format", "json"});
     QCOMPARE(run.code, 0);
     const QJsonObject object = jsonOf(run.out);
     QCOMPARE(shownResults(object), results);
@@ -279,7 +256,7 @@ void TestTovelCalc::overridingInputs()
 // program's own text, and the calculation still runs.
 void TestTovelCalc::freshSheetWarns()
 {
-    const Run run = runCalc({"FRANJA_CARGA", "--format", "json"});
+    const CalcRun run = runCalc({"FRANJA_CARGA", "--format", "json"});
     QCOMPARE(run.code, 0);
     QCOMPARE(QString::fromUtf8(run.err), zeroInputWarning + QLatin1Char('\n'));
     const QJsonObject object = jsonOf(run.out);
@@ -287,7 +264,7 @@ void TestTovelCalc::freshSheetWarns()
     QCOMPARE(shownResults(object), (QStringList{"0.00", "1.00", "0.00", "0.00", "0.00", "0.00"}));
 
     // A fresh rotational page: one paddock with zeros, and both warnings in order.
-    const Run rotational = runCalc({"8", "--format", "json"});
+    const CalcRun rotational = runCalc({"8", "--format", "json"});
     QCOMPARE(rotational.code, 0);
     const QJsonObject r = jsonOf(rotational.out);
     QCOMPARE(r.value(QLatin1String("paddocks")).toArray().size(), 1);
@@ -304,14 +281,14 @@ void TestTovelCalc::freshSheetWarns()
 
 void TestTovelCalc::textAndCsv()
 {
-    const Run text = runCalc({"1", "--example"});
+    const CalcRun text = runCalc({"1", "--example"});
     QCOMPARE(text.code, 0);
     QCOMPARE(QString::fromUtf8(text.out), QStringLiteral("DESCRIPCION           CANTIDAD  UNIDAD\n"
                                                          "Carga instantánea         5.31  "
                                                          "Animales/Ha\n"
                                                          "Animales por potrero     26.57  "
                                                          "Animales\n"));
-    const Run csv = runCalc({"4", "--example", "--format=csv"});
+    const CalcRun csv = runCalc({"4", "--example", "--format=csv"});
     QCOMPARE(csv.code, 0);
     QCOMPARE(QString::fromUtf8(csv.out), QStringLiteral("Superficie diaria,0.09,Ha/día\n"
                                                         "Superficie total,10.00,Ha/período\n"));
@@ -344,7 +321,7 @@ void TestTovelCalc::paddockFiles()
 {
     QFETCH(QByteArray, contents);
     const QString path = file(QStringLiteral("paddocks.csv"), contents);
-    const Run run =
+    const CalcRun run =
         runCalc({"8", "PV=410", "NOF=6.5", "DESCANSO=60", "--paddocks", path, "--format", "json"});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QByteArray());
@@ -363,18 +340,18 @@ void TestTovelCalc::paddockCountAndEqualMode()
     const QString path = file(QStringLiteral("p.csv"), "10,500,2\n20,900,4\n30,700,3\n");
 
     // A count given beside the file sizes the table as the page does.
-    const Run fewer =
+    const CalcRun fewer =
         runCalc({"8", "--example", "NRO_POTREROS=2", "--paddocks", path, "--format", "json"});
     QCOMPARE(fewer.code, 0);
     QCOMPARE(paddockColumn(jsonOf(fewer.out), "area"), (QList<double>{10, 20}));
-    const Run more =
+    const CalcRun more =
         runCalc({"8", "--example", "NRO_POTREROS=4", "--paddocks", path, "--format", "json"});
     QCOMPARE(more.code, 0);
     QCOMPARE(paddockColumn(jsonOf(more.out), "availability"), (QList<double>{500, 900, 700, 0}));
     QVERIFY(more.err.contains("PARCELAS"));
 
     // The equal mode takes availability and growth from its input rows.
-    const Run equal = runCalc({"7", "--example", "--paddocks", path, "--format", "json"});
+    const CalcRun equal = runCalc({"7", "--example", "--paddocks", path, "--format", "json"});
     QCOMPARE(equal.code, 0);
     const QJsonObject object = jsonOf(equal.out);
     QCOMPARE(paddockColumn(object, "area"), (QList<double>{10, 20, 30}));
@@ -387,7 +364,7 @@ void TestTovelCalc::paddockCountAndEqualMode()
 void TestTovelCalc::report()
 {
     const QString path = m_dir->filePath(QStringLiteral("informe.pdf"));
-    const Run run =
+    const CalcRun run =
         runCalc({QStringLiteral("8"), QStringLiteral("--example"), QStringLiteral("--report"), path,
                  QStringLiteral("--format"), QStringLiteral("csv")});
     QCOMPARE(run.code, 0);
@@ -423,7 +400,7 @@ void TestTovelCalc::reportNotWrittenOnBadInput()
     const QString path = m_dir->filePath(QStringLiteral("informe.pdf"));
     if (!arguments.endsWith(QStringLiteral("--report")))
         arguments << QStringLiteral("--report") << path;
-    const Run run = runCalc(arguments);
+    const CalcRun run = runCalc(arguments);
     QCOMPARE(run.code, 2);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -433,7 +410,7 @@ void TestTovelCalc::reportNotWrittenOnBadInput()
 void TestTovelCalc::reportThatCannotBeWritten()
 {
     const QString path = m_dir->filePath(QStringLiteral("no-such-folder/informe.pdf"));
-    const Run run = runCalc(
+    const CalcRun run = runCalc(
         {QStringLiteral("5"), QStringLiteral("--example"), QStringLiteral("--report"), path});
     QCOMPARE(run.code, 1);
     QVERIFY2(run.err.contains("tovel-calc: no se puede escribir el informe"), run.err.constData());
@@ -571,7 +548,7 @@ void TestTovelCalc::badInput()
         else
             actual << argument;
     }
-    const Run run = runCalc(actual);
+    const CalcRun run = runCalc(actual);
     QCOMPARE(run.code, 2);
     QCOMPARE(run.out, QByteArray());
     const QString err = QString::fromUtf8(run.err);
@@ -604,7 +581,7 @@ void TestTovelCalc::batch()
         file(QStringLiteral("cases.csv"), "PV;nof;SUP_POTRERO;MSI;CRECIMIENTO;DESCANSO;"
                                           "Permanencia\n550;4.5;18.82;2200;15;40;2\n\n"
                                           "550;4.5;18.82;2200;15;40;0\n");
-    const Run csv = runCalc(QStringList{"5", "--batch", path} + options);
+    const CalcRun csv = runCalc(QStringList{"5", "--batch", path} + options);
     QCOMPARE(csv.code, 0);
     QCOMPARE(QString::fromUtf8(csv.out),
              QStringLiteral("PV,nof,SUP_POTRERO,MSI,CRECIMIENTO,DESCANSO,Permanencia,"
@@ -618,7 +595,7 @@ void TestTovelCalc::batch()
 
     // One column only: the other inputs come from a fresh sheet or the example.
     const QString partial = file(QStringLiteral("partial.csv"), "DESCANSO\n40\n60\n");
-    const Run json = runCalc(QStringList{"5", "--batch", partial, "--format", "json"} + options);
+    const CalcRun json = runCalc(QStringList{"5", "--batch", partial, "--format", "json"} + options);
     QCOMPARE(json.code, 0);
     const QList<QByteArray> lines = json.out.split('\n');
     QCOMPARE(lines.size(), 3);
@@ -658,7 +635,7 @@ void TestTovelCalc::batchWithBadLineWritesNothing()
     for (int i = 0; i < 500; ++i)
         contents += "550,4.5\n";
     const QString path = file(QStringLiteral("cases.csv"), contents);
-    const Run run = runCalc({"5", "--batch", path, "--format", format});
+    const CalcRun run = runCalc({"5", "--batch", path, "--format", format});
     QCOMPARE(run.code, 2);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err),
@@ -667,7 +644,7 @@ void TestTovelCalc::batchWithBadLineWritesNothing()
                  .arg(path));
 
     const QString shortLine = file(QStringLiteral("short.csv"), "PV,NOF\n550,4.5\n550\n1,2\n");
-    const Run run2 = runCalc({"5", "--batch", shortLine, "--format", format});
+    const CalcRun run2 = runCalc({"5", "--batch", shortLine, "--format", format});
     QCOMPARE(run2.code, 2);
     QCOMPARE(run2.out, QByteArray());
     QVERIFY(QString::fromUtf8(run2.err).contains(
@@ -679,14 +656,14 @@ void TestTovelCalc::failingOutputIsAMachineFailure()
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
-    const Run run = runCalc({"1", "--example"}, QStringLiteral("/dev/full"));
+    const CalcRun run = runCalc({"1", "--example"}, QStringLiteral("/dev/full"));
     QCOMPARE(run.code, 1);
     QVERIFY(run.err.contains("tovel-calc: no se puede escribir la salida"));
 }
 
 void TestTovelCalc::help()
 {
-    const Run run = runCalc({"--help"});
+    const CalcRun run = runCalc({"--help"});
     QCOMPARE(run.code, 0);
     QVERIFY(run.out.startsWith("Uso:\n  tovel-calc MODO"));
     QVERIFY(run.out.contains("--batch ARCHIVO.csv"));
@@ -721,7 +698,7 @@ void TestTovelCalc::fifoWithoutWriterIsGivenUp()
 {
     const QString fifo = m_dir->filePath(QStringLiteral("parcelas.csv"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const Run run = runCalc({"8", "--paddocks", fifo});
+    const CalcRun run = runCalc({"8", "--paddocks", fifo});
     QCOMPARE(run.code, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains("no llegó nada durante 5 segundos"), run.err.constData());
@@ -738,7 +715,7 @@ void TestTovelCalc::fifoWithWriterIsRead()
                   QStringLiteral("exec > \"$0\"; sleep 1; printf '16,1200,6\\n'; sleep 1; "
                                  "printf '20,1300,8\\n'"),
                   fifo});
-    const Run run = runCalc({"8", "--paddocks", fifo, "--format", "json"});
+    const CalcRun run = runCalc({"8", "--paddocks", fifo, "--format", "json"});
     QVERIFY(writer.waitForFinished(30000));
     QCOMPARE(run.code, 0);
     QCOMPARE(paddockColumn(jsonOf(run.out), "area"), (QList<double>{16, 20}));
@@ -823,7 +800,7 @@ void TestTovelCalc::outputTargets()
     const QStringList arguments = option == QLatin1String("--report")
                                       ? QStringList{"8", "--example", option, path}
                                       : QStringList{option, path};
-    const Run run = runCalc(arguments);
+    const CalcRun run = runCalc(arguments);
     QCOMPARE(run.code, code);
     if (code != 0) {
         QCOMPARE(run.out, QByteArray());
@@ -861,7 +838,7 @@ void TestTovelCalc::failedLargeOutputSaysSoOnce()
     QByteArray cases("PV,NOF\n");
     for (int i = 1; i <= 5000; ++i)
         cases += QByteArray::number(i) + ",4.5\n";
-    const Run run = runCalc({"5", "--example", "--batch", file(QStringLiteral("cases.csv"), cases)},
+    const CalcRun run = runCalc({"5", "--example", "--batch", file(QStringLiteral("cases.csv"), cases)},
                             QStringLiteral("/dev/full"));
     QCOMPARE(run.code, 1);
     QCOMPARE(run.err, QByteArray("tovel-calc: no se puede escribir la salida\n"));
@@ -876,7 +853,7 @@ void TestTovelCalc::standardErrorCarriesOnlyOwnLines()
     for (const QStringList &arguments :
          {QStringList{"8", "--example", "--report", m_dir->filePath(QStringLiteral("r.pdf"))},
           QStringList{"--examples-document", m_dir->filePath(QStringLiteral("e.pdf"))}}) {
-        const Run run = runCalc(arguments, QString(), environment);
+        const CalcRun run = runCalc(arguments, QString(), environment);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
     }

@@ -3,6 +3,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculationmodes.h"
 #include "plan/core/planfile.h"
+#include "tovelcalcprocess.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,29 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef TOVEL_CALC
-#error "TOVEL_CALC must name the tovel-calc executable"
-#endif
-
 using namespace tovel;
 
 namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCalc(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TOVEL_CALC), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // A plan with figures in every mode; FRANJA_CARGA keeps a 0 to raise its warning.
 Plan samplePlan()
@@ -120,10 +101,10 @@ private slots:
             single << QStringLiteral("--paddocks") << csv;
         }
         single << QStringLiteral("--format") << format;
-        const Run expected = runCalc(single);
+        const CalcRun expected = runCalc(single);
         QCOMPARE(expected.code, 0);
 
-        const Run run = runCalc({QStringLiteral("--plan"), m_plan, QString::number(number),
+        const CalcRun run = runCalc({QStringLiteral("--plan"), m_plan, QString::number(number),
                                  QStringLiteral("--format=") + format});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, expected.out);
@@ -133,7 +114,7 @@ private slots:
 
     void everyMode()
     {
-        Run run = runCalc(
+        CalcRun run = runCalc(
             {QStringLiteral("--plan"), m_plan, QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(run.code, 0);
         QJsonParseError error;
@@ -207,7 +188,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        const Run run = runCalc(QStringList{QStringLiteral("--plan"), path} + extra);
+        const CalcRun run = runCalc(QStringList{QStringLiteral("--plan"), path} + extra);
         QCOMPARE(run.code, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith("tovel-calc: "), run.err.constData());

@@ -9,6 +9,7 @@
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
 #include "schedule/core/schedulerun.h"
+#include "tovelcalcprocess.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,29 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef TOVEL_CALC
-#error "TOVEL_CALC must name the tovel-calc executable"
-#endif
-
 using namespace tovel;
 
 namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCalc(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TOVEL_CALC), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // The worked example of ROTATIVO_DIFERENTE, shown on the rotational page.
 Plan examplePlan()
@@ -118,7 +99,7 @@ private slots:
     {
         QFETCH(QStringList, extra);
         QFETCH(int, format);
-        const Run run = runCalc(QStringList{QStringLiteral("--budget"), typedPlan()} + extra);
+        const CalcRun run = runCalc(QStringList{QStringLiteral("--budget"), typedPlan()} + extra);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
         // The figures of the window, to the last digit.
@@ -133,7 +114,7 @@ private slots:
         const QString path =
             write(QStringLiteral("antiguo.tovel"), QJsonDocument(root).toJson());
         const QDate today = QDate::currentDate();
-        const Run run =
+        const CalcRun run =
             runCalc({QStringLiteral("--budget"), path, QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(run.code, 0);
         if (QDate::currentDate() != today)
@@ -157,7 +138,7 @@ private slots:
     void scheduleForms()
     {
         QFETCH(QString, name);
-        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(),
+        const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(),
                                  QStringLiteral("--format=") + name});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
@@ -171,7 +152,7 @@ private slots:
 
     void scheduleFromAndDays()
     {
-        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--days"),
+        const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--days"),
                                  QStringLiteral("30"), QStringLiteral("--from=2027-01-02"),
                                  QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(run.code, 0);
@@ -193,7 +174,7 @@ private slots:
                     < QStringLiteral("2027-02-01T08:00:00"));
         }
 
-        const Run timed = runCalc({QStringLiteral("--schedule"), typedPlan(),
+        const CalcRun timed = runCalc({QStringLiteral("--schedule"), typedPlan(),
                                    QStringLiteral("--from"), QStringLiteral("2027-01-02T06:30"),
                                    QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(timed.code, 0);
@@ -203,7 +184,7 @@ private slots:
 
     void scheduleAsICalendar()
     {
-        const Run run = runCalc({QStringLiteral("--schedule"), typedPlan(),
+        const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(),
                                  QStringLiteral("--format"), QStringLiteral("ics")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.startsWith("BEGIN:VCALENDAR\r\n"));
@@ -281,7 +262,7 @@ private slots:
         if (!content.isEmpty())
             write(QFileInfo(path).fileName(), content);
         arguments.replaceInStrings(QStringLiteral("FILE"), path);
-        const Run run = runCalc(arguments);
+        const CalcRun run = runCalc(arguments);
         QCOMPARE(run.code, 2);
         QCOMPARE(run.out, QByteArray());
         const QString err = QString::fromUtf8(run.err);
@@ -293,7 +274,7 @@ private slots:
 
     void helpNamesBoth()
     {
-        const Run run = runCalc({QStringLiteral("--budget"), QStringLiteral("x.tovel"),
+        const CalcRun run = runCalc({QStringLiteral("--budget"), QStringLiteral("x.tovel"),
                                  QStringLiteral("--help")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("tovel-calc --budget ARCHIVO.tovel [--format text|csv|json]\n"));
