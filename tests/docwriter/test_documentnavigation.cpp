@@ -41,18 +41,8 @@ void pressOnMainWindow(const QString &name)
 {
     auto *button = control<QPushButton>(name);
     QVERIFY2(button, qPrintable(name));
-    auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->isAncestorOf(button))
-            tabs->setCurrentIndex(i);
-    }
+    showPageOf(button);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QString shownText(ViewerWindow *window)
-{
-    const int page = window->currentPage();
-    return page > 0 ? window->document()->getAllText(page - 1).text().simplified() : QString();
 }
 
 } // namespace
@@ -128,14 +118,14 @@ void DocumentNavigationTest::guideOutlineBesideItsPages()
         tree->scrollTo(part);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(part).center());
         QTRY_COMPARE(articles->currentPage(), pages[row]);
-        QVERIFY(shownText(articles).startsWith(QStringLiteral("Parte ")));
+        QVERIFY(shownPageText(articles).startsWith(QStringLiteral("Parte ")));
     }
     // A section's line opens the page that holds its heading.
     const QModelIndex section = model->index(0, 0, model->index(1, 0));
     const QString heading = section.data(int(QPdfBookmarkModel::Role::Title)).toString();
     tree->scrollTo(section);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(section).center());
-    QTRY_VERIFY(shownText(articles).contains(heading));
+    QTRY_VERIFY(shownPageText(articles).contains(heading));
 
     // The page box goes where it is told.
     auto *pageBox = articles->findChild<QSpinBox *>(QStringLiteral("Spin_Pagina"));
@@ -164,7 +154,7 @@ void DocumentNavigationTest::searchFindsTheTableOfTheErrata()
             view->nextHit();
     }
     QVERIFY(reached);
-    QVERIFY(shownText(articles).contains(QStringLiteral("Cuadro 7")));
+    QVERIFY(shownPageText(articles).contains(QStringLiteral("Cuadro 7")));
     field->clear();
 }
 

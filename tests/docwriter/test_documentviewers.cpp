@@ -38,20 +38,9 @@ void press(const QString &window, const QString &name)
 {
     auto *button = qobject_cast<QPushButton *>(findControl(window, name));
     QVERIFY2(button, qPrintable(name));
-    if (window == QLatin1String("Ventana_1")) {
-        auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->widget(i)->isAncestorOf(button))
-                tabs->setCurrentIndex(i);
-        }
-    }
+    if (window == QLatin1String("Ventana_1"))
+        showPageOf(button);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QString shownText(ViewerWindow *window)
-{
-    const int page = window->currentPage();
-    return page > 0 ? window->document()->getAllText(page - 1).text().simplified() : QString();
 }
 
 } // namespace
@@ -124,7 +113,7 @@ void DocumentViewersTest::exampleButtonsOpenTheirMode()
     QTRY_VERIFY(examples->isVisible());
     QTRY_COMPARE(examples->currentPage(), mode);
     QCOMPARE(examples->document()->pageCount(), 8);
-    const QString text = shownText(examples);
+    const QString text = shownPageText(examples);
     QVERIFY2(text.contains(shown.reportTitle.simplified()), qPrintable(text.left(120)));
     QVERIFY(text.contains(QStringLiteral("Ejemplo %1 de 8").arg(mode)));
     QCOMPARE(answers.boxes().size(), 0);
@@ -162,7 +151,7 @@ void DocumentViewersTest::articlesButtonsOpenTheirParts()
     QTRY_VERIFY(articles->currentPage() > 0);
     press(QStringLiteral("Ventana_PDF"), button);
     QTRY_COMPARE(articles->currentPage(), page);
-    QVERIFY2(shownText(articles).startsWith(opening), qPrintable(shownText(articles).left(80)));
+    QVERIFY2(shownPageText(articles).startsWith(opening), qPrintable(shownPageText(articles).left(80)));
 }
 
 void DocumentViewersTest::errataOpensTheTableItNames()
@@ -174,7 +163,7 @@ void DocumentViewersTest::errataOpensTheTableItNames()
     QCOMPARE(answers.boxes().size(), 1);
     QCOMPARE(answers.boxes().first().title, QStringLiteral("TOVEL - Fe de errata"));
     QTRY_COMPARE(articles->currentPage(), PAGE_ERRATA);
-    const QString text = shownText(articles);
+    const QString text = shownPageText(articles);
     QVERIFY(text.contains(QStringLiteral("Cuadro 7:")));
     QVERIFY(text.contains(QStringLiteral("Parcela A 16.00")));
 }

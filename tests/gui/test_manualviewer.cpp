@@ -107,11 +107,7 @@ void ManualViewerTest::buttonOpensTheManual()
     auto *button = control<QPushButton>(QStringLiteral("Boton_MANUAL"));
     QVERIFY(button);
     QCOMPARE(button->geometry(), PlanningPage::laterButtonPlace(2));
-    auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->isAncestorOf(button))
-            tabs->setCurrentIndex(i);
-    }
+    showPageOf(button);
     QVERIFY(!manualWindow()->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(manualWindow()->isVisible());

@@ -4,10 +4,13 @@
 
 #include "app/gui/sheetview.h"
 #include "shell/gui/startup.h"
+#include "viewer/gui/viewerwindow.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPdfDocument>
 #include <QPrintDialog>
+#include <QTabWidget>
 #include <QTest>
 
 tovel::MainWindow *startTovel()
@@ -61,4 +64,19 @@ QString shownCell(const QString &sheet, int row)
     if (!view)
         return QStringLiteral("<no sheet %1>").arg(sheet);
     return view->sheet()->index(row - 1, 1).data(Qt::DisplayRole).toString();
+}
+
+void showPageOf(QWidget *widget)
+{
+    auto *tabs = control<QTabWidget>(QStringLiteral("Tab_1"));
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(widget))
+            tabs->setCurrentIndex(i);
+    }
+}
+
+QString shownPageText(tovel::ViewerWindow *window)
+{
+    const int page = window->currentPage();
+    return page > 0 ? window->document()->getAllText(page - 1).text().simplified() : QString();
 }

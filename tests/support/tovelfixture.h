@@ -19,6 +19,17 @@ QVariant cellOf(const QString &sheet, int row);
 QString shownCell(const QString &sheet, int row); // the quantity as the sheet shows it
 template <typename T> T *control(const QString &name);
 
+// Makes the page of Tab_1 that holds `widget` the current one, as a user does
+// before clicking a control on it.
+void showPageOf(QWidget *widget);
+
+namespace tovel {
+class ViewerWindow;
+}
+// The text of the page a viewer shows, blanks simplified; empty before it
+// shows one.
+QString shownPageText(tovel::ViewerWindow *window);
+
 #include "app/gui/toolkit.h"
 
 template <typename T> T *control(const QString &name)
