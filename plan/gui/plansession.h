@@ -36,6 +36,8 @@ public:
     const PlanScreen &screen() const { return m_screen; }
     // The plan's "Balance forrajero" and "Calendario de pastoreo" windows.
     PlanSectionWindows *sectionWindows() const { return m_sections; }
+    // The Planificación page the session shows its plan on.
+    PlanningPage *page() const { return m_page; }
 
     // Opens a plan: unsaved changes are offered for saving first; a refused
     // file is reported and leaves the screen as it was. True when opened.

@@ -92,9 +92,8 @@ MainWindow *buildMainWindow()
     help->setObjectName(QStringLiteral("Atajo_MANUAL"));
     help->setContext(Qt::ApplicationShortcut);
     QObject::connect(help, &QShortcut::activated, window, [] { ABRIR_MANUAL(true); });
-    if (auto *planning = tabs->findChild<PlanningPage *>())
-        QObject::connect(planning, &PlanningPage::manualRequested, window,
-                         [] { ABRIR_MANUAL(true); });
+    QObject::connect(window->planSession()->page(), &PlanningPage::manualRequested, window,
+                     [] { ABRIR_MANUAL(true); });
 
     setViewerFocusReturn(tabs);
     QObject::connect(window, &MainWindow::initialised, window, [] {
