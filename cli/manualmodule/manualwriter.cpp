@@ -3,7 +3,6 @@
 // carries the whole widget library; tovel-calc loads it only for
 // --manual-document.
 
-#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
 #include "cli/core/reportmodule.h"
 #include "docwriter/core/documentoptions.h"
@@ -28,23 +27,10 @@ extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
                     .arg(tovel::escapeControlCharacters(argument), option));
             return 2;
         }
-        if (!path.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 se indica dos veces\n").arg(option));
-            return 2;
-        }
-        if (argument.contains(QLatin1Char('=')))
-            path = argument.section(QLatin1Char('='), 1);
-        else if (i + 1 < arguments.size())
-            path = arguments[++i];
+        QString problem;
+        path = tovel::documentOptionFile(arguments, i, path, &problem);
         if (path.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 necesita un nombre de archivo\n").arg(option));
-            return 2;
-        }
-        const QString problem = tovel::suspiciousOutputName(path);
-        if (!problem.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 \"%2\" %3 (si de verdad es el nombre del archivo, "
-                               "escriba ./%2)\n")
-                    .arg(option, tovel::escapeControlCharacters(path), problem));
+            err(problem);
             return 2;
         }
     }

@@ -16,4 +16,12 @@ bool asksForDocuments(const QStringList &arguments);
 // True when the arguments ask for the user's manual.
 bool asksForManual(const QStringList &arguments);
 
+// The file a document option names at arguments[i], written "--name FILE"
+// (`i` then moves past the file name) or "--name=FILE". Empty, with what
+// tovel-calc says about it in `problem`, when no file is named, when
+// `given` already holds one from an earlier occurrence, or when the name
+// looks like an input or an option rather than a file.
+QString documentOptionFile(const QStringList &arguments, int &i, const QString &given,
+                           QString *problem);
+
 } // namespace tovel

@@ -24,7 +24,7 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         QString *target = nullptr;
-        QString name = argument.section(QLatin1Char('='), 0, 0);
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
         if (name == examplesOption)
             target = &examples;
         else if (name == guideOption)
@@ -35,24 +35,10 @@ int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
                     .arg(escapeControlCharacters(argument)));
             return 2;
         }
-        QString value;
-        if (argument.contains(QLatin1Char('=')))
-            value = argument.section(QLatin1Char('='), 1);
-        else if (i + 1 < arguments.size())
-            value = arguments[++i];
+        QString problem;
+        const QString value = documentOptionFile(arguments, i, *target, &problem);
         if (value.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 necesita un nombre de archivo\n").arg(name));
-            return 2;
-        }
-        if (!target->isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 se indica dos veces\n").arg(name));
-            return 2;
-        }
-        const QString problem = suspiciousOutputName(value);
-        if (!problem.isEmpty()) {
-            err(QStringLiteral("tovel-calc: %1 \"%2\" %3 (si de verdad es el nombre del archivo, "
-                               "escriba ./%2)\n")
-                    .arg(name, escapeControlCharacters(value), problem));
+            err(problem);
             return 2;
         }
         *target = value;
