@@ -25,6 +25,31 @@ void BudgetInputs::setMonths(int count)
     growth.resize(static_cast<std::size_t>(std::max(count, 0)), last);
 }
 
+void BudgetInputs::startAt(int year, int month)
+{
+    const int oldStart = firstYear * 12 + (firstMonth - 1);
+    const int newStart = year * 12 + (month - 1);
+    std::vector<double> moved(growth.size(), growth.empty() ? 0.0 : growth.front());
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const int at = newStart + int(i); // months since year 0
+        const int old = at - oldStart;    // the same month in the old period
+        if (old >= 0 && old < int(growth.size())) {
+            moved[i] = growth[std::size_t(old)];
+            continue;
+        }
+        // The same month of another year, when the old period held it.
+        for (std::size_t k = 0; k < growth.size(); ++k) {
+            if ((oldStart + int(k)) % 12 == at % 12) {
+                moved[i] = growth[k];
+                break;
+            }
+        }
+    }
+    growth = std::move(moved);
+    firstYear = year;
+    firstMonth = month;
+}
+
 BudgetInputs emptyBudget(const QDate &today)
 {
     BudgetInputs inputs;

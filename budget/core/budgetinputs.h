@@ -73,6 +73,11 @@ struct BudgetInputs
     // Changes the number of months: growth values beyond it are dropped, new
     // months take the growth of the last one (0 when there is none).
     void setMonths(int count);
+    // Moves the period to begin in `year`/`month`, as long as it was. Growth
+    // belongs to calendar months: a month the period held before keeps its
+    // growth, and a month new to it takes the growth of the same month of
+    // the year when the period held that, else that of the old first month.
+    void startAt(int year, int month);
 
     bool operator==(const BudgetInputs &o) const
     {

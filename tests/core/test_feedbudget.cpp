@@ -123,6 +123,8 @@ private slots:
     void csvOutput();
     void textOutput();
     void setMonthsKeepsGrowth();
+    void startAtKeepsGrowthWithItsMonth_data();
+    void startAtKeepsGrowthWithItsMonth();
     void intakeCases_data();
     void intakeCases();
     void seasonInvariants();
@@ -664,6 +666,47 @@ void TestFeedBudget::setMonthsKeepsGrowth()
     QCOMPARE(in.months, 2);
 }
 
+// A period moved to begin in another month: each calendar month keeps its
+// growth; months new to the period take that of the same month of the year,
+// else that of the old first month.
+void TestFeedBudget::startAtKeepsGrowthWithItsMonth_data()
+{
+    QTest::addColumn<int>("fromYear");
+    QTest::addColumn<int>("fromMonth");
+    QTest::addColumn<std::vector<double>>("growth");
+    QTest::addColumn<int>("toYear");
+    QTest::addColumn<int>("toMonth");
+    QTest::addColumn<std::vector<double>>("moved");
+
+    const std::vector<double> year{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; // January = 1
+    QTest::newRow("a year, two months later")
+        << 2027 << 1 << year << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
+    QTest::newRow("a year, into the year before")
+        << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2} << 2026 << 12
+        << std::vector<double>{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QTest::newRow("four months, one later") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
+                                             << 2026 << 6 << std::vector<double>{2, 0, 20, 10};
+    QTest::newRow("four months, far away") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
+                                            << 2030 << 1 << std::vector<double>{10, 10, 10, 10};
+    QTest::newRow("same month") << 2026 << 5 << std::vector<double>{10, 2} << 2026 << 5
+                                << std::vector<double>{10, 2};
+}
+
+void TestFeedBudget::startAtKeepsGrowthWithItsMonth()
+{
+    QFETCH(int, fromYear);
+    QFETCH(int, fromMonth);
+    QFETCH(std::vector<double>, growth);
+    QFETCH(int, toYear);
+    QFETCH(int, toMonth);
+    QFETCH(std::vector<double>, moved);
+    BudgetInputs in = budget(fromYear, fromMonth, 10, 0, 0, growth, 0, 0, 0);
+    in.startAt(toYear, toMonth);
+    QCOMPARE(in.firstYear, toYear);
+    QCOMPARE(in.firstMonth, toMonth);
+    QCOMPARE(in.months, int(moved.size()));
+    QCOMPARE(in.growth, moved);
+}
 
 void TestFeedBudget::intakeCases_data()
 {
