@@ -291,12 +291,16 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
 } // namespace
 
 std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetResult &result,
-                                     const QDateTime &when)
+                                     const QDateTime &when, const QString &farmLine)
 {
     BudgetPages pages(when);
     const QString unit = unitCode(inputs.unit);
     pages.text(pages.row, left, QStringLiteral("TOVEL - Balance forrajero"), textFont, 16, true);
     pages.row += 10;
+    if (!farmLine.isEmpty()) {
+        pages.textLine(farmLine);
+        pages.row += 2;
+    }
     const BudgetMonth *first = result.months.empty() ? nullptr : &result.months.front();
     const BudgetMonth *last = result.months.empty() ? nullptr : &result.months.back();
     if (first)

@@ -3,10 +3,12 @@
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
 #include "app/core/quantityformat.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/budgetcolumns.h"
+#include "calc/core/calculationmodes.h"
 #include "budget/core/budgetformat.h"
 #include "budget/core/growthcurves.h"
 #include "budget/gui/budgetcelldelegate.h"
@@ -552,7 +554,7 @@ void BudgetWindow::showSeason()
     m_seasonSummary->setText(
             QStringLiteral("%1: entrada %2, remanente %3 Kg MS/Ha. Meses que no rebrotan: %4; "
                            "meses con sobrecarga: %5.")
-                    .arg(m_seasonTable.modeKey, budgetFigure(m_seasonTable.entryCover),
+                    .arg(modeInWords(m_seasonTable.modeKey), budgetFigure(m_seasonTable.entryCover),
                          budgetFigure(m_seasonTable.residual))
                     .arg(noRegrowth)
                     .arg(overstocked));
@@ -584,7 +586,7 @@ void BudgetWindow::print()
 {
     // The window stays usable while the dialog is open, and may even close:
     // nothing of it is used after this call.
-    printBudget(m_inputs, m_result);
+    printBudget(m_inputs, m_result, programValues().printedFarm);
 }
 
 } // namespace tovel

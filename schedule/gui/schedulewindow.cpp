@@ -3,9 +3,11 @@
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/seasontable.h"
+#include "calc/core/calculationmodes.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
@@ -277,13 +279,14 @@ void ScheduleWindow::rebuild()
     m_exportCalendar->setEnabled(ok);
     m_exportCsv->setEnabled(ok);
     if (!ok) {
-        m_summary->setText(m_rotation.modeKey);
+        m_summary->setText(modeInWords(m_rotation.modeKey));
         return;
     }
     QString summary =
         QStringLiteral("%1   Largo de la rotación: %2 días   Cambios de parcela: %3   "
                        "No rebrotan a tiempo: %4")
-            .arg(m_schedule->modeKey, scheduleShownDays(m_schedule->rotationLength))
+            .arg(modeInWords(m_schedule->modeKey),
+                 scheduleShownDays(m_schedule->rotationLength))
             .arg(m_schedule->visits.size())
             .arg(m_schedule->shortRests);
     if (!m_schedule->passedOver.empty()) {
@@ -330,16 +333,19 @@ void ScheduleWindow::print()
 {
     if (!m_schedule->ok())
         return;
-    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime());
+    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime(),
+                                     programValues().printedFarm);
     // Hundreds of sheets are seldom meant: ask first.
     if (layout.pageCount() > 50
         && QMessageBox::question(this, TITLE,
-                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4 "
-                                                "(%2 de ancho por %3 de alto).\r\n¿Imprimirlo "
-                                                "igual?")
+                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4: "
+                                                "%2 del gráfico (%3 de ancho por %4 de alto) y %5 "
+                                                "de movimientos.\r\n¿Imprimirlo igual?")
                                      .arg(layout.pageCount())
+                                     .arg(layout.chartPageCount())
                                      .arg(layout.pagesAcross())
-                                     .arg(layout.pagesDown()))
+                                     .arg(layout.pagesDown())
+                                     .arg(layout.movePageCount()))
                != QMessageBox::Yes)
         return;
     // The window stays usable while the dialog is open, and may even close:
