@@ -12,7 +12,7 @@ packages=(
   openbox xdotool wmctrl desktop-file-utils shared-mime-info libxml2-utils
   cups printer-driver-cups-pdf
   python3-icalendar khal
-  libqpdf-dev qpdf
+  libqpdf-dev qpdf libxlsxwriter-dev libreoffice-calc-nogui
   man-db strace
   appstream librsvg2-bin dpkg-dev lintian
 )

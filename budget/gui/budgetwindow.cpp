@@ -4,6 +4,7 @@
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
 #include "app/gui/programvalues.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "app/core/quantityformat.h"
 #include "app/gui/windowplacement.h"
@@ -80,7 +81,7 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     m_reseed->setToolTip(QStringLiteral("Vuelve a tomar el rodeo, la superficie, la disponibilidad "
                                         "y el crecimiento de la página \"Pastoreo Rotativo\"."));
     connect(m_reseed, &QPushButton::clicked, this, &BudgetWindow::reseedRequested);
-    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"));
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar tabla…"));
     m_exportCsv->setObjectName(QStringLiteral("Boton_BALANCE_CSV"));
     m_print = new QPushButton(QStringLiteral("Imprimir"));
     m_print->setObjectName(QStringLiteral("Boton_IMPRIMIR_BALANCE"));
@@ -562,18 +563,25 @@ void BudgetWindow::showSeason()
 
 bool BudgetWindow::exportCsv(const QString &path, QString *error) const
 {
-    return writeOutputFile(path, budgetCsv(m_inputs, m_result), error);
+    return exportTable(path, TableFormat::CsvInternational, error);
+}
+
+bool BudgetWindow::exportTable(const QString &path, TableFormat format, QString *error) const
+{
+    const QByteArray bytes =
+        tableBytes(budgetTable(m_inputs, m_result), format, QStringLiteral("Balance forrajero"), error);
+    return !bytes.isEmpty() && writeOutputFile(path, bytes, error);
 }
 
 void BudgetWindow::askExportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Exportar CSV"), QStringLiteral("balance-forrajero.csv"),
-            QStringLiteral("Archivos CSV (*.csv)"));
-    if (path.isEmpty())
+    const TableExportTarget target =
+        askTableExport(this, QStringLiteral("Exportar tabla"), QStringLiteral("balance-forrajero"),
+                       true);
+    if (target.path.isEmpty())
         return;
     QString error;
-    if (!exportCsv(path, &error))
+    if (!exportTable(target.path, target.format, &error))
         plainMessage(this, QMessageBox::Warning, windowTitleText,
                      QStringLiteral("ATENCION!\r\nNo se pudo exportar el balance.\r\n") + error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tableexport.h"
 #include "budget/core/budgetinputs.h"
 #include "budget/core/feedbudget.h"
 #include "budget/core/seasontable.h"
@@ -64,6 +65,8 @@ public:
     // Writes the month table as csv through the program's file writer; false
     // with the reason when the file cannot be written.
     bool exportCsv(const QString &path, QString *error = nullptr) const;
+    // The month table for a spreadsheet: csv in either format, or a workbook.
+    bool exportTable(const QString &path, TableFormat format, QString *error = nullptr) const;
 
 signals:
     // The user changed an input; inputs() holds the new ones.

@@ -4,6 +4,7 @@
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
 #include "app/gui/programvalues.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/seasontable.h"
@@ -11,6 +12,7 @@
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
+#include "schedule/core/scheduletable.h"
 #include "schedule/gui/schedulechartview.h"
 #include "schedule/gui/schedulemovesmodel.h"
 #include "schedule/gui/scheduleprint.h"
@@ -143,7 +145,7 @@ void ScheduleWindow::buildControls()
     m_print->setObjectName(QStringLiteral("Boton_Imprimir_Calendario"));
     m_exportCalendar = new QPushButton(QStringLiteral("Exportar calendario"), this);
     m_exportCalendar->setObjectName(QStringLiteral("Boton_Exportar_Calendario"));
-    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar tabla…"), this);
     m_exportCsv->setObjectName(QStringLiteral("Boton_Exportar_CSV"));
     auto *summaryRow = new QHBoxLayout;
     summaryRow->addWidget(m_summary, 1);
@@ -326,7 +328,22 @@ bool ScheduleWindow::exportCalendar(const QString &path)
 
 bool ScheduleWindow::exportCsv(const QString &path)
 {
-    return m_schedule->ok() && writeFile(path, scheduleCsv(*m_schedule));
+    return exportTable(path, TableFormat::CsvInternational);
+}
+
+bool ScheduleWindow::exportTable(const QString &path, TableFormat format)
+{
+    if (!m_schedule->ok())
+        return false;
+    QString error;
+    const QByteArray bytes =
+        tableBytes(scheduleTable(*m_schedule), format, QStringLiteral("Calendario"), &error);
+    if (bytes.isEmpty()) {
+        plainMessage(this, QMessageBox::Warning, TITLE,
+                     QStringLiteral("ATENCION!\r\nNo se pudo exportar el calendario.\r\n") + error);
+        return false;
+    }
+    return writeFile(path, bytes);
 }
 
 void ScheduleWindow::print()
@@ -364,11 +381,11 @@ void ScheduleWindow::chooseCalendarFile()
 
 void ScheduleWindow::chooseCsvFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar CSV"),
-                                                      QStringLiteral("calendario-pastoreo.csv"),
-                                                      QStringLiteral("Archivo CSV (*.csv)"));
-    if (!path.isEmpty())
-        exportCsv(path);
+    const TableExportTarget target =
+        askTableExport(this, QStringLiteral("Exportar tabla"),
+                       QStringLiteral("calendario-pastoreo"), true);
+    if (!target.path.isEmpty())
+        exportTable(target.path, target.format);
 }
 
 } // namespace tovel
