@@ -22,7 +22,7 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
                          budgetFigure(inputs.ceiling));
     text += QStringLiteral("Consumo del rodeo: %1 Kg MS por día; suplemento previsto: %2 Kg MS "
                            "por día\n")
-                    .arg(budgetFigure(result.dailyNeed), budgetFigure(result.dailySupplement));
+                    .arg(budgetFigure(result.dailyNeed), plannedSupplement(result));
     text += QStringLiteral("Curva de crecimiento: %1\n\n")
                     .arg(inputs.curve.isEmpty() ? QStringLiteral("Propia") : inputs.curve);
 

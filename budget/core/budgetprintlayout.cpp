@@ -191,7 +191,7 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
         if (c.unitsPerHead)
             units += QLatin1Char('*');
         pages.tableLine(line(c.name, headCount(c.head), budgetFigure(c.liveWeight),
-                             budgetFigure(c.intake), budgetFigure(c.supplement), units));
+                             budgetFigure(c.intake), categorySupplement(c), units));
     }
 }
 
@@ -324,7 +324,7 @@ std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetRes
     pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; consumo %4 Kg MS/día; suplemento "
                                   "previsto %5 Kg MS/día.")
                            .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
-                                budgetFigure(result.dailyNeed), budgetFigure(result.dailySupplement)));
+                                budgetFigure(result.dailyNeed), plannedSupplement(result)));
     pages.row += 2;
     herdTable(pages, inputs);
     if (std::any_of(inputs.herd.begin(), inputs.herd.end(),

@@ -18,6 +18,7 @@
 #include "budget/gui/budgetmonthmodel.h"
 #include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetquantityedit.h"
+#include "budget/gui/budgetsupplementmodel.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -67,6 +68,7 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("Tab_BALANCE"));
     m_tabs->addTab(m_chart, QStringLiteral("Gráfico"));
     m_tabs->addTab(buildSeason(), QStringLiteral("Rotación mes a mes"));
+    m_tabs->addTab(buildSupplement(), QStringLiteral("Suplemento mes a mes"));
     auto *split = new QSplitter(Qt::Vertical);
     split->setObjectName(QStringLiteral("Splitter_BALANCE"));
     split->setChildrenCollapsible(false);
@@ -127,6 +129,7 @@ BudgetWindow::~BudgetWindow()
     // window's own members are gone: its models must not call back.
     m_herd->disconnect(this);
     m_monthModel->disconnect(this);
+    m_supplement->disconnect(this);
 }
 
 QWidget *BudgetWindow::buildInputs()
@@ -288,6 +291,26 @@ QWidget *BudgetWindow::buildHerd()
     return box;
 }
 
+QWidget *BudgetWindow::buildSupplement()
+{
+    m_supplement = new BudgetSupplementModel(this);
+    m_supplementView = new QTableView;
+    m_supplementView->setObjectName(QStringLiteral("Grid_BALANCE_SUPLEMENTO"));
+    m_supplementView->setModel(m_supplement);
+    m_supplementView->setItemDelegate(new BudgetCellDelegate(-1, m_supplementView));
+    m_supplementView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_supplementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_supplement, &BudgetSupplementModel::supplementEdited, this,
+            [this](int category, const std::vector<double> &byMonth) {
+                if (category < 0 || category >= int(m_inputs.herd.size()))
+                    return;
+                m_inputs.herd[std::size_t(category)].supplementByMonth = byMonth;
+                m_herd->setHerd(m_inputs.herd);
+                edited();
+            });
+    return m_supplementView;
+}
+
 QWidget *BudgetWindow::buildMonths()
 {
     m_monthModel = new BudgetMonthModel(this);
@@ -385,6 +408,7 @@ void BudgetWindow::recompute()
 {
     m_result = computeBudget(m_inputs);
     m_monthModel->setResult(m_result, m_inputs.unit);
+    m_supplement->setInputs(m_inputs);
     m_chart->setResult(m_result, m_inputs.residual);
 
     const QString unit = unitCode(m_inputs.unit);
@@ -392,7 +416,7 @@ void BudgetWindow::recompute()
                                           "(suplemento previsto: %5)")
                                    .arg(headCount(m_result.head), budgetFigure(m_result.unitsPerHa),
                                         unit, budgetFigure(m_result.dailyNeed),
-                                        budgetFigure(m_result.dailySupplement)));
+                                        plannedSupplement(m_result)));
     const GrowthCurve *curve = m_inputs.curve.isEmpty() ? nullptr : findGrowthCurve(m_inputs.curve);
     m_curveSource->setText(curve ? QStringLiteral("Fuente: ") + curve->source.citation() : QString());
     m_curveSource->setVisible(curve != nullptr);

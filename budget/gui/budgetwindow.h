@@ -22,6 +22,7 @@ namespace tovel {
 class BudgetChart;
 class BudgetHerdModel;
 class BudgetMonthModel;
+class BudgetSupplementModel;
 class BudgetQuantityEdit;
 
 // "Balance forrajero": the feed budget's inputs (first month, months, area,
@@ -81,6 +82,7 @@ private:
     QWidget *buildHerd();
     QWidget *buildMonths();
     QWidget *buildSeason();
+    QWidget *buildSupplement();
     void showInputs();
     void showSeason();
     void chooseCurve(int index);
@@ -119,6 +121,8 @@ private:
     QLabel *m_herdSummary = nullptr;
     BudgetMonthModel *m_monthModel = nullptr;
     QTableView *m_monthView = nullptr;
+    BudgetSupplementModel *m_supplement = nullptr;
+    QTableView *m_supplementView = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_warnings = nullptr;
     BudgetChart *m_chart = nullptr;
