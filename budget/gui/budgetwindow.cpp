@@ -63,7 +63,7 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     top->setAlignment(Qt::AlignTop);
 
     m_chart = new BudgetChart;
-    m_chart->setMinimumHeight(210);
+    m_chart->setMinimumHeight(160);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("Tab_BALANCE"));
     m_tabs->addTab(m_chart, QStringLiteral("Gráfico"));
@@ -74,9 +74,11 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     split->setChildrenCollapsible(false);
     split->addWidget(buildMonths());
     split->addWidget(m_tabs);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setSizes({300, 300});
+    // The month table is what the adviser reads and types in: it gets the
+    // larger share, six months or more on a laptop's screen.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({300, 160});
 
     m_reseed = new QPushButton(QStringLiteral("Rehacer desde el rotativo"));
     m_reseed->setObjectName(QStringLiteral("Boton_BALANCE_Rehacer"));
