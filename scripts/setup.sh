@@ -9,10 +9,10 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   xvfb xauth fonts-liberation2 fonts-comic-neue
   poppler-utils x11-utils
-  openbox xdotool desktop-file-utils shared-mime-info libxml2-utils
+  openbox xdotool wmctrl desktop-file-utils shared-mime-info libxml2-utils
   cups printer-driver-cups-pdf
   python3-icalendar khal
-  libqpdf-dev qpdf
+  libqpdf-dev qpdf libxlsxwriter-dev libreoffice-calc-nogui
   man-db strace
   appstream librsvg2-bin dpkg-dev lintian
 )

@@ -38,8 +38,8 @@ QChar csvSeparator(QStringView line, CommaSeparator comma = CommaSeparator::Allo
 // Splits one line at `separator`, as above.
 QStringList csvFields(QStringView line, QChar separator);
 
-// A field written for a csv file: quoted when it holds a comma, a quote or a
-// line break.
-QString csvField(const QString &text);
+// A field written for a csv file: quoted when it holds the separator, a
+// quote or a line break.
+QString csvField(const QString &text, QChar separator = QLatin1Char(','));
 
 } // namespace tovel

@@ -22,7 +22,7 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
                          budgetFigure(inputs.ceiling));
     text += QStringLiteral("Consumo del rodeo: %1 Kg MS por día; suplemento previsto: %2 Kg MS "
                            "por día\n")
-                    .arg(budgetFigure(result.dailyNeed), budgetFigure(result.dailySupplement));
+                    .arg(budgetFigure(result.dailyNeed), plannedSupplement(result));
     text += QStringLiteral("Curva de crecimiento: %1\n\n")
                     .arg(inputs.curve.isEmpty() ? QStringLiteral("Propia") : inputs.curve);
 
@@ -55,25 +55,29 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
     return text.toUtf8();
 }
 
+ExportTable budgetTable(const BudgetInputs &inputs, const BudgetResult &result)
+{
+    ExportTable table;
+    for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
+        const QString unit = budgetColumnUnit(c, inputs.unit);
+        table.header << (unit.isEmpty() || c == COL_DIAS
+                             ? budgetColumnTitle(c)
+                             : budgetColumnTitle(c) + QStringLiteral(" (") + unit + QLatin1Char(')'));
+    }
+    std::vector<std::vector<TableCell>> rows;
+    rows.reserve(result.months.size());
+    for (const BudgetMonth &m : result.months) {
+        std::vector<TableCell> row{TableCell::word(monthKey(m.year, m.month))};
+        for (int c = COL_DIAS; c < BUDGET_COLUMN_COUNT; ++c)
+            row.push_back(TableCell::number(budgetCell(m, c)));
+        rows.push_back(std::move(row));
+    }
+    return ExportTable::of(table.header, std::move(rows));
+}
+
 QByteArray budgetCsv(const BudgetInputs &inputs, const BudgetResult &result)
 {
-    QString text;
-    for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
-        if (c > 0)
-            text += QLatin1Char(',');
-        const QString unit = budgetColumnUnit(c, inputs.unit);
-        text += csvField(unit.isEmpty() || c == COL_DIAS
-                                 ? budgetColumnTitle(c)
-                                 : budgetColumnTitle(c) + QStringLiteral(" (") + unit + QLatin1Char(')'));
-    }
-    text += QLatin1Char('\n');
-    for (const BudgetMonth &m : result.months) {
-        text += monthKey(m.year, m.month);
-        for (int c = COL_DIAS; c < BUDGET_COLUMN_COUNT; ++c)
-            text += QLatin1Char(',') + csvField(budgetCell(m, c));
-        text += QLatin1Char('\n');
-    }
-    return text.toUtf8();
+    return tableCsv(budgetTable(inputs, result), TableFormat::CsvInternational);
 }
 
 QByteArray budgetJson(const BudgetInputs &inputs, const BudgetResult &result)

@@ -2,6 +2,7 @@
 
 #include "budget/core/feedbudget.h"
 #include "app/core/outputforms.h"
+#include "app/core/tableexport.h"
 
 #include <QByteArray>
 
@@ -12,9 +13,12 @@ namespace tovel {
 // the warnings. Figures as the window shows them.
 QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result);
 
-// The month table as csv: a line of column titles with their units, then one
-// line per month ("2026-07", days, figures with two decimals). What
-// "Exportar CSV" writes.
+// The month table for a spreadsheet: column titles with their units, then one
+// row per month ("2026-07", days, figures with two decimals). What
+// "Exportar…" writes, in the format the user picks.
+ExportTable budgetTable(const BudgetInputs &inputs, const BudgetResult &result);
+
+// The same table as csv in the international format, as `tovel-calc` prints it.
 QByteArray budgetCsv(const BudgetInputs &inputs, const BudgetResult &result);
 
 // The month table as JSON, figures at full precision:

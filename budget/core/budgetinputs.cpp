@@ -18,11 +18,54 @@ double unitsPerHead(const HerdCategory &category, AnimalUnit unit)
     return metabolicUnitsPerHead(category.liveWeight, unit);
 }
 
+namespace {
+
+// `values`, one per month from `oldStart`, moved to months from `newStart`
+// (months counted from year 0) as BudgetInputs::startAt says.
+std::vector<double> movedToMonths(const std::vector<double> &values, int oldStart, int newStart)
+{
+    std::vector<double> moved(values.size(), values.empty() ? 0.0 : values.front());
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const int at = newStart + int(i);
+        const int old = at - oldStart; // the same month in the old period
+        if (old >= 0 && old < int(values.size())) {
+            moved[i] = values[std::size_t(old)];
+            continue;
+        }
+        // The same month of another year, when the old period held it.
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if ((oldStart + int(k)) % 12 == at % 12) {
+                moved[i] = values[k];
+                break;
+            }
+        }
+    }
+    return moved;
+}
+
+} // namespace
+
 void BudgetInputs::setMonths(int count)
 {
     months = count;
+    const std::size_t size = static_cast<std::size_t>(std::max(count, 0));
     const double last = growth.empty() ? 0.0 : growth.back();
-    growth.resize(static_cast<std::size_t>(std::max(count, 0)), last);
+    growth.resize(size, last);
+    for (HerdCategory &c : herd) {
+        if (!c.supplementByMonth.empty())
+            c.supplementByMonth.resize(size, c.supplementByMonth.back());
+    }
+}
+
+void BudgetInputs::startAt(int year, int month)
+{
+    const int oldStart = firstYear * 12 + (firstMonth - 1);
+    const int newStart = year * 12 + (month - 1);
+    growth = movedToMonths(growth, oldStart, newStart);
+    for (HerdCategory &c : herd)
+        c.supplementByMonth = movedToMonths(c.supplementByMonth, oldStart, newStart);
+    firstYear = year;
+    firstMonth = month;
 }
 
 BudgetInputs emptyBudget(const QDate &today)

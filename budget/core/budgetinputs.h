@@ -29,13 +29,25 @@ struct HerdCategory
     double head = 0;
     double liveWeight = 0;
     double intake = DEFAULT_INTAKE;
+    // The same supplement every month, or, when `supplementByMonth` holds one
+    // value per month of the budget, that month's.
     double supplement = 0;
+    std::vector<double> supplementByMonth;
     std::optional<double> unitsPerHead;
+
+    // The supplement per head per day in the budget's month `index` (from 0).
+    double supplementIn(std::size_t index) const
+    {
+        return supplementByMonth.empty() ? supplement
+               : index < supplementByMonth.size() ? supplementByMonth[index]
+                                                  : supplementByMonth.back();
+    }
 
     bool operator==(const HerdCategory &o) const
     {
         return name == o.name && head == o.head && liveWeight == o.liveWeight && intake == o.intake
-               && supplement == o.supplement && unitsPerHead == o.unitsPerHead;
+               && supplement == o.supplement && supplementByMonth == o.supplementByMonth
+               && unitsPerHead == o.unitsPerHead;
     }
 };
 
@@ -70,9 +82,16 @@ struct BudgetInputs
     std::vector<double> growth;
     std::vector<HerdCategory> herd;
 
-    // Changes the number of months: growth values beyond it are dropped, new
-    // months take the growth of the last one (0 when there is none).
+    // Changes the number of months: growth (and supplement by month) values
+    // beyond it are dropped, new months take those of the last one (0 when
+    // there is none).
     void setMonths(int count);
+    // Moves the period to begin in `year`/`month`, as long as it was. Growth
+    // and supplement by month belong to calendar months: a month the period
+    // held before keeps its values, and a month new to it takes those of the
+    // same month of the year when the period held that, else those of the
+    // old first month.
+    void startAt(int year, int month);
 
     bool operator==(const BudgetInputs &o) const
     {

@@ -37,6 +37,12 @@ QJsonObject budgetToJson(const BudgetInputs &inputs)
         h.insert(QStringLiteral("liveWeight"), c.liveWeight);
         h.insert(QStringLiteral("intake"), c.intake);
         h.insert(QStringLiteral("supplement"), c.supplement);
+        if (!c.supplementByMonth.empty()) {
+            QJsonArray byMonth;
+            for (double value : c.supplementByMonth)
+                byMonth.append(value);
+            h.insert(QStringLiteral("supplementByMonth"), byMonth);
+        }
         h.insert(QStringLiteral("unitsPerHead"),
                  c.unitsPerHead ? QJsonValue(*c.unitsPerHead) : QJsonValue(QJsonValue::Null));
         herd.append(h);
@@ -174,6 +180,21 @@ BudgetInputs read(const QJsonObject &o)
         const QJsonValue supplement = h.value(QLatin1String("supplement"));
         if (!supplement.isUndefined())
             c.supplement = quantity(supplement, at + QStringLiteral(".supplement"));
+        // One value per month of the budget; left out: `supplement` every month.
+        const QJsonValue byMonth = h.value(QLatin1String("supplementByMonth"));
+        if (!byMonth.isUndefined() && !byMonth.isNull()) {
+            const QString where = at + QStringLiteral(".supplementByMonth");
+            if (!byMonth.isArray())
+                refuse(where, QStringLiteral("debe ser una lista de números"));
+            const QJsonArray list = byMonth.toArray();
+            if (list.size() != inputs.months)
+                refuse(where, QStringLiteral("tiene %1 valores y el balance tiene %2 meses")
+                                  .arg(list.size())
+                                  .arg(inputs.months));
+            for (qsizetype k = 0; k < list.size(); ++k)
+                c.supplementByMonth.push_back(
+                    quantity(list.at(k), where + QStringLiteral("[%1]").arg(k)));
+        }
         // Left out reads as null: the conversion by metabolic weight.
         const QJsonValue units = h.value(QLatin1String("unitsPerHead"));
         if (!units.isNull() && !units.isUndefined())

@@ -17,7 +17,8 @@ namespace tovel {
 //              "intake": 2.5, "supplement": 0, "unitsPerHead": null}]}
 // `unitsPerHead` null means the metabolic-weight conversion; `curve` is left
 // out for growth typed by hand; `supplement` (kg DM per head per day) reads as
-// 0 when left out, `ceiling` as the default ceiling.
+// 0 when left out, `ceiling` as the default ceiling. A category supplemented
+// differently each month adds "supplementByMonth": [...], one value per month.
 QJsonObject budgetToJson(const BudgetInputs &inputs);
 
 // Why a "budget" object was refused: the field, as a path from the plan's
@@ -30,7 +31,8 @@ struct BudgetJsonError
 };
 
 // Reads a "budget" object, checking everything: the fields' types, the first
-// month, 1 to 24 months, one growth value per month, a known unit, and every
+// month, 1 to 24 months, one growth value (and one supplement by month, when
+// given) per month, a known unit, and every
 // quantity (area, availability, residual, ceiling, growth, head, live weight,
 // intake, supplement, units per head) between 0 and 99999.99 with at most two
 // decimals, as a sheet holds it. Fields it does not know are ignored.

@@ -191,7 +191,7 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
         if (c.unitsPerHead)
             units += QLatin1Char('*');
         pages.tableLine(line(c.name, headCount(c.head), budgetFigure(c.liveWeight),
-                             budgetFigure(c.intake), budgetFigure(c.supplement), units));
+                             budgetFigure(c.intake), categorySupplement(c), units));
     }
 }
 
@@ -291,12 +291,16 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
 } // namespace
 
 std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetResult &result,
-                                     const QDateTime &when)
+                                     const QDateTime &when, const QString &farmLine)
 {
     BudgetPages pages(when);
     const QString unit = unitCode(inputs.unit);
     pages.text(pages.row, left, QStringLiteral("TOVEL - Balance forrajero"), textFont, 16, true);
     pages.row += 10;
+    if (!farmLine.isEmpty()) {
+        pages.textLine(farmLine);
+        pages.row += 2;
+    }
     const BudgetMonth *first = result.months.empty() ? nullptr : &result.months.front();
     const BudgetMonth *last = result.months.empty() ? nullptr : &result.months.back();
     if (first)
@@ -320,7 +324,7 @@ std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetRes
     pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; consumo %4 Kg MS/día; suplemento "
                                   "previsto %5 Kg MS/día.")
                            .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
-                                budgetFigure(result.dailyNeed), budgetFigure(result.dailySupplement)));
+                                budgetFigure(result.dailyNeed), plannedSupplement(result)));
     pages.row += 2;
     herdTable(pages, inputs);
     if (std::any_of(inputs.herd.begin(), inputs.herd.end(),

@@ -36,8 +36,10 @@ inline constexpr const char *textFont = "Times New Roman";
 // outlined bars, the need as a heavy mark on each, the pasture at each
 // month's end as a line and the residual dashed). A line that would fall
 // below the last row starts a new page; the chart is kept whole. Each page
-// ends with the date and time `when` and its number.
+// ends with the date and time `when` and its number. `farmLine` (the
+// establishment, adviser and plan date of an open plan) goes under the title
+// when it is not empty.
 std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetResult &result,
-                                     const QDateTime &when);
+                                     const QDateTime &when, const QString &farmLine = {});
 
 } // namespace tovel

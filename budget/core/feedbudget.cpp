@@ -16,7 +16,6 @@ BudgetResult computeBudget(const BudgetInputs &inputs)
     for (const HerdCategory &c : inputs.herd) {
         result.head += c.head;
         result.dailyNeed += c.head * c.liveWeight * c.intake / 100;
-        result.dailySupplement += c.head * c.supplement;
         units += c.head * unitsPerHead(c, inputs.unit);
     }
     result.meanUnitsPerHead = divide(units, result.head);
@@ -41,7 +40,14 @@ BudgetResult computeBudget(const BudgetInputs &inputs)
         m.growth = m.growthRate * inputs.area * m.days;
         m.need = result.dailyNeed * m.days;
         // A supplement beyond the need is not eaten and feeds nothing.
-        m.supplement = std::min(result.dailySupplement * m.days, m.need);
+        double dailySupplement = 0;
+        for (const HerdCategory &c : inputs.herd)
+            dailySupplement += c.head * c.supplementIn(static_cast<std::size_t>(i));
+        m.supplement = std::min(dailySupplement * m.days, m.need);
+        result.dailySupplement = i == 0 ? dailySupplement
+                                        : std::max(result.dailySupplement, dailySupplement);
+        result.dailySupplementLeast =
+            i == 0 ? dailySupplement : std::min(result.dailySupplementLeast, dailySupplement);
         m.balance = m.growth - m.need;
         m.balancePerHa = divide(m.balance, inputs.area);
 
@@ -103,6 +109,20 @@ QString monthLabel(int year, int month)
 QString budgetFigure(double value)
 {
     return formatFixed(value, 24).trimmed();
+}
+
+QString plannedSupplement(const BudgetResult &result)
+{
+    if (result.dailySupplementLeast == result.dailySupplement)
+        return budgetFigure(result.dailySupplement);
+    return QStringLiteral("%1 a %2").arg(budgetFigure(result.dailySupplementLeast),
+                                         budgetFigure(result.dailySupplement));
+}
+
+QString categorySupplement(const HerdCategory &category)
+{
+    return category.supplementByMonth.empty() ? budgetFigure(category.supplement)
+                                              : QStringLiteral("por mes");
 }
 
 QString headCount(double value)

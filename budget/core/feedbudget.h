@@ -39,7 +39,10 @@ struct BudgetResult
     double surplusTotal = 0;
     double head = 0;             // the whole herd
     double dailyNeed = 0;        // kg DM per day: the herd's intake
-    double dailySupplement = 0;  // kg DM per day planned
+    // kg DM per day planned: the most of any month, and the least (the same
+    // when every category gets the same supplement every month).
+    double dailySupplement = 0;
+    double dailySupplementLeast = 0;
     double meanUnitsPerHead = 0; // in the budget's unit
     double unitsPerHa = 0;       // the herd's stocking in that unit
     QStringList warnings;        // texts for a person; they never stop the budget
@@ -72,5 +75,11 @@ QString budgetFigure(double value);
 // A number of head as a person writes it: whole ("150") when it is, with two
 // decimals otherwise (a category may count a share of an animal).
 QString headCount(double value);
+// The supplement planned per day, kg DM: "120.00", or "60.00 a 120.00" when
+// it changes from month to month.
+QString plannedSupplement(const BudgetResult &result);
+// A category's supplement per head per day as its row shows it: the figure,
+// or "por mes" when it has one for each month.
+QString categorySupplement(const HerdCategory &category);
 
 } // namespace tovel

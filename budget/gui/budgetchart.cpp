@@ -36,6 +36,12 @@ void setTop(QValueAxis *axis, double largest)
     const double top = axisTop(largest);
     if (axis->min() != 0 || axis->max() != top)
         axis->setRange(0, top);
+    // Steps of a small top need decimals: 0.2, 0.4, ... not 0, 0, 1.
+    const QString format = top >= 5     ? QStringLiteral("%.0f")
+                           : top >= 0.5 ? QStringLiteral("%.1f")
+                                        : QStringLiteral("%.2f");
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
 }
 
 // A month under its bars: "Jul 26", or "7/26" in a longer budget, where the
@@ -88,10 +94,10 @@ BudgetChart::BudgetChart(QWidget *parent)
 
     m_kg->setTitleText(QStringLiteral("Kg MS"));
     m_kg->setLabelFormat(QStringLiteral("%.0f"));
-    m_kg->setTickCount(6);
+    m_kg->setTickCount(TICKS);
     m_kgPerHa->setTitleText(QStringLiteral("Kg MS/Ha"));
     m_kgPerHa->setLabelFormat(QStringLiteral("%.0f"));
-    m_kgPerHa->setTickCount(6);
+    m_kgPerHa->setTickCount(TICKS);
     chart->addAxis(m_months, Qt::AlignBottom);
     chart->addAxis(m_kg, Qt::AlignLeft);
     chart->addAxis(m_kgPerHa, Qt::AlignRight);
@@ -135,6 +141,18 @@ void BudgetChart::setResult(const BudgetResult &result, double residual)
     m_residual->replace(QList<QPointF>{QPointF(-0.5, residual), QPointF(n - 0.5, residual)});
     setTop(m_kg, topKg);
     setTop(m_kgPerHa, topKgPerHa);
+}
+
+void BudgetChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    // A short chart has no room for six labels on its side: the axes keep
+    // their round top and halve it instead.
+    const int ticks = height() >= TALL ? TICKS : 3;
+    for (QValueAxis *axis : {m_kg, m_kgPerHa}) {
+        if (axis->tickCount() != ticks)
+            axis->setTickCount(ticks);
+    }
 }
 
 } // namespace tovel

@@ -29,6 +29,15 @@ public:
     QLineSeries *pastureLine() const { return m_pasture; }
     QLineSeries *residualLine() const { return m_residual; }
     QBarCategoryAxis *monthAxis() const { return m_months; }
+    QValueAxis *kgAxis() const { return m_kg; }
+
+    // Labels on each side, from 0 to the round top, and the height the
+    // chart needs to show them all; a shorter one shows 0, half and the top.
+    static constexpr int TICKS = 6;
+    static constexpr int TALL = 230;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QBarSet *m_growth;

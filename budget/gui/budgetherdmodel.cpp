@@ -40,7 +40,9 @@ QVariant BudgetHerdModel::data(const QModelIndex &index, int role) const
         case IntakeColumn:
             return budgetFigure(c.intake);
         case SupplementColumn:
-            return budgetFigure(c.supplement);
+            // A category supplemented month by month says so; its editor
+            // starts from the first month's figure.
+            return role == Qt::DisplayRole ? categorySupplement(c) : budgetFigure(c.supplementIn(0));
         case UnitsColumn:
             // An empty editor stands for the conversion.
             if (role == Qt::EditRole && !c.unitsPerHead)
@@ -133,7 +135,9 @@ bool BudgetHerdModel::setData(const QModelIndex &index, const QVariant &value, i
             c.intake = x;
             break;
         case SupplementColumn:
+            // One figure for every month.
             c.supplement = x;
+            c.supplementByMonth.clear();
             break;
         case UnitsColumn:
             if (text.isEmpty())

@@ -44,10 +44,10 @@ bool writeBudgetPdf(const QString &path, const BudgetInputs &inputs, const Budge
     return true;
 }
 
-void printBudget(const BudgetInputs &inputs, const BudgetResult &result)
+void printBudget(const BudgetInputs &inputs, const BudgetResult &result, const QString &farmLine)
 {
     printReportPages(QStringLiteral("Balance forrajero"),
-                     layoutBudget(inputs, result, QDateTime::currentDateTime()));
+                     layoutBudget(inputs, result, QDateTime::currentDateTime(), farmLine));
 }
 
 } // namespace tovel

@@ -13,7 +13,9 @@ bool writeBudgetPdf(const QString &path, const BudgetInputs &inputs, const Budge
                     const QDateTime &when = QDateTime::currentDateTime(), QString *error = nullptr);
 
 // Prints the budget as the reports are printed: the printer dialog, then the
-// printer or the preview, with the reports' messages. Laid out on A4.
-void printBudget(const BudgetInputs &inputs, const BudgetResult &result);
+// printer or the preview, with the reports' messages. Laid out on A4, with
+// `farmLine` under the title when it is not empty.
+void printBudget(const BudgetInputs &inputs, const BudgetResult &result,
+                 const QString &farmLine = {});
 
 } // namespace tovel

@@ -3,10 +3,13 @@
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
+#include "app/gui/programvalues.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "app/core/quantityformat.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/budgetcolumns.h"
+#include "calc/core/calculationmodes.h"
 #include "budget/core/budgetformat.h"
 #include "budget/core/growthcurves.h"
 #include "budget/gui/budgetcelldelegate.h"
@@ -15,6 +18,7 @@
 #include "budget/gui/budgetmonthmodel.h"
 #include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetquantityedit.h"
+#include "budget/gui/budgetsupplementmodel.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -59,26 +63,29 @@ BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
     top->setAlignment(Qt::AlignTop);
 
     m_chart = new BudgetChart;
-    m_chart->setMinimumHeight(210);
+    m_chart->setMinimumHeight(160);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("Tab_BALANCE"));
     m_tabs->addTab(m_chart, QStringLiteral("Gráfico"));
     m_tabs->addTab(buildSeason(), QStringLiteral("Rotación mes a mes"));
+    m_tabs->addTab(buildSupplement(), QStringLiteral("Suplemento mes a mes"));
     auto *split = new QSplitter(Qt::Vertical);
     split->setObjectName(QStringLiteral("Splitter_BALANCE"));
     split->setChildrenCollapsible(false);
     split->addWidget(buildMonths());
     split->addWidget(m_tabs);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setSizes({300, 300});
+    // The month table is what the adviser reads and types in: it gets the
+    // larger share, six months or more on a laptop's screen.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({300, 160});
 
     m_reseed = new QPushButton(QStringLiteral("Rehacer desde el rotativo"));
     m_reseed->setObjectName(QStringLiteral("Boton_BALANCE_Rehacer"));
     m_reseed->setToolTip(QStringLiteral("Vuelve a tomar el rodeo, la superficie, la disponibilidad "
                                         "y el crecimiento de la página \"Pastoreo Rotativo\"."));
     connect(m_reseed, &QPushButton::clicked, this, &BudgetWindow::reseedRequested);
-    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"));
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar tabla…"));
     m_exportCsv->setObjectName(QStringLiteral("Boton_BALANCE_CSV"));
     m_print = new QPushButton(QStringLiteral("Imprimir"));
     m_print->setObjectName(QStringLiteral("Boton_IMPRIMIR_BALANCE"));
@@ -124,6 +131,7 @@ BudgetWindow::~BudgetWindow()
     // window's own members are gone: its models must not call back.
     m_herd->disconnect(this);
     m_monthModel->disconnect(this);
+    m_supplement->disconnect(this);
 }
 
 QWidget *BudgetWindow::buildInputs()
@@ -285,6 +293,26 @@ QWidget *BudgetWindow::buildHerd()
     return box;
 }
 
+QWidget *BudgetWindow::buildSupplement()
+{
+    m_supplement = new BudgetSupplementModel(this);
+    m_supplementView = new QTableView;
+    m_supplementView->setObjectName(QStringLiteral("Grid_BALANCE_SUPLEMENTO"));
+    m_supplementView->setModel(m_supplement);
+    m_supplementView->setItemDelegate(new BudgetCellDelegate(-1, m_supplementView));
+    m_supplementView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_supplementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_supplement, &BudgetSupplementModel::supplementEdited, this,
+            [this](int category, const std::vector<double> &byMonth) {
+                if (category < 0 || category >= int(m_inputs.herd.size()))
+                    return;
+                m_inputs.herd[std::size_t(category)].supplementByMonth = byMonth;
+                m_herd->setHerd(m_inputs.herd);
+                edited();
+            });
+    return m_supplementView;
+}
+
 QWidget *BudgetWindow::buildMonths()
 {
     m_monthModel = new BudgetMonthModel(this);
@@ -382,6 +410,7 @@ void BudgetWindow::recompute()
 {
     m_result = computeBudget(m_inputs);
     m_monthModel->setResult(m_result, m_inputs.unit);
+    m_supplement->setInputs(m_inputs);
     m_chart->setResult(m_result, m_inputs.residual);
 
     const QString unit = unitCode(m_inputs.unit);
@@ -389,7 +418,7 @@ void BudgetWindow::recompute()
                                           "(suplemento previsto: %5)")
                                    .arg(headCount(m_result.head), budgetFigure(m_result.unitsPerHa),
                                         unit, budgetFigure(m_result.dailyNeed),
-                                        budgetFigure(m_result.dailySupplement)));
+                                        plannedSupplement(m_result)));
     const GrowthCurve *curve = m_inputs.curve.isEmpty() ? nullptr : findGrowthCurve(m_inputs.curve);
     m_curveSource->setText(curve ? QStringLiteral("Fuente: ") + curve->source.citation() : QString());
     m_curveSource->setVisible(curve != nullptr);
@@ -552,7 +581,7 @@ void BudgetWindow::showSeason()
     m_seasonSummary->setText(
             QStringLiteral("%1: entrada %2, remanente %3 Kg MS/Ha. Meses que no rebrotan: %4; "
                            "meses con sobrecarga: %5.")
-                    .arg(m_seasonTable.modeKey, budgetFigure(m_seasonTable.entryCover),
+                    .arg(modeInWords(m_seasonTable.modeKey), budgetFigure(m_seasonTable.entryCover),
                          budgetFigure(m_seasonTable.residual))
                     .arg(noRegrowth)
                     .arg(overstocked));
@@ -560,18 +589,25 @@ void BudgetWindow::showSeason()
 
 bool BudgetWindow::exportCsv(const QString &path, QString *error) const
 {
-    return writeOutputFile(path, budgetCsv(m_inputs, m_result), error);
+    return exportTable(path, TableFormat::CsvInternational, error);
+}
+
+bool BudgetWindow::exportTable(const QString &path, TableFormat format, QString *error) const
+{
+    const QByteArray bytes =
+        tableBytes(budgetTable(m_inputs, m_result), format, QStringLiteral("Balance forrajero"), error);
+    return !bytes.isEmpty() && writeOutputFile(path, bytes, error);
 }
 
 void BudgetWindow::askExportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Exportar CSV"), QStringLiteral("balance-forrajero.csv"),
-            QStringLiteral("Archivos CSV (*.csv)"));
-    if (path.isEmpty())
+    const TableExportTarget target =
+        askTableExport(this, QStringLiteral("Exportar tabla"), QStringLiteral("balance-forrajero"),
+                       true);
+    if (target.path.isEmpty())
         return;
     QString error;
-    if (!exportCsv(path, &error))
+    if (!exportTable(target.path, target.format, &error))
         plainMessage(this, QMessageBox::Warning, windowTitleText,
                      QStringLiteral("ATENCION!\r\nNo se pudo exportar el balance.\r\n") + error);
 }
@@ -584,7 +620,7 @@ void BudgetWindow::print()
 {
     // The window stays usable while the dialog is open, and may even close:
     // nothing of it is used after this call.
-    printBudget(m_inputs, m_result);
+    printBudget(m_inputs, m_result, programValues().printedFarm);
 }
 
 } // namespace tovel

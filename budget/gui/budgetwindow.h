@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tableexport.h"
 #include "budget/core/budgetinputs.h"
 #include "budget/core/feedbudget.h"
 #include "budget/core/seasontable.h"
@@ -21,6 +22,7 @@ namespace tovel {
 class BudgetChart;
 class BudgetHerdModel;
 class BudgetMonthModel;
+class BudgetSupplementModel;
 class BudgetQuantityEdit;
 
 // "Balance forrajero": the feed budget's inputs (first month, months, area,
@@ -64,6 +66,8 @@ public:
     // Writes the month table as csv through the program's file writer; false
     // with the reason when the file cannot be written.
     bool exportCsv(const QString &path, QString *error = nullptr) const;
+    // The month table for a spreadsheet: csv in either format, or a workbook.
+    bool exportTable(const QString &path, TableFormat format, QString *error = nullptr) const;
 
 signals:
     // The user changed an input; inputs() holds the new ones.
@@ -78,6 +82,7 @@ private:
     QWidget *buildHerd();
     QWidget *buildMonths();
     QWidget *buildSeason();
+    QWidget *buildSupplement();
     void showInputs();
     void showSeason();
     void chooseCurve(int index);
@@ -116,6 +121,8 @@ private:
     QLabel *m_herdSummary = nullptr;
     BudgetMonthModel *m_monthModel = nullptr;
     QTableView *m_monthView = nullptr;
+    BudgetSupplementModel *m_supplement = nullptr;
+    QTableView *m_supplementView = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_warnings = nullptr;
     BudgetChart *m_chart = nullptr;

@@ -220,4 +220,13 @@ const RowList &rowList(const QString &name)
     return result ? mode->resultRows : mode->inputRows;
 }
 
+QString modeInWords(const QString &key)
+{
+    if (key.compare(QLatin1String("ROTATIVO_IGUAL"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Pastoreo rotativo, parcelas iguales");
+    if (key.compare(QLatin1String("ROTATIVO_DIFERENTE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Pastoreo rotativo, parcelas diferentes");
+    return key;
+}
+
 } // namespace tovel

@@ -36,6 +36,10 @@ const CalculationMode &calculationMode(int number);
 // The mode whose key matches, ignoring case; null if none.
 const CalculationMode *findCalculationMode(const QString &key);
 
+// A rotational mode in words ("Pastoreo rotativo, parcelas diferentes"), as
+// the season's windows and printouts name it; any other key as it is.
+QString modeInWords(const QString &key);
+
 // A sheet's row list by its name (the sheet name without "Grid_"), ignoring
 // case: "NOF_CARGA", "NOF_CARGA_RESULTADO", ... Unknown names throw RunTimeError.
 const RowList &rowList(const QString &name);

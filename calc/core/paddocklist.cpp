@@ -175,16 +175,28 @@ PaddockTable readPaddockCsv(const QString &text, const QString &fileName)
     return readPaddockList(text, fileName).paddocks;
 }
 
-QString paddockListCsv(const PaddockTable &table)
+ExportTable paddockListTable(const PaddockTable &table)
 {
-    QString text = QStringLiteral("parcela,superficie,disponibilidad,crecimiento\n");
-    text.reserve(text.size() + qsizetype(table.size()) * 40);
-    const auto figure = [](double value) { return QString::number(shownQuantity(value), 'f', 2); };
-    for (const Paddock &p : table) {
-        text += csvField(p.name) + QLatin1Char(',') + figure(p.area) + QLatin1Char(',')
-                + figure(p.availability) + QLatin1Char(',') + figure(p.growth) + QLatin1Char('\n');
-    }
-    return text;
+    ExportTable list;
+    list.header = QStringList{QStringLiteral("parcela"), QStringLiteral("superficie"),
+                              QStringLiteral("disponibilidad"), QStringLiteral("crecimiento")};
+    list.rowCount = table.size();
+    list.row = [&table](std::size_t row, std::vector<TableCell> &cells) {
+        const Paddock &p = table[row];
+        const auto figure = [](double value) {
+            return TableCell::number(QString::number(shownQuantity(value), 'f', 2));
+        };
+        cells.push_back(TableCell::word(p.name));
+        cells.push_back(figure(p.area));
+        cells.push_back(figure(p.availability));
+        cells.push_back(figure(p.growth));
+    };
+    return list;
+}
+
+QString paddockListCsv(const PaddockTable &table, TableFormat format)
+{
+    return QString::fromUtf8(tableCsv(paddockListTable(table), format));
 }
 
 } // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/inputfile.h"
+#include "app/core/tableexport.h"
 #include "calc/core/paddocktable.h"
 
 #include <QString>
@@ -81,7 +82,11 @@ PaddockList readPaddockList(const QString &text, const QString &source);
 PaddockTable readPaddockCsv(const QString &text, const QString &fileName);
 
 // A table written as a list the reader above takes back: a header, then one
-// line per paddock with its name and its figures with two decimals.
-QString paddockListCsv(const PaddockTable &table);
+// line per paddock with its name and its figures with two decimals. The
+// table must outlive the list.
+ExportTable paddockListTable(const PaddockTable &table);
+// The same as csv, international (",", ".") unless told otherwise.
+QString paddockListCsv(const PaddockTable &table,
+                       TableFormat format = TableFormat::CsvInternational);
 
 } // namespace tovel

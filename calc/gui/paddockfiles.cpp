@@ -3,6 +3,7 @@
 #include "app/core/inputfile.h"
 #include "app/core/outputfile.h"
 #include "app/gui/buttons.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "calc/core/paddockblock.h"
 #include "calc/core/paddocklist.h"
@@ -61,21 +62,11 @@ QString PaddockFiles::choose(Question question)
 {
     if (m_chooser)
         return m_chooser(question);
-    if (question == Question::Import) {
-        const QString path = QFileDialog::getOpenFileName(
-            m_window, QStringLiteral("Importar parcelas"), lastFolder(), fileFilter);
-        if (!path.isEmpty())
-            lastFolder() = QFileInfo(path).absolutePath();
-        return path;
-    }
-    QFileDialog dialog(m_window, QStringLiteral("Exportar parcelas"),
-                       QDir(lastFolder()).filePath(QStringLiteral("parcelas.csv")), fileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    lastFolder() = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
-    return dialog.selectedFiles().constFirst();
+    const QString path = QFileDialog::getOpenFileName(
+        m_window, QStringLiteral("Importar parcelas"), lastFolder(), fileFilter);
+    if (!path.isEmpty())
+        lastFolder() = QFileInfo(path).absolutePath();
+    return path;
 }
 
 void PaddockFiles::askAndImport()
@@ -87,9 +78,19 @@ void PaddockFiles::askAndImport()
 
 void PaddockFiles::askAndExport()
 {
-    const QString path = choose(Question::Export);
-    if (!path.isEmpty())
-        exportFile(path);
+    if (m_chooser) {
+        const QString path = m_chooser(Question::Export);
+        if (!path.isEmpty())
+            exportFile(path);
+        return;
+    }
+    const TableExportTarget target =
+        askTableExport(m_window, QStringLiteral("Exportar parcelas"),
+                       QDir(lastFolder()).filePath(QStringLiteral("parcelas")), false);
+    if (target.path.isEmpty())
+        return;
+    lastFolder() = QFileInfo(target.path).absolutePath();
+    exportFile(target.path, target.format);
 }
 
 bool PaddockFiles::importFile(const QString &path)
@@ -149,12 +150,13 @@ bool PaddockFiles::importFile(const QString &path)
     return true;
 }
 
-bool PaddockFiles::exportFile(const QString &path)
+bool PaddockFiles::exportFile(const QString &path, TableFormat format)
 {
     if (!m_grid->commitOpenEditor())
         return false;
     QString error;
-    if (!writeOutputFile(path, paddockListCsv(m_grid->paddocks()->shownTable()).toUtf8(), &error)) {
+    const QString list = paddockListCsv(m_grid->paddocks()->shownTable(), format);
+    if (!writeOutputFile(path, list.toUtf8(), &error)) {
         plainMessage(m_window, QMessageBox::Warning, boxTitle,
                      QStringLiteral("ATENCION!\nNo se han exportado las parcelas: %1").arg(error));
         return false;

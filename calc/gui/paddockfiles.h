@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tableexport.h"
+
 #include <QObject>
 
 #include <functional>
@@ -33,8 +35,9 @@ public:
     // Replaces the grid with the file's list; on any bad line the grid stays
     // as it was and one box lists every bad line. True when imported.
     bool importFile(const QString &path);
-    // Writes the grid as shown; a box says why when it cannot.
-    bool exportFile(const QString &path);
+    // Writes the grid as shown, as csv in `format`; a box says why when it
+    // cannot.
+    bool exportFile(const QString &path, TableFormat format = TableFormat::CsvInternational);
 
 private:
     void askAndImport();

@@ -116,28 +116,34 @@ std::vector<ComparisonRow> comparePlans(const Plan &first, const Plan &second)
     return rows;
 }
 
-QByteArray comparisonCsv(const std::vector<ComparisonRow> &rows, const QString &firstName,
-                         const QString &secondName)
+ExportTable comparisonTable(const std::vector<ComparisonRow> &rows, const QString &firstName,
+                            const QString &secondName)
 {
-    QString text;
-    const auto line = [&](const QStringList &fields) {
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        text += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
-    };
-    line({QStringLiteral("modo"), QStringLiteral("tipo"), QStringLiteral("descripción"),
-          QStringLiteral("variable"), QStringLiteral("unidad"), firstName, secondName,
-          QStringLiteral("distinto"), QStringLiteral("diferencia"), QStringLiteral("%")});
+    const QStringList header{QStringLiteral("modo"),     QStringLiteral("tipo"),
+                             QStringLiteral("descripción"), QStringLiteral("variable"),
+                             QStringLiteral("unidad"),   firstName,
+                             secondName,                 QStringLiteral("distinto"),
+                             QStringLiteral("diferencia"), QStringLiteral("%")};
+    std::vector<std::vector<TableCell>> cells;
+    cells.reserve(rows.size());
     for (const ComparisonRow &row : rows) {
         const QString kind = row.modeKey.isEmpty() ? QStringLiteral("plan")
                              : row.result          ? QStringLiteral("resultado")
                                                    : QStringLiteral("entrada");
-        line({row.modeKey, kind, row.description, row.variable, row.unit, row.first, row.second,
-              row.differs ? QStringLiteral("sí") : QStringLiteral("no"), row.difference,
-              row.percent});
+        cells.push_back({TableCell::word(row.modeKey), TableCell::word(kind),
+                         TableCell::word(row.description), TableCell::word(row.variable),
+                         TableCell::word(row.unit), TableCell::number(row.first),
+                         TableCell::number(row.second),
+                         TableCell::word(row.differs ? QStringLiteral("sí") : QStringLiteral("no")),
+                         TableCell::number(row.difference), TableCell::number(row.percent)});
     }
-    return text.toUtf8();
+    return ExportTable::of(header, std::move(cells));
+}
+
+QByteArray comparisonCsv(const std::vector<ComparisonRow> &rows, const QString &firstName,
+                         const QString &secondName)
+{
+    return tableCsv(comparisonTable(rows, firstName, secondName), TableFormat::CsvInternational);
 }
 
 } // namespace tovel

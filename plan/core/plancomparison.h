@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tableexport.h"
 #include "plan/core/plan.h"
 
 #include <QByteArray>
@@ -34,8 +35,11 @@ struct ComparisonRow
 // shows no results (an empty figure).
 std::vector<ComparisonRow> comparePlans(const Plan &first, const Plan &second);
 
-// The comparison as csv: a header naming the two plans, then one line per
-// row, with the difference and its percentage.
+// The comparison for a spreadsheet: a header naming the two plans, then one
+// row per row, with the difference and its percentage; figures as numbers.
+ExportTable comparisonTable(const std::vector<ComparisonRow> &rows, const QString &firstName,
+                            const QString &secondName);
+// The same as csv in the international format.
 QByteArray comparisonCsv(const std::vector<ComparisonRow> &rows, const QString &firstName,
                          const QString &secondName);
 

@@ -4,13 +4,13 @@
 #include "app/gui/helpchapter.h"
 #include "app/gui/labels.h"
 #include "app/gui/pictures.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
 #include "plan/gui/comparisonmodel.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,7 +61,7 @@ ComparisonWindow::ComparisonWindow(const Plan &first, const QString &firstName, 
     m_onlyDifferences->setObjectName(QStringLiteral("Check_DIFERENCIAS"));
     connect(m_onlyDifferences, &QCheckBox::toggled, this, &ComparisonWindow::showOnlyDifferences);
 
-    m_export = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    m_export = new QPushButton(QStringLiteral("Exportar tabla…"), this);
     m_export->setObjectName(QStringLiteral("Boton_EXPORTAR_CSV"));
     m_export->setIcon(pictureIcon(QStringLiteral("guardarplan")));
     m_export->setIconSize(QSize(32, 32));
@@ -107,10 +107,17 @@ void ComparisonWindow::showOnlyDifferences(bool only)
 
 bool ComparisonWindow::exportCsv(const QString &path)
 {
+    return exportTable(path, TableFormat::CsvInternational);
+}
+
+bool ComparisonWindow::exportTable(const QString &path, TableFormat format)
+{
     QString error;
-    if (writeOutputFile(path, comparisonCsv(m_model->rows(), m_firstName, m_secondName), &error))
+    const QByteArray bytes = tableBytes(comparisonTable(m_model->rows(), m_firstName, m_secondName),
+                                        format, QStringLiteral("Comparación"), &error);
+    if (!bytes.isEmpty() && writeOutputFile(path, bytes, &error))
         return true;
-    plainMessage(this, QMessageBox::Warning, QStringLiteral("Exportar CSV"),
+    plainMessage(this, QMessageBox::Warning, QStringLiteral("Exportar tabla"),
                  QStringLiteral("No se pudo exportar la comparación.\n\n%1")
                      .arg(error.isEmpty() ? QDir::toNativeSeparators(path) : error));
     return false;
@@ -118,20 +125,16 @@ bool ComparisonWindow::exportCsv(const QString &path)
 
 void ComparisonWindow::askAndExport()
 {
-    const QString suggested = QStringLiteral("comparacion.csv");
-    QString path;
     if (m_chooser) {
-        path = m_chooser(suggested);
-    } else {
-        QFileDialog dialog(this, QStringLiteral("Exportar CSV"), suggested,
-                           QStringLiteral("Archivos CSV (*.csv);;Todos los archivos (*)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        const QString path = m_chooser(QStringLiteral("comparacion.csv"));
+        if (!path.isEmpty())
+            exportTable(path, formatForPath(path, TableFormat::CsvInternational));
+        return;
     }
-    if (!path.isEmpty())
-        exportCsv(path);
+    const TableExportTarget target =
+        askTableExport(this, QStringLiteral("Exportar tabla"), QStringLiteral("comparacion"), true);
+    if (!target.path.isEmpty())
+        exportTable(target.path, target.format);
 }
 
 } // namespace tovel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tableexport.h"
 #include "plan/core/plan.h"
 
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     }
     // Writes the comparison; a message box tells why when it cannot.
     bool exportCsv(const QString &path);
+    // The same in either csv format, or as a workbook.
+    bool exportTable(const QString &path, TableFormat format);
 
     ComparisonModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }

@@ -67,11 +67,18 @@ CalculatorPage *PlanSectionWindows::rotationalPage() const
     return nullptr;
 }
 
+Plan PlanSectionWindows::datedPlan() const
+{
+    Plan plan = m_screen.capture();
+    plan.identity.date = m_planDate.isValid() ? m_planDate.toString(Qt::ISODate) : QString();
+    return plan;
+}
+
 PlanSections PlanSectionWindows::sections() const
 {
     PlanSections sections;
     if (!m_budget || !m_schedule)
-        sections = defaultPlanSections(m_screen.capture(), QDate::currentDate());
+        sections = defaultPlanSections(datedPlan(), QDate::currentDate());
     if (m_budget)
         sections.budget = *m_budget;
     if (m_schedule)
@@ -97,6 +104,31 @@ void PlanSectionWindows::setSections(const PlanSections &sections)
         }
     }
     refreshCalendar();
+}
+
+void PlanSectionWindows::setPlanDate(const QDate &date)
+{
+    const QDate before = m_planDate.isValid() ? m_planDate : QDate::currentDate();
+    m_planDate = date;
+    const QDate after = date.isValid() ? date : QDate::currentDate();
+    if (before == after)
+        return;
+    bool moved = false;
+    if (m_budget && m_budget->firstYear == before.year() && m_budget->firstMonth == before.month()
+        && (after.year() != before.year() || after.month() != before.month())) {
+        m_budget->startAt(after.year(), after.month());
+        if (m_budgetWindow)
+            m_budgetWindow->setInputs(*m_budget);
+        moved = true;
+    }
+    if (m_schedule && m_schedule->start.date() == before) {
+        m_schedule->start = scheduleDateTime(after, m_schedule->start.time());
+        moved = true;
+    }
+    if (!moved)
+        return;
+    refreshCalendar();
+    emit edited();
 }
 
 void PlanSectionWindows::showBudget()
@@ -154,8 +186,7 @@ void PlanSectionWindows::reseedBudget()
     }
     // Herd, area, cover and growth from the rotation; the period, residual,
     // ceiling and unit stay as the adviser set them.
-    const Plan plan = m_screen.capture();
-    const BudgetInputs fresh = defaultPlanSections(plan, QDate::currentDate()).budget;
+    const BudgetInputs fresh = defaultPlanSections(datedPlan(), QDate::currentDate()).budget;
     BudgetInputs budget = m_budgetWindow->inputs();
     budget.herd = fresh.herd;
     budget.area = fresh.area;
@@ -210,7 +241,7 @@ void PlanSectionWindows::makeCalendar(const Rotation &rotation)
 {
     const CalculationResult *result = rotation.result ? &*rotation.result : nullptr;
     if (!m_schedule)
-        m_schedule = defaultScheduleSettings(QDate::currentDate());
+        m_schedule = sections().schedule;
     m_calendarStays = rotationStays(*rotation.mode, result);
     // The stays follow the months of the plan's budget.
     const Plan plan = m_screen.capture();

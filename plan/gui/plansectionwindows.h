@@ -5,6 +5,7 @@
 #include "plan/gui/planscreen.h"
 #include "schedule/core/grazingschedule.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 
@@ -35,6 +36,10 @@ public:
     PlanSections sections() const;
     // Holds a plan's sections (opened or saved); windows shown show them.
     void setSections(const PlanSections &sections);
+    // The plan's date (invalid: none, so today). Sections not held yet begin
+    // on it; a held budget that began in the old date's month and a calendar
+    // that began on the old date move with it.
+    void setPlanDate(const QDate &date);
 
     // Shows the window and brings it to the front, making it when needed.
     void showBudget();
@@ -45,7 +50,8 @@ public:
     ScheduleWindow *calendarWindow() const;
 
 signals:
-    // The user changed the budget or a calendar setting.
+    // The user changed the budget or a calendar setting, or they moved with
+    // the plan's date.
     void edited();
 
 private:
@@ -62,9 +68,12 @@ private:
     void refreshCalendar();
     void giveBudgetItsRotation();
     void reseedBudget();
+    // The screen's plan with the plan's date.
+    Plan datedPlan() const;
 
     QWidget *m_window;
     PlanScreen m_screen;
+    QDate m_planDate;
     std::optional<BudgetInputs> m_budget;
     std::optional<ScheduleSettings> m_schedule;
     SeasonSettings m_season;

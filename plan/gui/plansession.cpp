@@ -66,6 +66,7 @@ PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     connect(m_page, &PlanningPage::compareRequested, this, &PlanSession::compareWithDialog);
     connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::scheduleCheck);
     connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::updatePrintedFarm);
+    connect(m_page, &PlanningPage::identityEdited, this, &PlanSession::followPlanDate);
     connect(m_page, &PlanningPage::budgetRequested, m_sections, &PlanSectionWindows::showBudget);
     connect(m_page, &PlanningPage::calendarRequested, m_sections,
             &PlanSectionWindows::showCalendar);
@@ -73,6 +74,12 @@ PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     watchScreen();
     refreshRecent();
     updateTitle();
+    followPlanDate();
+}
+
+void PlanSession::followPlanDate()
+{
+    m_sections->setPlanDate(QDate::fromString(m_page->identity().date, Qt::ISODate));
 }
 
 void PlanSession::watchScreen()
@@ -182,6 +189,8 @@ bool PlanSession::open(const QString &path)
     // What was done to the screen before belongs to another plan.
     undoHistoryOf(m_window)->clear();
     m_page->setIdentity(reading.plan->identity);
+    // The plan's own date, before its sections: they are held as saved.
+    followPlanDate();
     m_sections->setSections(reading.sections);
     // What the screen shows now is the plan as opened.
     setState(path, currentPlan(), reading.sections);

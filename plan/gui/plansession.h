@@ -78,6 +78,8 @@ private:
     void watchScreen();
     void scheduleCheck();
     void updatePrintedFarm();
+    // The budget and calendar begin on the plan's date, and move with it.
+    void followPlanDate();
     void checkModified();
     void setState(const QString &path, const Plan &saved, const PlanSections &savedSections);
     enum class Overwrite { Save, SaveElsewhere, Cancel };

@@ -51,10 +51,10 @@ RotationStaysReading rotationStays(const CalculationMode &mode, const Calculatio
         }
     }
     if (reading.rotation.stays.empty()) {
-        reading.error = QStringLiteral("El modo %1 no está calculado: presione CALCULAR en la "
-                                       "página \"Pastoreo Rotativo\" para tener las permanencias "
-                                       "de las parcelas.")
-                            .arg(mode.key);
+        reading.error = QStringLiteral("El modo \"%1\" no está calculado: presione CALCULAR en "
+                                       "la página \"Pastoreo Rotativo\" para tener las "
+                                       "permanencias de las parcelas.")
+                            .arg(modeInWords(mode.key));
     }
     return reading;
 }
@@ -210,10 +210,10 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     if (grazed.empty() || !(shortest > 0)) {
         GrazingSchedule none;
         none.modeKey = rotation.modeKey;
-        none.error = QStringLiteral("Todas las permanencias del modo %1 son 0: revise la "
+        none.error = QStringLiteral("Todas las permanencias del modo \"%1\" son 0: revise la "
                                     "superficie, la disponibilidad y el crecimiento de las "
                                     "parcelas y el descanso, y vuelva a calcular.")
-                         .arg(rotation.modeKey);
+                         .arg(modeInWords(rotation.modeKey));
         return none;
     }
 

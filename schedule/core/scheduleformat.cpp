@@ -2,6 +2,7 @@
 
 #include "app/core/quantityformat.h"
 #include "schedule/core/grazingschedule.h"
+#include "schedule/core/scheduletable.h"
 
 #include <charconv>
 #include <cmath>
@@ -63,13 +64,6 @@ void appendNumber(QByteArray &out, double value)
         return;
     }
     out.append(buffer, end - buffer);
-}
-
-void appendFixed(QByteArray &out, double value, int decimals)
-{
-    char buffer[40];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    out.append(buffer, n);
 }
 
 QByteArray jsonText(const QString &text)
@@ -154,23 +148,7 @@ QByteArray scheduleText(const GrazingSchedule &schedule)
 
 QByteArray scheduleCsv(const GrazingSchedule &schedule)
 {
-    QByteArray out = QStringLiteral("Parcela,Visita,Entrada,Salida,Días,Descanso previo,"
-                                    "No rebrota a tiempo\n")
-                         .toUtf8();
-    out.reserve(out.size() + qsizetype(schedule.visits.size()) * 72);
-    for (const ScheduleVisit &v : schedule.visits) {
-        out += QByteArray::number(v.paddock) + ',' + QByteArray::number(v.number) + ',';
-        appendIso(out, schedule, v.entryMinute);
-        out += ',';
-        appendIso(out, schedule, v.exitMinute);
-        out += ',';
-        appendFixed(out, v.days, 4);
-        out += ',';
-        if (!std::isnan(v.restBefore))
-            appendFixed(out, v.restBefore, 4);
-        out += v.shortRest ? QStringLiteral(",sí\n").toUtf8() : QByteArray(",no\n");
-    }
-    return out;
+    return tableCsv(scheduleTable(schedule), TableFormat::CsvInternational);
 }
 
 QByteArray scheduleJson(const GrazingSchedule &schedule)

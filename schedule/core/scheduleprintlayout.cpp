@@ -1,7 +1,9 @@
 #include "schedule/core/scheduleprintlayout.h"
 
+#include "calc/core/calculationmodes.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/scheduleformat.h"
+#include "schedule/core/schedulemoves.h"
 
 #include <QLocale>
 
@@ -16,10 +18,10 @@ constexpr qint64 MINUTES_PER_DAY = 24 * 60;
 const char *const CHART_FONT = "Arial";
 const char *const TITLE_FONT = "Times New Roman";
 
-class PageBuilder
+class SheetBuilder
 {
 public:
-    explicit PageBuilder(SchedulePrintPage &page) : m_page(page) {}
+    explicit SheetBuilder(SchedulePrintPage &page) : m_page(page) {}
 
     void text(double row, double column, const QString &text, int size, bool bold = false,
               const char *font = CHART_FONT)
@@ -44,28 +46,73 @@ private:
     SchedulePrintPage &m_page;
 };
 
+// The title with the mode in words, the sheet's number and place, and the
+// farm line under the title when there is one; returns the row below them.
+double heading(SheetBuilder &b, const QString &title, const QString &place, const QString &farmLine)
+{
+    const double margin = SchedulePrintLayout::MARGIN;
+    b.text(margin, margin, title, 12, true, TITLE_FONT);
+    b.text(margin, SchedulePrintLayout::PAGE_WIDTH - margin - 62, place, 9, false, TITLE_FONT);
+    if (farmLine.isEmpty())
+        return margin + 6;
+    b.text(margin + 5.3, margin, farmLine, 8, false, TITLE_FONT);
+    return margin + 8.6;
+}
+
+// The sheet's date of printing, at the right of its foot.
+void printedOn(SheetBuilder &b, double row, const QDateTime &printed)
+{
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    b.text(row, SchedulePrintLayout::PAGE_WIDTH - SchedulePrintLayout::MARGIN - 48,
+           QStringLiteral("Impreso el %1")
+               .arg(spanish.toString(printed, QStringLiteral("dd/MM/yyyy HH:mm"))),
+           7, false, TITLE_FONT);
+}
+
+// The month's name where it begins on a sheet, as long as there is room
+// before the next one: "marzo 2027", else "mar", else nothing.
+QString monthLabel(const QLocale &spanish, const QDate &date, double room)
+{
+    const QString full = spanish.toString(date, QStringLiteral("MMMM yyyy"));
+    if (full.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
+        return full;
+    const QString brief = spanish.toString(date, QStringLiteral("MMM")).remove(QLatin1Char('.'));
+    if (brief.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
+        return brief;
+    return {};
+}
+
 } // namespace
 
-SchedulePrintLayout::SchedulePrintLayout(const GrazingSchedule &schedule, const QDateTime &printed)
-    : m_schedule(schedule), m_printed(printed)
+SchedulePrintLayout::SchedulePrintLayout(const GrazingSchedule &schedule, const QDateTime &printed,
+                                         const QString &farmLine)
+    : m_schedule(schedule), m_printed(printed), m_farmLine(farmLine)
 {
     const double chartLeft = MARGIN + NAMES_WIDTH;
     m_daysPerPage = int((PAGE_WIDTH - MARGIN - chartLeft) / MM_PER_DAY);
     m_rowsPerPage = int((CHART_BOTTOM - CHART_TOP) / ROW_HEIGHT);
+    m_movesPerPage = MOVE_BLOCKS * int((CHART_BOTTOM - CHART_TOP) / MOVE_ROW_HEIGHT);
     if (!schedule.ok()) {
         m_across = m_down = 0;
         return;
     }
     m_across = std::max(1, (schedule.days + m_daysPerPage - 1) / m_daysPerPage);
     m_down = std::max(1, (schedule.paddockCount + m_rowsPerPage - 1) / m_rowsPerPage);
+    const qint64 moves = qint64(schedule.visits.size());
+    m_movePages = int((moves + m_movesPerPage - 1) / m_movesPerPage);
 }
 
 SchedulePrintPage SchedulePrintLayout::page(int number) const
 {
-    SchedulePrintPage result;
     if (number < 1 || number > pageCount())
-        return result;
-    PageBuilder b(result);
+        return {};
+    return number <= chartPageCount() ? chartPage(number) : movePage(number);
+}
+
+SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
+{
+    SchedulePrintPage result;
+    SheetBuilder b(result);
     const GrazingSchedule &s = m_schedule;
     const int across = (number - 1) % m_across;
     const int down = (number - 1) / m_across;
@@ -85,16 +132,15 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
     };
 
     // Title and place in the tiling.
-    b.text(MARGIN, MARGIN, QStringLiteral("Calendario de pastoreo - %1").arg(s.modeKey), 12, true,
-           TITLE_FONT);
-    b.text(MARGIN, PAGE_WIDTH - MARGIN - 62,
-           QStringLiteral("Hoja %1 de %2 (columna %3, fila %4)")
-               .arg(number)
-               .arg(pageCount())
-               .arg(across + 1)
-               .arg(down + 1),
-           9, false, TITLE_FONT);
-    b.text(MARGIN + 6, MARGIN,
+    const double settingsRow = heading(
+        b, QStringLiteral("Calendario de pastoreo - %1").arg(modeInWords(s.modeKey)),
+        QStringLiteral("Hoja %1 de %2 (columna %3, fila %4)")
+            .arg(number)
+            .arg(pageCount())
+            .arg(across + 1)
+            .arg(down + 1),
+        m_farmLine);
+    b.text(settingsRow, MARGIN,
            QStringLiteral("Inicio: %1   Horizonte: %2 días   Largo de la rotación: %3 días   "
                           "Rebrote necesario: %4 Kg MS/Ha%5")
                .arg(scheduleShownTime(s, 0))
@@ -116,8 +162,14 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
         const QDate date = startDate.addDays(day);
         const double column = chartLeft + (day - firstDay) * MM_PER_DAY;
         if (day == firstDay || date.day() == 1) {
-            b.text(monthRow, column + 0.5, spanish.toString(date, QStringLiteral("MMMM yyyy")), 7,
-                   true);
+            // Room up to the next month's name on this sheet, or the paper's margin.
+            const int nextMonth = int(date.daysTo(date.addMonths(1).addDays(1 - date.day())));
+            const double room = day + nextMonth < lastDay
+                                    ? nextMonth * MM_PER_DAY - 1
+                                    : PAGE_WIDTH - MARGIN - column - 0.5;
+            const QString label = monthLabel(spanish, date, room);
+            if (!label.isEmpty())
+                b.text(monthRow, column + 0.5, label, 7, true);
             gridLine(column, monthRow, 0.25, 90);
         } else if (date.dayOfWeek() == 1) {
             gridLine(column, dayRow, 0.15, 150);
@@ -181,10 +233,59 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
         b.text(legendRow - 0.2, column + 8, text, 7);
         column += 12 + text.size() * 1.5;
     }
-    b.text(legendRow - 0.2, PAGE_WIDTH - MARGIN - 48,
-           QStringLiteral("Impreso el %1")
-               .arg(spanish.toString(m_printed, QStringLiteral("dd/MM/yyyy HH:mm"))),
-           7, false, TITLE_FONT);
+    printedOn(b, legendRow - 0.2, m_printed);
+    return result;
+}
+
+SchedulePrintPage SchedulePrintLayout::movePage(int number) const
+{
+    SchedulePrintPage result;
+    SheetBuilder b(result);
+    const GrazingSchedule &s = m_schedule;
+    const int sheet = number - chartPageCount(); // from 1
+    const double top = heading(
+        b, QStringLiteral("Movimientos del rodeo - %1").arg(modeInWords(s.modeKey)),
+        QStringLiteral("Hoja %1 de %2 (movimientos, %3 de %4)")
+            .arg(number)
+            .arg(pageCount())
+            .arg(sheet)
+            .arg(m_movePages),
+        m_farmLine);
+    const int rowsPerBlock = m_movesPerPage / MOVE_BLOCKS;
+    const double blockWidth = (PAGE_WIDTH - 2 * MARGIN) / MOVE_BLOCKS;
+    // Date, hour, from and to, from each block's left edge.
+    const double columns[] = {1, 20, 32, 56};
+    const std::size_t first = std::size_t(sheet - 1) * std::size_t(m_movesPerPage);
+    const std::size_t end = std::min(s.visits.size(), first + std::size_t(m_movesPerPage));
+    bool anyShort = false;
+    for (int block = 0; block < MOVE_BLOCKS; ++block) {
+        const std::size_t blockFirst = first + std::size_t(block * rowsPerBlock);
+        if (blockFirst >= end)
+            break;
+        const double left = MARGIN + block * blockWidth;
+        const double headRow = std::max(top + 2, CHART_TOP - 6);
+        const char *const heads[] = {"Fecha", "Hora", "De", "A"};
+        for (int c = 0; c < 4; ++c)
+            b.text(headRow, left + columns[c], QString::fromLatin1(heads[c]), 8, true);
+        b.line(CHART_TOP - 1.5, left, CHART_TOP - 1.5, left + blockWidth - 4, 0.2);
+        const std::size_t blockEnd = std::min(end, blockFirst + std::size_t(rowsPerBlock));
+        for (std::size_t i = blockFirst; i < blockEnd; ++i) {
+            const ScheduleMove move = scheduleMove(s, i);
+            const double row = CHART_TOP + double(i - blockFirst) * MOVE_ROW_HEIGHT;
+            b.text(row, left + columns[0], move.date, 8);
+            b.text(row, left + columns[1], move.time, 8);
+            b.text(row, left + columns[2], move.from, 8);
+            b.text(row, left + columns[3], move.shortRest ? move.to + QStringLiteral(" *") : move.to,
+                   8, move.shortRest);
+            anyShort = anyShort || move.shortRest;
+        }
+    }
+    if (anyShort)
+        b.text(CHART_BOTTOM + 4.8, MARGIN,
+               QStringLiteral("* No rebrota a tiempo: la parcela no recupera el pasto necesario "
+                              "antes de esta entrada."),
+               7);
+    printedOn(b, CHART_BOTTOM + 4.8, m_printed);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "schedule/gui/schedulemovesmodel.h"
 
 #include "schedule/core/scheduleformat.h"
+#include "schedule/core/schedulemoves.h"
 
 #include <QBrush>
 #include <QColor>
@@ -34,18 +35,16 @@ QVariant ScheduleMovesModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const ScheduleVisit &v = m_schedule->visits[std::size_t(index.row())];
     if (role == Qt::DisplayRole) {
+        const ScheduleMove move = scheduleMove(*m_schedule, std::size_t(index.row()));
         switch (index.column()) {
         case Date:
-            return scheduleShownTime(*m_schedule, v.entryMinute).left(10);
+            return move.date;
         case Time:
-            return scheduleShownTime(*m_schedule, v.entryMinute).mid(11);
+            return move.time;
         case From:
-            return index.row() == 0
-                       ? QStringLiteral("—")
-                       : QStringLiteral("Parcela %1")
-                             .arg(m_schedule->visits[std::size_t(index.row() - 1)].paddock);
+            return move.from;
         case To:
-            return QStringLiteral("Parcela %1").arg(v.paddock);
+            return move.to;
         }
     } else if (role == Qt::ForegroundRole && index.column() == To && v.shortRest) {
         return QBrush(QColor(198, 40, 40));

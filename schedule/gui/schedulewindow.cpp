@@ -3,12 +3,16 @@
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
+#include "app/gui/programvalues.h"
+#include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/seasontable.h"
+#include "calc/core/calculationmodes.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
+#include "schedule/core/scheduletable.h"
 #include "schedule/gui/schedulechartview.h"
 #include "schedule/gui/schedulemovesmodel.h"
 #include "schedule/gui/scheduleprint.h"
@@ -141,7 +145,7 @@ void ScheduleWindow::buildControls()
     m_print->setObjectName(QStringLiteral("Boton_Imprimir_Calendario"));
     m_exportCalendar = new QPushButton(QStringLiteral("Exportar calendario"), this);
     m_exportCalendar->setObjectName(QStringLiteral("Boton_Exportar_Calendario"));
-    m_exportCsv = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    m_exportCsv = new QPushButton(QStringLiteral("Exportar tabla…"), this);
     m_exportCsv->setObjectName(QStringLiteral("Boton_Exportar_CSV"));
     auto *summaryRow = new QHBoxLayout;
     summaryRow->addWidget(m_summary, 1);
@@ -277,13 +281,14 @@ void ScheduleWindow::rebuild()
     m_exportCalendar->setEnabled(ok);
     m_exportCsv->setEnabled(ok);
     if (!ok) {
-        m_summary->setText(m_rotation.modeKey);
+        m_summary->setText(modeInWords(m_rotation.modeKey));
         return;
     }
     QString summary =
         QStringLiteral("%1   Largo de la rotación: %2 días   Cambios de parcela: %3   "
                        "No rebrotan a tiempo: %4")
-            .arg(m_schedule->modeKey, scheduleShownDays(m_schedule->rotationLength))
+            .arg(modeInWords(m_schedule->modeKey),
+                 scheduleShownDays(m_schedule->rotationLength))
             .arg(m_schedule->visits.size())
             .arg(m_schedule->shortRests);
     if (!m_schedule->passedOver.empty()) {
@@ -323,23 +328,41 @@ bool ScheduleWindow::exportCalendar(const QString &path)
 
 bool ScheduleWindow::exportCsv(const QString &path)
 {
-    return m_schedule->ok() && writeFile(path, scheduleCsv(*m_schedule));
+    return exportTable(path, TableFormat::CsvInternational);
+}
+
+bool ScheduleWindow::exportTable(const QString &path, TableFormat format)
+{
+    if (!m_schedule->ok())
+        return false;
+    QString error;
+    const QByteArray bytes =
+        tableBytes(scheduleTable(*m_schedule), format, QStringLiteral("Calendario"), &error);
+    if (bytes.isEmpty()) {
+        plainMessage(this, QMessageBox::Warning, TITLE,
+                     QStringLiteral("ATENCION!\r\nNo se pudo exportar el calendario.\r\n") + error);
+        return false;
+    }
+    return writeFile(path, bytes);
 }
 
 void ScheduleWindow::print()
 {
     if (!m_schedule->ok())
         return;
-    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime());
+    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime(),
+                                     programValues().printedFarm);
     // Hundreds of sheets are seldom meant: ask first.
     if (layout.pageCount() > 50
         && QMessageBox::question(this, TITLE,
-                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4 "
-                                                "(%2 de ancho por %3 de alto).\r\n¿Imprimirlo "
-                                                "igual?")
+                                 QStringLiteral("ADVERTENCIA!\r\nEl calendario ocupa %1 hojas A4: "
+                                                "%2 del gráfico (%3 de ancho por %4 de alto) y %5 "
+                                                "de movimientos.\r\n¿Imprimirlo igual?")
                                      .arg(layout.pageCount())
+                                     .arg(layout.chartPageCount())
                                      .arg(layout.pagesAcross())
-                                     .arg(layout.pagesDown()))
+                                     .arg(layout.pagesDown())
+                                     .arg(layout.movePageCount()))
                != QMessageBox::Yes)
         return;
     // The window stays usable while the dialog is open, and may even close:
@@ -358,11 +381,11 @@ void ScheduleWindow::chooseCalendarFile()
 
 void ScheduleWindow::chooseCsvFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar CSV"),
-                                                      QStringLiteral("calendario-pastoreo.csv"),
-                                                      QStringLiteral("Archivo CSV (*.csv)"));
-    if (!path.isEmpty())
-        exportCsv(path);
+    const TableExportTarget target =
+        askTableExport(this, QStringLiteral("Exportar tabla"),
+                       QStringLiteral("calendario-pastoreo"), true);
+    if (!target.path.isEmpty())
+        exportTable(target.path, target.format);
 }
 
 } // namespace tovel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tableexport.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/schedulesettings.h"
 
@@ -56,6 +57,8 @@ public:
     // gives the plan its calendar id (and so changes the settings).
     bool exportCalendar(const QString &path);
     bool exportCsv(const QString &path);
+    // The visits for a spreadsheet: csv in either format, or a workbook.
+    bool exportTable(const QString &path, TableFormat format);
     // "Imprimir": the chart on A4 landscape sheets, previewed, then printed.
     void print();
 

@@ -62,6 +62,7 @@ private slots:
     void longWordsWrap();
     void curveNamed_data();
     void curveNamed();
+    void farmUnderTheTitle();
 };
 
 void TestBudgetLayout::onePage()
@@ -206,7 +207,29 @@ void TestBudgetLayout::longWordsWrap()
     QCOMPARE(lines.mid(0, lines.size() - 1).join(QLatin1Char(' ')) + QLatin1Char(' ') + lines.last(), words);
 }
 
-QTEST_GUILESS_MAIN(TestBudgetLayout)
+// A plan's establishment, adviser and date go under the title, on the first
+// page only, and push the rest down rather than over it.
+void TestBudgetLayout::farmUnderTheTitle()
+{
+    const BudgetInputs in = winter(1);
+    const BudgetResult r = computeBudget(in);
+    const QString farm = QStringLiteral("Establecimiento: La Esperanza   Asesor: Ana Pérez");
+    const std::vector<ReportPage> plain = layoutBudget(in, r, when);
+    const std::vector<ReportPage> named = layoutBudget(in, r, when, farm);
+    QVERIFY(texts(plain[0], QStringLiteral("Establecimiento")).empty());
+    const auto line = texts(named[0], farm);
+    QCOMPARE(line.size(), std::size_t(1));
+    const auto title = texts(named[0], QStringLiteral("TOVEL - Balance forrajero"));
+    const auto period = texts(named[0], QStringLiteral("Período:"));
+    QCOMPARE(period.size(), std::size_t(1));
+    QVERIFY(line[0]->row > title[0]->row);
+    QVERIFY(period[0]->row >= line[0]->row + budgetlayout::textRowStep);
+    const auto plainPeriod = texts(plain[0], QStringLiteral("Período:"));
+    QVERIFY(period[0]->row > plainPeriod[0]->row);
+    for (std::size_t p = 1; p < named.size(); ++p)
+        QVERIFY(texts(named[p], farm).empty());
+}
+
 void TestBudgetLayout::curveNamed_data()
 {
     QTest::addColumn<QString>("curve");
@@ -232,4 +255,5 @@ void TestBudgetLayout::curveNamed()
              std::size_t(1));
 }
 
+QTEST_GUILESS_MAIN(TestBudgetLayout)
 #include "test_budgetlayout.moc"

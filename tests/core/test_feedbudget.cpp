@@ -123,6 +123,9 @@ private slots:
     void csvOutput();
     void textOutput();
     void setMonthsKeepsGrowth();
+    void supplementByMonth();
+    void startAtKeepsGrowthWithItsMonth_data();
+    void startAtKeepsGrowthWithItsMonth();
     void intakeCases_data();
     void intakeCases();
     void seasonInvariants();
@@ -460,7 +463,10 @@ void TestFeedBudget::jsonRoundTrip()
     in.herd[0].name = QStringLiteral("Rodeo");
     in.unit = AnimalUnit::UG;
     in.herd.push_back(category(QStringLiteral("Vaquillonas \"1\" ñ"), 12.5, 280.25, 3, 0.75));
+    in.herd[1].supplementByMonth = {0, 0, 0, 0, 1.5, 2, 2, 1.25, 0, 0, 0, 0};
     const QJsonObject o = budgetToJson(in);
+    QCOMPARE(o.value(QStringLiteral("herd")).toArray().at(1).toObject()
+                 .value(QStringLiteral("supplementByMonth")).toArray().size(), 12);
     // Field names as plan files spell them.
     QCOMPARE(o.value(QStringLiteral("firstMonth")).toString(), QStringLiteral("2026-07"));
     QCOMPARE(o.value(QStringLiteral("months")).toInt(), 12);
@@ -530,6 +536,9 @@ void TestFeedBudget::jsonRefusals_data()
     row("weight missing", R"({"herd": [{"name": "a", "head": 1, "intake": 1}]})", "budget.herd[0].liveWeight", "falta el campo");
     row("units negative", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": -0.5}]})", "budget.herd[0].unitsPerHead", "el valor es negativo");
     row("units text", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": "1"}]})", "budget.herd[0].unitsPerHead", "debe ser un número");
+    row("supplement by month short", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1]}]})", "budget.herd[0].supplementByMonth", "tiene 1 valores y el balance tiene 2 meses");
+    row("supplement by month negative", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1, -1]}]})", "budget.herd[0].supplementByMonth[1]", "el valor es negativo");
+    row("supplement by month not a list", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": 2}]})", "budget.herd[0].supplementByMonth", "debe ser una lista de números");
     // A herd as large as a farm's, names as long as a person writes them.
     const QByteArray category = R"({"name": "a", "head": 1, "liveWeight": 1, "intake": 1})";
     QByteArray herd = R"({"herd": [)" + category;
@@ -664,6 +673,77 @@ void TestFeedBudget::setMonthsKeepsGrowth()
     QCOMPARE(in.months, 2);
 }
 
+// One category supplemented the same every month, another month by month:
+// each month charges what is planned for it, and the words say it changes.
+void TestFeedBudget::supplementByMonth()
+{
+    BudgetInputs in = budget(2026, 5, 100, 3000, 500, {10, 10, 10}, 10, 400, 2.5);
+    in.herd[0].supplement = 2; // 10 head x 2 = 20 kg DM a day
+    in.herd.push_back(category(QStringLiteral("Terneros"), 5, 150, 3));
+    in.herd[1].supplementByMonth = {0, 4, 1}; // 5 head: 0, 20, 5 kg DM a day
+    const BudgetResult r = computeBudget(in);
+    // Need: (10 x 400 x 2.5 + 5 x 150 x 3) / 100 = 122.5 kg DM a day.
+    QCOMPARE(r.dailyNeed, 122.5);
+    const double perDay[] = {20, 40, 25};
+    for (int i = 0; i < 3; ++i) {
+        const BudgetMonth &m = r.months[std::size_t(i)];
+        QCOMPARE(m.supplement, perDay[i] * m.days);
+        QCOMPARE(m.eaten, (122.5 - perDay[i]) * m.days);
+    }
+    QCOMPARE(r.dailySupplement, 40.0);
+    QCOMPARE(r.dailySupplementLeast, 20.0);
+    QCOMPARE(plannedSupplement(r), QStringLiteral("20.00 a 40.00"));
+    QCOMPARE(categorySupplement(in.herd[0]), QStringLiteral("2.00"));
+    QCOMPARE(categorySupplement(in.herd[1]), QStringLiteral("por mes"));
+    // The months of the period carry it along.
+    in.setMonths(4);
+    QCOMPARE(in.herd[1].supplementByMonth, (std::vector<double>{0, 4, 1, 1}));
+    QVERIFY(in.herd[0].supplementByMonth.empty());
+    in.startAt(2026, 6);
+    QCOMPARE(in.herd[1].supplementByMonth, (std::vector<double>{4, 1, 1, 0}));
+}
+
+// A period moved to begin in another month: each calendar month keeps its
+// growth; months new to the period take that of the same month of the year,
+// else that of the old first month.
+void TestFeedBudget::startAtKeepsGrowthWithItsMonth_data()
+{
+    QTest::addColumn<int>("fromYear");
+    QTest::addColumn<int>("fromMonth");
+    QTest::addColumn<std::vector<double>>("growth");
+    QTest::addColumn<int>("toYear");
+    QTest::addColumn<int>("toMonth");
+    QTest::addColumn<std::vector<double>>("moved");
+
+    const std::vector<double> year{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; // January = 1
+    QTest::newRow("a year, two months later")
+        << 2027 << 1 << year << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
+    QTest::newRow("a year, into the year before")
+        << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2} << 2026 << 12
+        << std::vector<double>{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QTest::newRow("four months, one later") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
+                                             << 2026 << 6 << std::vector<double>{2, 0, 20, 10};
+    QTest::newRow("four months, far away") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
+                                            << 2030 << 1 << std::vector<double>{10, 10, 10, 10};
+    QTest::newRow("same month") << 2026 << 5 << std::vector<double>{10, 2} << 2026 << 5
+                                << std::vector<double>{10, 2};
+}
+
+void TestFeedBudget::startAtKeepsGrowthWithItsMonth()
+{
+    QFETCH(int, fromYear);
+    QFETCH(int, fromMonth);
+    QFETCH(std::vector<double>, growth);
+    QFETCH(int, toYear);
+    QFETCH(int, toMonth);
+    QFETCH(std::vector<double>, moved);
+    BudgetInputs in = budget(fromYear, fromMonth, 10, 0, 0, growth, 0, 0, 0);
+    in.startAt(toYear, toMonth);
+    QCOMPARE(in.firstYear, toYear);
+    QCOMPARE(in.firstMonth, toMonth);
+    QCOMPARE(in.months, int(moved.size()));
+    QCOMPARE(in.growth, moved);
+}
 
 void TestFeedBudget::intakeCases_data()
 {

@@ -368,11 +368,11 @@ void TestSchedule::noCalendar_data()
     QTest::addColumn<bool>("compute");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("not computed") << 8 << false << "El modo ROTATIVO_DIFERENTE no está calculado";
+    QTest::newRow("not computed") << 8 << false << "El modo \"Pastoreo rotativo, parcelas diferentes\" no está calculado";
     QTest::newRow("equal, not computed")
-        << 7 << false << "El modo ROTATIVO_IGUAL no está calculado";
+        << 7 << false << "El modo \"Pastoreo rotativo, parcelas iguales\" no está calculado";
     QTest::newRow("stays all 0") << 8 << true
-                                 << "Todas las permanencias del modo ROTATIVO_DIFERENTE son 0";
+                                 << "Todas las permanencias del modo \"Pastoreo rotativo, parcelas diferentes\" son 0";
     QTest::newRow("not rotational") << 1 << true << "El modo NOF_CARGA no es de pastoreo rotativo";
 }
 

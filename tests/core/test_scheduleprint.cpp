@@ -1,6 +1,6 @@
 // The grazing chart on A4 landscape sheets: tiled across the horizon and down
 // the paddocks, names and legend on every sheet, bars neither lost nor drawn
-// twice where sheets meet.
+// twice where sheets meet; then the moves, a list for the crew.
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
@@ -8,11 +8,14 @@
 #include "calc/core/calculationmodes.h"
 #include "calc/core/paddocktable.h"
 #include "schedule/core/grazingschedule.h"
+#include "schedule/core/schedulemoves.h"
 #include "schedule/core/scheduleprintlayout.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace tovel;
 
@@ -34,13 +37,13 @@ GrazingSchedule example8(int days)
     return buildSchedule(rotation, settings);
 }
 
-GrazingSchedule uniform(int paddocks, int days)
+GrazingSchedule uniform(int paddocks, int days, const QDate &start = QDate(2026, 12, 16))
 {
     RotationStays rotation;
     rotation.modeKey = QStringLiteral("ROTATIVO_IGUAL");
     rotation.stays.assign(std::size_t(paddocks), 60.0 / paddocks);
     rotation.rest = 50;
-    ScheduleSettings settings = defaultScheduleSettings(QDate(2026, 12, 16));
+    ScheduleSettings settings = defaultScheduleSettings(start);
     settings.days = days;
     return buildSchedule(rotation, settings);
 }
@@ -52,6 +55,32 @@ QStringList texts(const SchedulePrintPage &page)
         if (op.kind == DrawOp::Kind::Text)
             list << op.text;
     return list;
+}
+
+// The texts of a sheet whose top lies in [top, bottom), by column block
+// (from the left margin), then down, then across.
+std::vector<DrawOp> textsBetween(const SchedulePrintPage &page, double top, double bottom,
+                                 double blockWidth)
+{
+    std::vector<DrawOp> found;
+    for (const DrawOp &op : page.page.ops)
+        if (op.kind == DrawOp::Kind::Text && op.row >= top - 1e-9 && op.row < bottom)
+            found.push_back(op);
+    const auto block = [&](const DrawOp &op) {
+        return int((op.column - SchedulePrintLayout::MARGIN) / blockWidth);
+    };
+    std::sort(found.begin(), found.end(), [&](const DrawOp &a, const DrawOp &b) {
+        return std::make_tuple(block(a), a.row, a.column) < std::make_tuple(block(b), b.row, b.column);
+    });
+    return found;
+}
+
+const DrawOp *textStarting(const SchedulePrintPage &page, const QString &start)
+{
+    for (const DrawOp &op : page.page.ops)
+        if (op.kind == DrawOp::Kind::Text && op.text.startsWith(start))
+            return &op;
+    return nullptr;
 }
 
 bool sameColour(Rgb a, Rgb b)
@@ -87,6 +116,10 @@ private slots:
     void passedOverHatched();
     void lastSheetOfAHugeTable();
     void sheetsForTheReportLayer();
+    void movesAfterTheChart();
+    void farmUnderTheTitle_data();
+    void farmUnderTheTitle();
+    void monthNamesKeepApart();
 };
 
 void TestSchedulePrint::tiling_data()
@@ -117,9 +150,10 @@ void TestSchedulePrint::tiling()
     QCOMPARE(layout.rowsPerPage(), 32);
     QCOMPARE(layout.pagesAcross(), across);
     QCOMPARE(layout.pagesDown(), down);
-    QCOMPARE(layout.pageCount(), across * down);
+    QCOMPARE(layout.chartPageCount(), across * down);
+    QCOMPARE(layout.pageCount(), across * down + layout.movePageCount());
     // Nothing drawn off the paper or into its margins.
-    for (int number : {1, layout.pageCount()}) {
+    for (int number : {1, layout.chartPageCount()}) {
         const SchedulePrintPage page = layout.page(number);
         for (const ChartBox &box : page.boxes) {
             QVERIFY(box.column >= SchedulePrintLayout::MARGIN - 1e-9);
@@ -143,7 +177,7 @@ void TestSchedulePrint::everySheetHasNamesAndLegend()
 {
     const GrazingSchedule s = example8(365);
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
-    QCOMPARE(layout.pageCount(), 5);
+    QCOMPARE(layout.chartPageCount(), 5);
     for (int number = 1; number <= 5; ++number) {
         const QStringList t = texts(layout.page(number));
         for (int p = 1; p <= 6; ++p)
@@ -151,7 +185,9 @@ void TestSchedulePrint::everySheetHasNamesAndLegend()
         for (const char *legend : {"Pastoreo", "Descanso", "No rebrota a tiempo",
                                    "Parcela salteada (permanencia 0)"})
             QVERIFY(t.contains(QString::fromUtf8(legend)));
-        QVERIFY(t.contains(QStringLiteral("Calendario de pastoreo - ROTATIVO_DIFERENTE")));
+        // The mode in words, not its key.
+        QVERIFY(t.contains(
+            QStringLiteral("Calendario de pastoreo - Pastoreo rotativo, parcelas diferentes")));
     }
     // Each sheet names the month it begins in.
     QVERIFY(texts(layout.page(1)).contains(QStringLiteral("diciembre 2026")));
@@ -233,8 +269,8 @@ void TestSchedulePrint::lastSheetOfAHugeTable()
 {
     const GrazingSchedule s = uniform(99999, 365);
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
-    QCOMPARE(layout.pageCount(), 5 * 3125);
-    const SchedulePrintPage last = layout.page(layout.pageCount());
+    QCOMPARE(layout.chartPageCount(), 5 * 3125);
+    const SchedulePrintPage last = layout.page(layout.chartPageCount());
     const QStringList t = texts(last);
     QVERIFY(t.contains(QStringLiteral("Parcela 99999")));
     QVERIFY(t.contains(QStringLiteral("Parcela 99969"))); // 3124 * 32 + 1
@@ -271,6 +307,135 @@ void TestSchedulePrint::sheetsForTheReportLayer()
     }
     QVERIFY(sawHatch); // the legend's passed-over sample at least
     QVERIFY(layout.sheet(0).ops.empty());
+}
+
+// After the chart, every move once and in order, as the window lists them:
+// date, hour, from, to, the paddocks that do not grow back in time marked.
+void TestSchedulePrint::movesAfterTheChart()
+{
+    for (const GrazingSchedule &s : {example8(365), uniform(100, 365)}) {
+        const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+        const qint64 moves = qint64(s.visits.size());
+        QVERIFY(moves > layout.movesPerPage() || s.paddockCount == 6);
+        QCOMPARE(layout.movePageCount(),
+                 int((moves + layout.movesPerPage() - 1) / layout.movesPerPage()));
+        const double blockWidth = (SchedulePrintLayout::PAGE_WIDTH - 2 * SchedulePrintLayout::MARGIN)
+                                  / SchedulePrintLayout::MOVE_BLOCKS;
+        std::size_t next = 0;
+        bool marked = false;
+        for (int number = layout.chartPageCount() + 1; number <= layout.pageCount(); ++number) {
+            const SchedulePrintPage page = layout.page(number);
+            QVERIFY(page.boxes.empty());
+            QVERIFY(textStarting(page, QStringLiteral("Movimientos del rodeo - Pastoreo rotativo")));
+            const std::vector<DrawOp> cells =
+                textsBetween(page, SchedulePrintLayout::CHART_TOP, SchedulePrintLayout::CHART_BOTTOM,
+                             blockWidth);
+            QCOMPARE(cells.size() % 4, std::size_t(0));
+            bool pageMarked = false;
+            for (std::size_t c = 0; c < cells.size(); c += 4, ++next) {
+                QVERIFY(next < s.visits.size());
+                const ScheduleMove move = scheduleMove(s, next);
+                const QString to = move.shortRest ? move.to + QStringLiteral(" *") : move.to;
+                const QStringList row{cells[c].text, cells[c + 1].text, cells[c + 2].text,
+                                      cells[c + 3].text};
+                QCOMPARE(row, (QStringList{move.date, move.time, move.from, to}));
+                // A cell stays inside its block.
+                QVERIFY(cells[c + 3].column + to.size() * 1.7
+                        <= SchedulePrintLayout::MARGIN
+                               + (int((cells[c].column - SchedulePrintLayout::MARGIN) / blockWidth)
+                                  + 1) * blockWidth);
+                pageMarked = pageMarked || move.shortRest;
+            }
+            QCOMPARE(bool(textStarting(page, QStringLiteral("* No rebrota a tiempo"))), pageMarked);
+            marked = marked || pageMarked;
+        }
+        QCOMPARE(qint64(next), moves);
+        QCOMPARE(marked, s.shortRests > 0);
+        QCOMPARE(scheduleMove(s, 0).from, QStringLiteral("—"));
+    }
+    QVERIFY(example8(365).shortRests > 0);
+}
+
+// With a plan's establishment, each sheet names it under the title and
+// above everything else; without one, nothing is added.
+void TestSchedulePrint::farmUnderTheTitle_data()
+{
+    QTest::addColumn<QString>("farm");
+    QTest::addColumn<bool>("movesSheet");
+    const QString farm = QStringLiteral("Establecimiento: La Esperanza   Asesor: Ana Pérez   Fecha "
+                                        "del plan: 01/03/2027");
+    QTest::newRow("chart, farm") << farm << false;
+    QTest::newRow("moves, farm") << farm << true;
+    QTest::newRow("chart, none") << QString() << false;
+    QTest::newRow("moves, none") << QString() << true;
+}
+
+void TestSchedulePrint::farmUnderTheTitle()
+{
+    QFETCH(QString, farm);
+    QFETCH(bool, movesSheet);
+    const GrazingSchedule s = example8(365);
+    const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)), farm);
+    const SchedulePrintPage page =
+        layout.page(movesSheet ? layout.chartPageCount() + 1 : 1);
+    const DrawOp *title = textStarting(page, movesSheet ? QStringLiteral("Movimientos del rodeo")
+                                                        : QStringLiteral("Calendario de pastoreo"));
+    QVERIFY(title);
+    const DrawOp *line = textStarting(page, QStringLiteral("Establecimiento:"));
+    if (farm.isEmpty()) {
+        QVERIFY(!line);
+        return;
+    }
+    QVERIFY(line);
+    QCOMPARE(line->text, farm);
+    // Below the 12 pt title (4.2 mm), above the dates or the column heads.
+    QVERIFY(line->row >= title->row + 4.2);
+    for (const DrawOp &op : page.page.ops) {
+        if (op.kind != DrawOp::Kind::Text || &op == line || &op == title
+            || op.row <= title->row + 1e-9)
+            continue;
+        QVERIFY2(op.row >= line->row + line->pointSize * 0.3528 + 0.3,
+                 qPrintable(op.text + QStringLiteral(" at %1").arg(op.row)));
+    }
+}
+
+// A sheet that begins a few days before a month's end names that month only
+// if its name fits before the next one: never one name over another, and
+// none past the paper's margin.
+void TestSchedulePrint::monthNamesKeepApart()
+{
+    const double monthRow = SchedulePrintLayout::CHART_TOP - 8;
+    int shortened = 0;
+    for (int offset = 0; offset < 62; ++offset) {
+        const GrazingSchedule s = uniform(6, 365, QDate(2026, 12, 1).addDays(offset));
+        const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+        for (int number = 1; number <= layout.chartPageCount(); ++number) {
+            std::vector<const DrawOp *> names;
+            const SchedulePrintPage page = layout.page(number);
+            for (const DrawOp &op : page.page.ops)
+                if (op.kind == DrawOp::Kind::Text && std::abs(op.row - monthRow) < 1e-9)
+                    names.push_back(&op);
+            QVERIFY(!names.empty());
+            std::sort(names.begin(), names.end(),
+                      [](const DrawOp *a, const DrawOp *b) { return a->column < b->column; });
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const double end = names[i]->column
+                                   + names[i]->text.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH;
+                const double limit = i + 1 < names.size()
+                                         ? names[i + 1]->column
+                                         : SchedulePrintLayout::PAGE_WIDTH - SchedulePrintLayout::MARGIN;
+                QVERIFY2(end <= limit + 1e-9,
+                         qPrintable(QStringLiteral("start +%1, sheet %2: \"%3\" runs into %4")
+                                        .arg(offset)
+                                        .arg(number)
+                                        .arg(names[i]->text)
+                                        .arg(i + 1 < names.size() ? names[i + 1]->text
+                                                                  : QStringLiteral("the margin"))));
+                shortened += names[i]->text.size() == 3;
+            }
+        }
+    }
+    QVERIFY(shortened > 0); // some sheets began close enough to a month's end
 }
 
 QTEST_GUILESS_MAIN(TestSchedulePrint)

@@ -319,7 +319,7 @@ private slots:
                               << QStringLiteral("\"--schedule\": con --budget solo se indican");
         QTest::newRow("every stay 0")
             << bare << schedule
-            << QStringLiteral("Todas las permanencias del modo ROTATIVO_IGUAL son 0");
+            << QStringLiteral("Todas las permanencias del modo \"Pastoreo rotativo, parcelas iguales\" son 0");
     }
 
     void mistakes()

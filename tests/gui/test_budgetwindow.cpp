@@ -36,6 +36,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,7 @@ private slots:
     void showsTheInputsGiven();
     void typingRecomputesAndReports();
     void growthTypedInTheMonthTable();
+    void supplementMonthByMonth();
     void deficitMonthsInRed();
     void unitSelector();
     void unitsPerHeadOverwrittenAndCleared();
@@ -199,6 +201,40 @@ void TestBudgetWindow::growthTypedInTheMonthTable()
     QVERIFY(changed.count() >= 2);
     // Only the growth column is editable.
     QVERIFY(!(o.months->model()->index(2, 3).flags() & Qt::ItemIsEditable));
+}
+
+// A month's supplement typed for a category gives it one for each month; a
+// figure typed in the herd table is again the same for every month.
+void TestBudgetWindow::supplementMonthByMonth()
+{
+    BudgetInputs in = winter();
+    in.herd[0].supplement = 1;
+    const Opened o = open(in);
+    auto *grid = o.window->findChild<QTableView *>(QStringLiteral("Grid_BALANCE_SUPLEMENTO"));
+    QVERIFY(grid);
+    auto *tabs = o.window->findChild<QTabWidget *>(QStringLiteral("Tab_BALANCE"));
+    tabs->setCurrentWidget(grid);
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("Junio 2026"));
+    QCOMPARE(cell(grid, 2, 0), QStringLiteral("1.00"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0)); // June
+    QTRY_VERIFY(openEditor(grid));
+    QLineEdit *editor = openEditor(grid);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("3,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(o.window->inputs().herd[0].supplementByMonth, (std::vector<double>{1, 3.5, 1, 1}));
+    // 10 head x 3.5 kg x 30 days in June; the herd table says "por mes".
+    QCOMPARE(cell(o.months, 1, COL_SUPLEMENTO), QStringLiteral("1050.00"));
+    QCOMPARE(cell(o.months, 2, COL_SUPLEMENTO), QStringLiteral("310.00"));
+    QCOMPARE(cell(o.herd, 0, BudgetHerdModel::SupplementColumn), QStringLiteral("por mes"));
+    // The herd table's figure is for every month again.
+    QVERIFY(o.herd->model()->setData(o.herd->model()->index(0, BudgetHerdModel::SupplementColumn),
+                                     QStringLiteral("2"), Qt::EditRole));
+    QVERIFY(o.window->inputs().herd[0].supplementByMonth.empty());
+    QCOMPARE(o.window->inputs().herd[0].supplement, 2.0);
+    QCOMPARE(cell(grid, 1, 0), QStringLiteral("2.00"));
 }
 
 void TestBudgetWindow::deficitMonthsInRed()

@@ -7,6 +7,7 @@
 #include "app/core/grazingmodel.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/feedbudget.h"
+#include "budget/gui/budgetchart.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QValueAxis>
 #include <QtTest>
 
 #include <functional>
@@ -36,6 +38,7 @@ private slots:
     void placedByTheHelper_data();
     void placedByTheHelper();
     void comparisonShowsBothPlans();
+    void budgetShowsMonthsAndReadableAxes();
 
 private:
     CalculationResult m_example8;
@@ -107,6 +110,49 @@ void TestPlanningWindows::comparisonShowsBothPlans()
             <= table->viewport()->width());
     QCOMPARE(table->model()->headerData(last - 1, Qt::Horizontal).toString(),
              QStringLiteral("Diferencia"));
+}
+
+void TestPlanningWindows::budgetShowsMonthsAndReadableAxes()
+{
+    // A farm's year on the laptop's screen: five months or more of the table
+    // in view, and the chart's side labels all legible (three when it is
+    // short).
+    BudgetInputs year = emptyBudget(QDate(2026, 12, 16));
+    year.area = 108;
+    year.openingAvailability = 1200;
+    year.residual = 1000;
+    year.growth.assign(12, 8);
+    HerdCategory herd;
+    herd.name = QStringLiteral("Rodeo");
+    herd.head = 135;
+    herd.liveWeight = 410;
+    year.herd.push_back(herd);
+    BudgetWindow window(year);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *months = window.findChild<QTableView *>(QStringLiteral("Grid_BALANCE_MESES"));
+    QVERIFY(months);
+    QTRY_VERIFY2(months->viewport()->height() >= 5 * months->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 px for rows of %2")
+                                .arg(months->viewport()->height())
+                                .arg(months->rowHeight(0))));
+    auto *chart = window.findChild<BudgetChart *>();
+    QVERIFY(chart);
+    QCOMPARE(chart->kgAxis()->tickCount(),
+             chart->height() >= BudgetChart::TALL ? BudgetChart::TICKS : 3);
+    QCOMPARE(chart->kgAxis()->labelFormat(), QStringLiteral("%.0f"));
+    chart->resize(chart->width(), BudgetChart::TALL + 40);
+    QCOMPARE(chart->kgAxis()->tickCount(), BudgetChart::TICKS);
+    chart->resize(chart->width(), BudgetChart::TALL - 40);
+    QCOMPARE(chart->kgAxis()->tickCount(), 3);
+
+    // Nothing grows and nothing is eaten: the top is 1, its steps written
+    // with decimals rather than as 0, 0, 0, 1, 1, 1.
+    BudgetWindow empty(emptyBudget(QDate(2026, 12, 16)));
+    auto *emptyChart = empty.findChild<BudgetChart *>();
+    QCOMPARE(emptyChart->kgAxis()->max(), 1.0);
+    QCOMPARE(emptyChart->kgAxis()->labelFormat(), QStringLiteral("%.1f"));
 }
 
 QTEST_MAIN(TestPlanningWindows)

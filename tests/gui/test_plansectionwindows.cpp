@@ -7,6 +7,7 @@
 #include "tovelfixture.h"
 
 #include "app/core/exampledata.h"
+#include "app/gui/datefield.h"
 #include "app/gui/sheetview.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
@@ -377,6 +378,49 @@ private slots:
         // Not edited since: no question.
         reseed->click();
         QCOMPARE(budget->inputs().area, suggested.area);
+    }
+
+    // The budget begins in the plan's month and the calendar on its date
+    // while the adviser leaves them so: a new plan date moves them, with the
+    // growth kept to its months; ones set apart from it stay.
+    void sectionsFollowThePlanDate()
+    {
+        PlanSections typed = typedSections(); // 18 months from December 2026
+        typed.budget.setMonths(12);
+        for (int i = 0; i < 12; ++i)
+            typed.budget.growth[std::size_t(i)] = 10 + i; // December 10, ... November 21
+        const QString path = writePlan(QStringLiteral("fecha.tovel"), examplePlan(),
+                                       planSectionsJson(typed));
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(path));
+        }
+        m_windows->showBudget();
+        m_windows->showCalendar();
+        auto *date = control<DateField>(QStringLiteral("Fecha_PLAN"));
+        date->setDate(QDate(2027, 3, 10));
+        const PlanSections moved = m_session->currentSections();
+        QCOMPARE(moved.budget.firstYear, 2027);
+        QCOMPARE(moved.budget.firstMonth, 3);
+        QCOMPARE(moved.budget.growth.front(), 13.0); // March's
+        QCOMPARE(moved.budget.growth.back(), 12.0);  // February's
+        QVERIFY(m_windows->budgetWindow()->inputs() == moved.budget);
+        QCOMPARE(moved.schedule.start, scheduleDateTime(QDate(2027, 3, 10), QTime(6, 0)));
+        QTRY_COMPARE(m_windows->calendarWindow()->settings().start, moved.schedule.start);
+        QTRY_VERIFY(m_session->isModified());
+
+        // Set apart from the plan's date, they stay where the adviser put them.
+        typed.budget.firstYear = 2026;
+        typed.budget.firstMonth = 7;
+        typed.schedule.start = scheduleDateTime(QDate(2026, 12, 20), QTime(6, 0));
+        const QString apart = writePlan(QStringLiteral("aparte.tovel"), examplePlan(),
+                                        planSectionsJson(typed));
+        {
+            ModalAnswers answers({QMessageBox::Discard});
+            QVERIFY(m_session->open(apart));
+        }
+        date->setDate(QDate(2027, 3, 10));
+        QVERIFY(m_session->currentSections() == typed);
     }
 
     void faultySectionRefusesTheFile()

@@ -114,12 +114,17 @@ void TestSchedulePrintout::pdfSheets()
     }
     QPdfDocument pdf;
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
-    QCOMPARE(pdf.pageCount(), 5);
-    for (int page = 0; page < 5; ++page) {
+    // Five sheets of chart, then one of moves.
+    QCOMPARE(pdf.pageCount(), 6);
+    for (int page = 0; page < 6; ++page) {
         const QSizeF size = pdf.pagePointSize(page);
         QVERIFY(std::abs(size.width() - 841.9) < 1 && std::abs(size.height() - 595.3) < 1);
     }
     checkFirstSheet(rendered(path, 1));
+    const QString moves = pdf.getAllText(5).text();
+    for (const QString &text : {QStringLiteral("Movimientos del rodeo"), QStringLiteral("Fecha"),
+                                QStringLiteral("Hora"), QStringLiteral("Parcela 6")})
+        QVERIFY2(moves.contains(text), qPrintable(moves.left(300)));
 }
 
 void TestSchedulePrintout::init()
@@ -156,7 +161,7 @@ void TestSchedulePrintout::printOnACupsQueue()
             if (printed.isEmpty())
                 return false;
             QPdfDocument pdf;
-            return pdf.load(printed) == QPdfDocument::Error::None && pdf.pageCount() == 5;
+            return pdf.load(printed) == QPdfDocument::Error::None && pdf.pageCount() == 6;
         }(),
         60000);
     // The queue puts a landscape sheet on A4 paper turned a quarter round, as a
@@ -199,7 +204,7 @@ void TestSchedulePrintout::printButtonOpensThePreview()
     QVERIFY(preview);
     QVERIFY(reportInProgress());
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(preview->pageCount(), 5);
+    QCOMPARE(preview->pageCount(), 6);
     // Shown on landscape paper.
     const QPixmap sheet = preview->findChild<QLabel *>(QStringLiteral("previewPage"))->pixmap();
     QVERIFY(!sheet.isNull());
@@ -218,12 +223,13 @@ void TestSchedulePrintout::printButtonOpensThePreview()
         QVERIFY(preview);
     }
 
-    // From the preview to the chosen printer: the five landscape sheets.
+    // From the preview to the chosen printer: the five landscape sheets of
+    // the chart and the one of moves.
     QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("previewPrint")),
                       Qt::LeftButton);
     QPdfDocument pdf;
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
-    QCOMPARE(pdf.pageCount(), 5);
+    QCOMPARE(pdf.pageCount(), 6);
     const QSizeF size = pdf.pagePointSize(0);
     QVERIFY2(std::abs(size.width() - 841.9) < 1 && std::abs(size.height() - 595.3) < 1,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));

@@ -278,6 +278,56 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
+    // Maximised by the user through the window manager, then asked for again
+    // from the program: it comes back maximised, not at its normal size.
+    void viewerComesBackMaximised()
+    {
+        MainWindow *window = startTovel();
+        window->tabs()->setCurrentIndex(0);
+        auto *button = control<QPushButton>(QStringLiteral("Boton_PDF"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *viewer = qobject_cast<ViewerWindow *>(findWindow(QStringLiteral("Ventana_PDF")));
+        QVERIFY(viewer);
+        const WId id = viewer->winId();
+        const auto maximisedOnScreen = [&] {
+            return windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
+        };
+        // At its normal size first (its very first showing is maximised),
+        // then maximised on the window manager's side.
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        if (viewer->isMaximized())
+            viewer->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(!maximisedOnScreen() && !viewer->isMaximized(), 15000);
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(id),
+                                       QStringLiteral("-b"),
+                                       QStringLiteral("add,maximized_vert,maximized_horz")});
+        QTRY_VERIFY_WITH_TIMEOUT(maximisedOnScreen() && viewer->isMaximized(), 15000);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(button, Qt::LeftButton);
+        // Shown again and settled: maximised for a whole second.
+        QElapsedTimer since;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                if (!viewer->isVisible() || !maximisedOnScreen()) {
+                    since.invalidate();
+                    return false;
+                }
+                if (!since.isValid())
+                    since.start();
+                return since.elapsed() >= 1000;
+            },
+            15000);
+        QVERIFY2(settled, qPrintable(QStringLiteral("state %1, frame at %2")
+                                         .arg(windowProperty(id, "_NET_WM_STATE"),
+                                              geometryOf(frameOf(id)))));
+        QVERIFY(viewer->isMaximized());
+        viewer->close();
+        window->tabs()->setCurrentIndex(window->tabs()->count() - 1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
     void previewFitsTheScreen()
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

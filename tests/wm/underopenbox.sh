@@ -11,7 +11,7 @@ if [ "${1:-}" = "--screen" ]; then
   shift 2
 fi
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "underopenbox: $tool is missing (scripts/setup.sh installs it)" >&2
     exit 1

@@ -151,8 +151,16 @@ void ViewerWindow::restoreFromMinimised()
 
 void ViewerWindow::showInFront()
 {
+    // Hiding withdraws the window, and the window manager forgets a
+    // maximised state the user gave it: ask for it again on the new map.
+    const bool maximised = isMaximized();
     hide();
-    show();
+    if (!maximised) {
+        show();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    showMaximized();
 }
 
 void ViewerWindow::takeFocus()

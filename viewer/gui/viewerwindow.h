@@ -70,7 +70,8 @@ public:
 
     // Back from minimised to the state it had before.
     void restoreFromMinimised();
-    // Hidden and shown again, which brings it in front of the others.
+    // Hidden and shown again, which brings it in front of the others; a
+    // window the user maximised comes back maximised.
     void showInFront();
     void takeFocus();
 
