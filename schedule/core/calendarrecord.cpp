@@ -14,18 +14,21 @@ quint64 key(int paddock, int visit)
     return (quint64(quint32(paddock)) << 32) | quint32(visit);
 }
 
-void putUnsigned(QByteArray &out, quint64 value)
+// Writes into a buffer sized beforehand: appending byte by byte to a
+// QByteArray costs more than the compression itself.
+char *putUnsigned(char *out, quint64 value)
 {
     while (value >= 0x80) {
-        out += char((value & 0x7F) | 0x80);
+        *out++ = char((value & 0x7F) | 0x80);
         value >>= 7;
     }
-    out += char(value);
+    *out++ = char(value);
+    return out;
 }
 
-void putSigned(QByteArray &out, qint64 value)
+char *putSigned(char *out, qint64 value)
 {
-    putUnsigned(out, (quint64(value) << 1) ^ quint64(value >> 63));
+    return putUnsigned(out, (quint64(value) << 1) ^ quint64(value >> 63));
 }
 
 class Reader
@@ -105,22 +108,26 @@ QString encodeCalendarRecord(const CalendarRecord &record)
     // Moves are kept in the order they were sent (time order): from one to the
     // next the paddock, visit and entry change little, and small differences
     // take a byte or two before compression.
-    QByteArray raw;
-    raw.reserve(qsizetype(record.moves.size()) * 12 + 16);
-    raw += LAYOUT;
-    putUnsigned(raw, record.moves.size());
+    // At most 10 bytes a number, 4 for the fingerprint.
+    QByteArray raw(qsizetype(record.moves.size()) * 54 + 16, Qt::Uninitialized);
+    char *at = raw.data();
+    *at++ = LAYOUT;
+    at = putUnsigned(at, record.moves.size());
     ExportedMove previous;
     for (const ExportedMove &m : record.moves) {
-        putSigned(raw, qint64(m.paddock) - previous.paddock);
-        putSigned(raw, qint64(m.visit) - previous.visit);
-        putUnsigned(raw, quint64(m.sequence) << 1 | (m.cancelled ? 1 : 0));
-        putSigned(raw, m.entry - previous.entry);
-        putSigned(raw, m.exit - m.entry);
+        at = putSigned(at, qint64(m.paddock) - previous.paddock);
+        at = putSigned(at, qint64(m.visit) - previous.visit);
+        at = putUnsigned(at, quint64(m.sequence) << 1 | (m.cancelled ? 1 : 0));
+        at = putSigned(at, m.entry - previous.entry);
+        at = putSigned(at, m.exit - m.entry);
         for (int i = 0; i < 4; ++i)
-            raw += char((m.fingerprint >> (8 * i)) & 0xFF);
+            *at++ = char((m.fingerprint >> (8 * i)) & 0xFF);
         previous = m;
     }
-    return QString::fromLatin1(qCompress(raw, 6).toBase64());
+    raw.truncate(at - raw.data());
+    // The fastest compression: the stronger ones save a tenth of the size at
+    // several times the time, and the plan is saved on the window's thread.
+    return QString::fromLatin1(qCompress(raw, 1).toBase64());
 }
 
 std::optional<CalendarRecord> decodeCalendarRecord(const QString &text)

@@ -157,12 +157,11 @@ void TestCalendarExports::recordRoundTrip()
         const std::optional<CalendarRecord> back = decodeCalendarRecord(text);
         QVERIFY(back);
         QVERIFY(*back == *record);
-        // Small enough for a plan file: a year of 99 999 paddocks (811 140
-        // moves) stays well below the 32 MB a plan may hold.
-        const double perMove = double(text.size()) / double(record->moves.size());
-        qInfo("%zu moves: %lld characters, %.2f a move", record->moves.size(),
-              qlonglong(text.size()), perMove);
-        QVERIFY(perMove < 12);
+        // Small enough for a plan file: under 10 characters a move, so that
+        // a year of 99 999 paddocks (some 800 000 moves) stays well below
+        // the 32 MB a plan may hold.
+        qInfo("%zu moves: %lld characters", record->moves.size(), qlonglong(text.size()));
+        QVERIFY(text.size() < qsizetype(record->moves.size()) * 10 + 200);
     }
 }
 
