@@ -13,7 +13,7 @@
 namespace tovel {
 
 TaskOutcome runLongTask(QWidget *parent, const QString &title, const QString &label,
-                        const std::function<void(TaskProgress &progress)> &work)
+                        const std::function<void(TaskProgress &progress)> &work, TaskCancel cancel)
 {
     TaskProgress progress;
     std::unique_ptr<QThread> thread(QThread::create([&work, &progress] { work(progress); }));
@@ -24,10 +24,13 @@ TaskOutcome runLongTask(QWidget *parent, const QString &title, const QString &la
         new QProgressDialog(label, QStringLiteral("Cancelar"), 0, 1000, parent);
     dialog->setObjectName(QStringLiteral("Dialogo_Progreso"));
     dialog->setWindowTitle(title);
-    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowModality(cancel == TaskCancel::Allowed ? Qt::WindowModal
+                                                            : Qt::ApplicationModal);
     dialog->setMinimumDuration(500);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
+    if (cancel == TaskCancel::NotAllowed)
+        dialog->setCancelButton(nullptr);
     dialog->setValue(0);
     QObject::connect(dialog, &QProgressDialog::canceled, dialog,
                      [&progress] { progress.cancel(); });

@@ -41,9 +41,13 @@ enum class TaskOutcome { Done, Cancelled };
 // the program was asked to quit meanwhile). The work must not touch widgets.
 //
 // `parent` may be deleted while the work runs; the caller then checks it
-// (QPointer) before using it again.
+// (QPointer) before using it again. Work that cannot stop halfway (a plan
+// written whole) runs without "Cancelar", and its dialog holds every
+// window: nothing may change what it writes meanwhile.
+enum class TaskCancel { Allowed, NotAllowed };
 TaskOutcome runLongTask(QWidget *parent, const QString &title, const QString &label,
-                        const std::function<void(TaskProgress &progress)> &work);
+                        const std::function<void(TaskProgress &progress)> &work,
+                        TaskCancel cancel = TaskCancel::Allowed);
 
 // Files larger than this are written only after the user says so.
 inline constexpr qint64 LARGE_FILE_BYTES = 50LL * 1000 * 1000;

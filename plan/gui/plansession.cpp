@@ -1,5 +1,6 @@
 #include "plan/gui/plansession.h"
 
+#include "app/gui/longtask.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/sheetview.h"
 #include "app/gui/undohistory.h"
@@ -368,8 +369,19 @@ void PlanSession::recordCalendarExport()
     PlanSections saved = m_savedSections;
     saved.schedule.calendarId = exported.calendarId;
     saved.schedule.exported = exported.exported;
-    QString error;
-    if (!writePlanFile(m_path, m_saved, &error, planSectionsJson(saved))) {
+    // A plan of many paddocks takes a while to write: off the window's
+    // thread, as the export was.
+    const Plan plan = m_saved;
+    const QString path = m_path;
+    bool written = false;
+    runLongTask(
+        m_window, QStringLiteral("Guardar plan"),
+        QStringLiteral("Guardando en el plan lo que se exportó…"),
+        [&](TaskProgress &) {
+            written = writePlanFile(path, plan, nullptr, planSectionsJson(saved));
+        },
+        TaskCancel::NotAllowed);
+    if (!written || path != m_path) {
         scheduleCheck();
         return;
     }

@@ -382,17 +382,23 @@ bool ScheduleWindow::exportCalendar(const QString &path)
     // The window may have gone meanwhile (the program was closed).
     if (!self)
         return result.written;
-    m_exporting = false;
     if (!result.error.isEmpty()) {
+        m_exporting = false;
         reportFailure(result.error);
         return false;
     }
-    if (!result.written)
+    if (!result.written) {
+        m_exporting = false;
         return false;
+    }
     settings.exported = std::make_shared<const CalendarRecord>(std::move(*result.record));
     m_settings = settings;
     emit settingsChanged(m_settings);
+    // Still exporting while the plan records what was sent: the window is
+    // not replaced under it.
     emit calendarExported(m_settings);
+    if (self)
+        m_exporting = false;
     return true;
 }
 
