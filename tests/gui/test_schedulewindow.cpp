@@ -384,7 +384,8 @@ void TestScheduleWindow::cancelledExportLeavesNoFile_data()
     QTest::addColumn<int>("horizon");
     QTest::addColumn<int>("questions"); // asked past 50 MB
     QTest::newRow("ics") << false << 365 << 2;
-    QTest::newRow("csv") << true << 365 << 0;
+    // A csv line is written faster than an event: two years of them.
+    QTest::newRow("csv") << true << 730 << 2;
 }
 
 void TestScheduleWindow::cancelledExportLeavesNoFile()
