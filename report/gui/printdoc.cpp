@@ -250,4 +250,11 @@ void printReportPages(const QString &jobName, const std::vector<ReportPage> &pag
     printRun({jobName, QPageSize(QPageSize::A4), orientation}, [&pages] { return pages; });
 }
 
+void printReportPagesLater(const QString &jobName,
+                           const std::function<std::vector<ReportPage>()> &layout,
+                           QPageLayout::Orientation orientation)
+{
+    printRun({jobName, QPageSize(QPageSize::A4), orientation}, layout);
+}
+
 } // namespace tovel

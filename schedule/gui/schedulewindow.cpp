@@ -446,7 +446,10 @@ void ScheduleWindow::print()
 {
     if (!m_schedule->ok())
         return;
-    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime());
+    // Held here: the sheets are laid out after the printer dialog, when the
+    // window may be gone.
+    const std::shared_ptr<const GrazingSchedule> schedule = m_schedule;
+    const SchedulePrintLayout layout(*schedule, QDateTime::currentDateTime());
     // Hundreds of sheets are seldom meant: ask first.
     if (layout.pageCount() > 50
         && QMessageBox::question(this, TITLE,
@@ -458,8 +461,8 @@ void ScheduleWindow::print()
                                      .arg(layout.pagesDown()))
                != QMessageBox::Yes)
         return;
-    // The window stays usable while the dialog is open, and may even close:
-    // nothing of it is used after this call.
+    // The window stays usable while the dialog is open and the sheets are
+    // made, and may even close: nothing of it is used after this call.
     printSchedule(layout);
 }
 
