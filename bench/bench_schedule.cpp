@@ -16,6 +16,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/paddocktable.h"
+#include "schedule/core/calendarrecord.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
@@ -24,8 +25,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QTimer>
 
@@ -153,6 +159,23 @@ int main(int argc, char **argv)
         return scheduleICalendar(schedule, QStringLiteral("bench"),
                                  QDateTime::currentDateTimeUtc());
     });
+    // Exported again over the record of the first export, as a plan does,
+    // and the record as the plan file keeps it.
+    CalendarRecord record;
+    scheduleICalendar(schedule, QStringLiteral("bench"), QDateTime::currentDateTimeUtc(), nullptr,
+                      &record);
+    timeIt("ics again", [&] {
+        return scheduleICalendar(schedule, QStringLiteral("bench"), QDateTime::currentDateTimeUtc(),
+                                 &record);
+    });
+    const double e0 = nowMs();
+    const QString encoded = encodeCalendarRecord(record);
+    const double e1 = nowMs();
+    const bool readBack = decodeCalendarRecord(encoded).has_value();
+    std::printf("  record of %zu moves: %.1f MB in the plan file, written in %.1f ms, read in "
+                "%.1f ms%s\n",
+                record.moves.size(), encoded.size() / 1e6, e1 - e0, nowMs() - e1,
+                readBack ? "" : " (NOT READ BACK)");
     settings.fixedHour = QTime(8, 0);
     const double f0 = nowMs();
     const GrazingSchedule fixed = buildSchedule(calculationMode(8), &result, settings);
@@ -197,6 +220,34 @@ int main(int argc, char **argv)
                     "  processor time:            median %.2f ms  p95 %.2f ms  worst %.2f ms\n",
                     zoom == 0 ? "day" : "week", frames.size(), s.median, s.p95, s.worst, c.median,
                     c.p95, c.worst);
+    }
+
+    // The year exported from the window: the program's event loop keeps
+    // serving meanwhile. The longest wait between two ticks of a 10 ms timer
+    // is what a click on another window would wait (target < 100 ms).
+    {
+        QTemporaryDir dir;
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            // The question asked above 50 MB: export it.
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        clock.start();
+        tick.start();
+        const QString path = dir.filePath(QStringLiteral("calendario.ics"));
+        const bool written = window->exportCalendar(path);
+        tick.stop();
+        std::printf("window export of the year: %s in %lld ms, %.1f MB; longest wait of the "
+                    "event loop %lld ms   (target < 100 ms)\n",
+                    written ? "written" : "NOT WRITTEN", clock.elapsed(),
+                    QFileInfo(path).size() / 1e6, longest);
     }
     delete window;
     return 0;

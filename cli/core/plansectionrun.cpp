@@ -181,11 +181,10 @@ void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
     // The stays follow the season of the plan's budget.
     const SeasonTable season = computeSeason(mode, plan.plan.inputsOf(mode), plan.plan.paddocksOf(mode),
                                              plan.sections.budget, plan.sections.season);
-    const PlanIdentity &identity = plan.plan.identity;
     const ScheduleRun run =
         runSchedule(mode, &result, settings, format,
-                    identity.establishment + QLatin1Char('\n') + identity.date,
-                    QDateTime::currentDateTimeUtc(), &season);
+                    planCalendarId(settings, plan.plan.identity), QDateTime::currentDateTimeUtc(),
+                    &season);
     if (!run.error.isEmpty())
         mistake(QStringLiteral("%1: %2").arg(path, run.error));
 

@@ -3,6 +3,7 @@
 #include "budget/core/budgetjson.h"
 #include "calc/core/calculationmodes.h"
 #include "plan/core/planupgrade.h"
+#include "schedule/core/icalendar.h"
 
 namespace tovel {
 
@@ -112,6 +113,13 @@ WholePlanReading readWholePlanFile(const QString &path, const QDate &today)
 WholePlanReading readWholePlanData(const QByteArray &data, const QString &path, const QDate &today)
 {
     return wholePlan(readPlanData(data, path), path, today);
+}
+
+QString planCalendarId(const ScheduleSettings &settings, const PlanIdentity &identity)
+{
+    if (!settings.calendarId.isEmpty())
+        return settings.calendarId;
+    return derivedCalendarId(identity.establishment + QLatin1Char('\n') + identity.date);
 }
 
 QJsonObject planSectionsJson(const PlanSections &sections)

@@ -76,6 +76,13 @@ WholePlanReading readWholePlanFile(const QString &path, const QDate &today);
 // The same over a file's content already read.
 WholePlanReading readWholePlanData(const QByteArray &data, const QString &path, const QDate &today);
 
+// The id that names the plan's events in the user's calendar: the one the
+// plan keeps, else one made from its establishment and date, so that the
+// program and tovel-calc name the events of a plan saved before it had one
+// alike. The program gives a plan an id of its own when it first saves or
+// exports it.
+QString planCalendarId(const ScheduleSettings &settings, const PlanIdentity &identity);
+
 // The sections as planData's `sections`.
 QJsonObject planSectionsJson(const PlanSections &sections);
 

@@ -257,12 +257,23 @@ void PlanSectionWindows::makeCalendar(const Rotation &rotation)
                 m_schedule = settings;
                 emit edited();
             });
+    connect(m_calendarWindow, &ScheduleWindow::calendarExported, this,
+            [this](const ScheduleSettings &settings) {
+                m_schedule = settings;
+                emit calendarExported();
+            });
 }
 
 void PlanSectionWindows::refreshCalendar()
 {
     if (!m_calendarWindow)
         return;
+    // An export in progress holds the window: it is replaced once the export
+    // has ended and recorded what it sent.
+    if (m_calendarWindow->isExporting()) {
+        QTimer::singleShot(100, this, &PlanSectionWindows::refreshCalendar);
+        return;
+    }
     const Rotation rotation = currentRotation();
     const RotationStaysReading stays =
         rotationStays(*rotation.mode, rotation.result ? &*rotation.result : nullptr);

@@ -53,6 +53,9 @@ signals:
     // The user changed the budget or a calendar setting, or they moved with
     // the plan's date.
     void edited();
+    // The calendar was exported: sections().schedule holds the calendar id
+    // and the record of what was sent.
+    void calendarExported();
 
 private:
     // The rotational page's selected mode and, when the page shows it

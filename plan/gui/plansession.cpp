@@ -1,5 +1,6 @@
 #include "plan/gui/plansession.h"
 
+#include "app/gui/longtask.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/sheetview.h"
 #include "app/gui/undohistory.h"
@@ -11,6 +12,7 @@
 #include "plan/gui/plansectionwindows.h"
 #include "plan/gui/recentplans.h"
 #include "report/core/reportcontent.h"
+#include "schedule/core/icalendar.h"
 
 #include <QDate>
 #include <QUndoStack>
@@ -71,6 +73,8 @@ PlanSession::PlanSession(QWidget *window, PlanScreen screen, PlanningPage *page)
     connect(m_page, &PlanningPage::calendarRequested, m_sections,
             &PlanSectionWindows::showCalendar);
     connect(m_sections, &PlanSectionWindows::edited, this, &PlanSession::scheduleCheck);
+    connect(m_sections, &PlanSectionWindows::calendarExported, this,
+            &PlanSession::recordCalendarExport);
     watchScreen();
     refreshRecent();
     updateTitle();
@@ -191,9 +195,13 @@ bool PlanSession::open(const QString &path)
     m_page->setIdentity(reading.plan->identity);
     // The plan's own date, before its sections: they are held as saved.
     followPlanDate();
-    m_sections->setSections(reading.sections);
+    // A plan saved before it had a calendar id takes the one tovel-calc
+    // gives it; it is written with the plan's next save or export.
+    PlanSections sections = reading.sections;
+    sections.schedule.calendarId = planCalendarId(sections.schedule, reading.plan->identity);
+    m_sections->setSections(sections);
     // What the screen shows now is the plan as opened.
-    setState(path, currentPlan(), reading.sections);
+    setState(path, currentPlan(), sections);
     return true;
 }
 
@@ -244,7 +252,15 @@ bool PlanSession::saveAs(const QString &path)
         }
     }
     const Plan plan = currentPlan();
-    const PlanSections sections = currentSections();
+    PlanSections sections = currentSections();
+    // Saved under another name, the plan is another plan: its calendar must
+    // not replace the events of the one it was copied from. A plan saved for
+    // the first time keeps the id its first export gave it.
+    const bool another = !m_path.isEmpty() && QFileInfo(path).absoluteFilePath() != m_path;
+    if (another || sections.schedule.calendarId.isEmpty()) {
+        sections.schedule.calendarId = newCalendarId();
+        sections.schedule.exported.reset();
+    }
     QString error;
     if (!writePlanFile(path, plan, &error, planSectionsJson(sections))) {
         plainMessage(m_window, QMessageBox::Warning, QStringLiteral("Guardar plan"),
@@ -347,9 +363,72 @@ QWidget *PlanSession::compareWith(const QString &path)
     return window;
 }
 
+void PlanSession::recordCalendarExport()
+{
+    // What went into the user's calendar is a fact, not an edit: it goes into
+    // the plan's file at once, beside the plan as last saved, so that the
+    // next export still knows it when the other changes are not saved. A
+    // plan without a file keeps it until it is saved; one whose file another
+    // program changed keeps it as an unsaved change.
+    if (m_path.isEmpty() || !fileStamp(m_path).sameContent(m_stamp)) {
+        scheduleCheck();
+        return;
+    }
+    const ScheduleSettings exported = currentSections().schedule;
+    PlanSections saved = m_savedSections;
+    saved.schedule.calendarId = exported.calendarId;
+    saved.schedule.exported = exported.exported;
+    // A plan of many paddocks takes a while to write: off the window's
+    // thread, as the export was.
+    const Plan plan = m_saved;
+    const QString path = m_path;
+    bool written = false;
+    runLongTask(
+        m_window, QStringLiteral("Guardar plan"),
+        QStringLiteral("Guardando en el plan lo que se exportó…"),
+        [&](TaskProgress &) {
+            written = writePlanFile(path, plan, nullptr, planSectionsJson(saved));
+        },
+        TaskCancel::NotAllowed);
+    if (!written || path != m_path) {
+        scheduleCheck();
+        return;
+    }
+    m_savedSections = saved;
+    m_stamp = fileStamp(m_path);
+    checkModified();
+}
+
+bool PlanSession::mayCloseExported()
+{
+    // Without the plan, the calendar id and the record of what was sent are
+    // lost: exporting the same plan again would double its events.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"),
+                    QStringLiteral("El calendario de pastoreo de este plan se exportó, pero el "
+                                   "plan no está guardado. Sin guardarlo, una nueva exportación "
+                                   "no podrá actualizar los eventos ya enviados.\n\n"
+                                   "¿Guardar el plan?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("No guardar"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PlanSession::mayClose()
 {
     checkModified();
+    if (m_path.isEmpty() && currentSections().schedule.exported)
+        return mayCloseExported();
     if (m_path.isEmpty() || !m_modified)
         return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"),

@@ -55,7 +55,8 @@ public:
     // A plan from the recent list; one that is gone is dropped with a message.
     void openRecent(const QString &path);
     // Asks "¿Guardar los cambios del plan?" when an opened or saved plan has
-    // unsaved changes. False when the user cancels (or the save fails).
+    // unsaved changes, and whether to save a plan never saved whose calendar
+    // was exported. False when the user cancels (or the save fails).
     bool mayClose();
     // "Comparar con…": another plan, read-only, beside the one on screen, in
     // a window of its own. Returns that window (null when none opened).
@@ -81,6 +82,8 @@ private:
     // The budget and calendar begin on the plan's date, and move with it.
     void followPlanDate();
     void checkModified();
+    void recordCalendarExport();
+    bool mayCloseExported();
     void setState(const QString &path, const Plan &saved, const PlanSections &savedSections);
     enum class Overwrite { Save, SaveElsewhere, Cancel };
     Overwrite askOverChangedFile();

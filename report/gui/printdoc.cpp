@@ -1,13 +1,15 @@
 #include "report/gui/printdoc.h"
 
-#include "app/gui/programvalues.h"
 #include "app/core/outputfile.h"
+#include "app/gui/longtask.h"
+#include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
 #include "report/core/pagefile.h"
 #include "report/core/reportlayout.h"
 #include "report/gui/reportpreview.h"
 #include "report/pdf/reportpainter.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -58,7 +60,8 @@ void reportFailure(const QString &why)
 // nobody else's files are read back or overwritten. False, with the reason,
 // when a page cannot be recorded.
 bool recordPreview(const std::vector<ReportPage> &pages, int runStamp,
-                   std::unique_ptr<QTemporaryDir> &folder, QStringList &files, QString &why)
+                   std::unique_ptr<QTemporaryDir> &folder, QStringList &files, QString &why,
+                   TaskProgress &progress)
 {
     folder =
         std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tovel-preview-XXXXXX"));
@@ -70,9 +73,10 @@ bool recordPreview(const std::vector<ReportPage> &pages, int runStamp,
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QString path =
             folder->filePath(previewPageFileName(runStamp, static_cast<int>(i) + 1));
-        if (!writePageFile(path, pages[i], &why))
+        if (progress.cancelled() || !writePageFile(path, pages[i], &why))
             return false;
         files << path;
+        progress.setDone(qint64(i) + 1);
     }
     return true;
 }
@@ -112,14 +116,35 @@ void printRun(const PrintRun &run, const std::function<std::vector<ReportPage>()
     // Positions are measured from the paper's corner, not the printable area.
     printer->setFullPage(true);
     printer->setDocName(run.jobName);
-    const std::vector<ReportPage> pages = layout();
+    // Hundreds of pages take seconds to lay out and draw: off the window's
+    // thread, with a dialog that can cancel. A file cancelled is never
+    // committed; a job on a printer cannot be taken back halfway, so it
+    // goes on to its end.
+    QWidget *over = QApplication::activeWindow();
+    std::vector<ReportPage> pages;
 
     if (programValues().PARAM1 == 0) {
+        QPrinter &device = *printer;
+        const bool toFile = device.outputFormat() == QPrinter::PdfFormat;
+        bool painted = false;
         QString why;
-        if (!paintOnPrinter(
-                *printer,
-                [&pages](QPagedPaintDevice &device) { return paintReportPages(device, pages); },
-                &why))
+        const TaskOutcome outcome = runLongTask(
+            over, messageTitle, QStringLiteral("Preparando el informe para imprimirlo…"),
+            [&](TaskProgress &progress) {
+                pages = layout();
+                progress.setTotal(qint64(pages.size()));
+                painted = paintOnPrinter(
+                    device,
+                    [&](QPagedPaintDevice &target) {
+                        return paintReportPages(target, pages, [&](std::size_t drawn) {
+                            progress.setDone(qint64(drawn));
+                            return !progress.cancelled();
+                        });
+                    },
+                    &why);
+            },
+            toFile ? TaskCancel::Allowed : TaskCancel::NotAllowed);
+        if (outcome == TaskOutcome::Done && !painted)
             reportFailure(why);
         return;
     }
@@ -127,7 +152,19 @@ void printRun(const PrintRun &run, const std::function<std::vector<ReportPage>()
     std::unique_ptr<QTemporaryDir> folder;
     QStringList files;
     QString why;
-    if (!recordPreview(pages, runStamp, folder, files, why)) {
+    bool recorded = false;
+    const TaskOutcome outcome =
+        runLongTask(over, messageTitle, QStringLiteral("Preparando la vista previa del informe…"),
+                    [&](TaskProgress &progress) {
+                        pages = layout();
+                        progress.setTotal(qint64(pages.size()));
+                        recorded = recordPreview(pages, runStamp, folder, files, why, progress);
+                    });
+    if (outcome == TaskOutcome::Cancelled) {
+        folder.reset();
+        return;
+    }
+    if (!recorded) {
         folder.reset();
         MSGINFO(QStringLiteral("ATENCION!\r\nNo se pudo preparar la vista previa del informe: ")
                     + why,
@@ -211,6 +248,13 @@ void printReportPages(const QString &jobName, const std::vector<ReportPage> &pag
     if (pages.empty())
         return; // no sheet to ask a printer for
     printRun({jobName, QPageSize(QPageSize::A4), orientation}, [&pages] { return pages; });
+}
+
+void printReportPagesLater(const QString &jobName,
+                           const std::function<std::vector<ReportPage>()> &layout,
+                           QPageLayout::Orientation orientation)
+{
+    printRun({jobName, QPageSize(QPageSize::A4), orientation}, layout);
 }
 
 } // namespace tovel

@@ -37,6 +37,14 @@ void PRINTDOC(const ReportContent &content);
 void printReportPages(const QString &jobName, const std::vector<ReportPage> &pages,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
+// The same with the pages laid out once the dialog is accepted, off the
+// window's thread with the drawing: for thousands of sheets that take
+// seconds to lay out. `layout` touches no widget, and what it reads lives
+// until this returns; the caller checks beforehand that there are pages.
+void printReportPagesLater(const QString &jobName,
+                           const std::function<std::vector<ReportPage>()> &layout,
+                           QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
 // The printer-setup dialog as every print of the program shows it: owned by
 // no window and modal to none, so that the windows stay usable while it is
 // open. `setUp` may adjust the dialog before it shows (page ranges ...).

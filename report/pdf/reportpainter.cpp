@@ -198,7 +198,8 @@ void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm
     paintPage(painter, page, dotsPerMm, fonts);
 }
 
-bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &pages)
+bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &pages,
+                      const std::function<bool(std::size_t drawn)> &goOn)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -212,6 +213,10 @@ bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &
             break;
         }
         paintPage(painter, pages[i], dotsPerMm, fonts);
+        if (goOn && !goOn(i + 1)) {
+            ok = false;
+            break;
+        }
     }
     return painter.end() && ok;
 }

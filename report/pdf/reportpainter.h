@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -26,7 +27,9 @@ QImage reportPicture(const QString &name);
 void paintReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm);
 
 // Draws every page on a paged device (printer or PDF writer), starting a new
-// sheet between pages. False when the device cannot be painted on.
-bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &pages);
+// sheet between pages. False when the device cannot be painted on, or when
+// `goOn`, asked with the number of pages drawn after each page, says stop.
+bool paintReportPages(QPagedPaintDevice &device, const std::vector<ReportPage> &pages,
+                      const std::function<bool(std::size_t drawn)> &goOn = {});
 
 } // namespace tovel

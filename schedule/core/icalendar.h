@@ -1,8 +1,13 @@
 #pragma once
 
+#include "schedule/core/calendarrecord.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace tovel {
 
@@ -21,11 +26,35 @@ struct GrazingSchedule;
 // Each event's UID is "<calendarId>-p<paddock>-v<visit>@tovel": the same
 // plan's visit keeps its UID from one export to the next, so importing an
 // updated calendar replaces its events instead of adding them twice.
-// SEQUENCE counts the minutes since 2020 at `exportedAt`, so a later export
-// of the same visit is newer for calendars that compare it. Lines are folded
-// at 75 octets and end with CRLF.
+//
+// `previous` is what the exports under the same id sent before (null for the
+// first). An event keeps its SEQUENCE while it says the same, goes out with
+// the next one when its times or text changed, and starts at 0. An event sent
+// before and no longer in the calendar (a shorter horizon, a paddock fewer)
+// goes out again as STATUS:CANCELLED with a higher SEQUENCE, at its old
+// times, so that the user's calendar drops it; it stays cancelled in the
+// record, and comes back with a higher SEQUENCE if the plan brings it back.
+// Lines are folded at 75 octets and end with CRLF.
+//
+// The file is handed to `sink` in pieces of about a megabyte, with the number
+// of events written so far; the sink returns false to stop (a cancelled
+// export, a failed write). Returns the record after this export, or nullopt
+// when the sink stopped it.
+using ICalendarSink = std::function<bool(const QByteArray &piece, qint64 eventsDone)>;
+std::optional<CalendarRecord> writeScheduleICalendar(const GrazingSchedule &schedule,
+                                                     const QString &calendarId,
+                                                     const CalendarRecord *previous,
+                                                     const QDateTime &exportedAt,
+                                                     const ICalendarSink &sink);
+
+// How many events the export sends: every visit, and every event sent
+// before that is no longer among them.
+qint64 scheduleICalendarEvents(const GrazingSchedule &schedule, const CalendarRecord *previous);
+
+// The whole file at once; `next`, when given, takes the record after it.
 QByteArray scheduleICalendar(const GrazingSchedule &schedule, const QString &calendarId,
-                             const QDateTime &exportedAt);
+                             const QDateTime &exportedAt, const CalendarRecord *previous = nullptr,
+                             CalendarRecord *next = nullptr);
 
 // A fresh calendar id for a plan: letters, digits and dashes.
 QString newCalendarId();

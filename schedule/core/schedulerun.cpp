@@ -61,7 +61,7 @@ QString applyScheduleArguments(ScheduleSettings &settings, const QString &from, 
 
 ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
                         const ScheduleSettings &settings, ScheduleFormat format,
-                        const QString &fallbackIdentity, const QDateTime &exportedAt,
+                        const QString &calendarId, const QDateTime &exportedAt,
                         const SeasonTable *season)
 {
     ScheduleRun run;
@@ -88,11 +88,7 @@ ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *co
         run.output = scheduleJson(schedule);
         break;
     case ScheduleFormat::ICalendar:
-        run.output =
-            scheduleICalendar(schedule,
-                              settings.calendarId.isEmpty() ? derivedCalendarId(fallbackIdentity)
-                                                            : settings.calendarId,
-                              exportedAt);
+        run.output = scheduleICalendar(schedule, calendarId, exportedAt, settings.exported.get());
         break;
     }
     return run;

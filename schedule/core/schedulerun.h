@@ -37,14 +37,15 @@ struct ScheduleRun
 // The body of `tovel-calc --schedule FILE.tovel [--from DATE] [--days N]
 // [--format ...]`, once the plan is read: the calendar of its selected
 // rotational mode (`computed` null or without stays when the mode could not
-// be computed) in the given form. The calendar id names the plan in the
-// iCalendar UIDs (settings.calendarId when the plan has one, else
-// `fallbackIdentity` hashed); `exportedAt` stamps the iCalendar events.
-// With `season`, the stays follow the months and each return is checked for
+// be computed) in the given form. `calendarId` names the plan in the
+// iCalendar UIDs, and the record of what the plan's exports sent
+// (settings.exported) gives their SEQUENCEs and cancellations, as the
+// program's export gives them; `exportedAt` stamps the events. With
+// `season`, the stays follow the months and each return is checked for
 // regrowth.
 ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
                         const ScheduleSettings &settings, ScheduleFormat format,
-                        const QString &fallbackIdentity, const QDateTime &exportedAt,
+                        const QString &calendarId, const QDateTime &exportedAt,
                         const SeasonTable *season = nullptr);
 
 } // namespace tovel

@@ -88,6 +88,8 @@ QJsonObject scheduleSettingsToJson(const ScheduleSettings &settings)
                                                      : QJsonValue(QJsonValue::Null));
     if (!settings.calendarId.isEmpty())
         object.insert(QStringLiteral("calendarId"), settings.calendarId);
+    if (settings.exported)
+        object.insert(QStringLiteral("exported"), encodeCalendarRecord(*settings.exported));
     return object;
 }
 
@@ -159,6 +161,15 @@ ScheduleSettingsReading readScheduleSettings(const QJsonValue &value, const QDat
             return refused("calendarId", QStringLiteral("debe tener de 1 a 64 letras, cifras o "
                                                         "guiones"));
         settings.calendarId = id.toString();
+    }
+
+    const QJsonValue exported = object.value(QStringLiteral("exported"));
+    if (!exported.isUndefined()) {
+        std::optional<CalendarRecord> record =
+            exported.isString() ? decodeCalendarRecord(exported.toString()) : std::nullopt;
+        if (!record)
+            return refused("exported", QStringLiteral("no es un registro de exportación válido"));
+        settings.exported = std::make_shared<const CalendarRecord>(std::move(*record));
     }
     return reading;
 }

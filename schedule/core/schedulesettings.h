@@ -1,11 +1,14 @@
 #pragma once
 
+#include "schedule/core/calendarrecord.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QTime>
 
+#include <memory>
 #include <optional>
 
 namespace tovel {
@@ -27,13 +30,18 @@ struct ScheduleSettings
     std::optional<double> minimumRest;
     // Names the plan in the calendar events' UIDs, so that importing the
     // calendar of the same plan again replaces its events. Empty until the
-    // first export gives it one.
+    // first export or save gives it one.
     QString calendarId;
+    // What the exports under calendarId have sent to the user's calendar;
+    // null before the first. Shared, since it may hold a great many events
+    // and settings are copied often.
+    std::shared_ptr<const CalendarRecord> exported;
 
     bool operator==(const ScheduleSettings &o) const
     {
         return start == o.start && days == o.days && fixedHour == o.fixedHour
-               && minimumRest == o.minimumRest && calendarId == o.calendarId;
+               && minimumRest == o.minimumRest && calendarId == o.calendarId
+               && (exported == o.exported || (exported && o.exported && *exported == *o.exported));
     }
     bool operator!=(const ScheduleSettings &o) const { return !(*this == o); }
 };
@@ -52,8 +60,9 @@ ScheduleSettings defaultScheduleSettings(const QDate &today);
 
 // The "schedule" object of a plan file:
 //   {"start": "2026-12-16T08:00:00", "days": 365, "fixedHour": "08:00" | null,
-//    "minimumRest": 60 | null, "calendarId": "..."}
-// calendarId is left out while empty.
+//    "minimumRest": 60 | null, "calendarId": "...", "exported": "..."}
+// calendarId is left out while empty, exported (the encoded CalendarRecord)
+// before the first export.
 QJsonObject scheduleSettingsToJson(const ScheduleSettings &settings);
 
 // What reading a "schedule" object gave: the settings, or the field at fault

@@ -24,8 +24,10 @@ void printSchedule(const SchedulePrintLayout &layout)
 {
     if (layout.pageCount() == 0)
         return;
-    printReportPages(QStringLiteral("Calendario de pastoreo"), layout.sheets(),
-                     QPageLayout::Landscape);
+    // 99 999 paddocks are some 15 000 sheets, seconds to lay out.
+    printReportPagesLater(
+        QStringLiteral("Calendario de pastoreo"), [&layout] { return layout.sheets(); },
+        QPageLayout::Landscape);
 }
 
 } // namespace tovel

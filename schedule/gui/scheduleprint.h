@@ -17,7 +17,9 @@ bool paintSchedulePages(QPagedPaintDevice &device, const SchedulePrintLayout &la
 void setSchedulePaper(QPagedPaintDevice &device);
 
 // "Imprimir": the chart's sheets as the reports are printed (the printer
-// dialog, then the printer or the preview), starting on A4 landscape.
+// dialog, then the printer or the preview), starting on A4 landscape. The
+// sheets are laid out once the dialog is accepted: the layout and its
+// schedule must live until this returns.
 void printSchedule(const SchedulePrintLayout &layout);
 
 } // namespace tovel

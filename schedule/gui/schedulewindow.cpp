@@ -3,6 +3,7 @@
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
+#include "app/gui/longtask.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -305,25 +307,104 @@ void ScheduleWindow::rebuild()
     m_summary->setText(summary);
 }
 
-bool ScheduleWindow::writeFile(const QString &path, const QByteArray &data)
+void ScheduleWindow::reportFailure(const QString &error)
 {
-    QString error;
-    if (writeOutputFile(path, data, &error))
-        return true;
     plainMessage(this, QMessageBox::Warning, TITLE, QStringLiteral("ATENCION!\r\n") + error);
-    return false;
 }
+
+namespace {
+
+// What an export running off the GUI thread hands back.
+struct ExportResult
+{
+    bool written = false;
+    QString error; // empty when written or cancelled
+    std::optional<CalendarRecord> record;
+};
+
+// Writes `piece` unless the user cancelled; a failed write stops the export
+// (commit() then says why).
+bool writePiece(OutputFile &out, const TaskProgress &progress, const QByteArray &piece)
+{
+    return !progress.cancelled() && out.device()->write(piece) == piece.size();
+}
+
+void finish(OutputFile &out, const TaskProgress &progress, ExportResult &result)
+{
+    // Cancelled, the file is never committed: the temporary file goes and
+    // whatever the name held before stays.
+    if (progress.cancelled())
+        return;
+    if (out.commit())
+        result.written = true;
+    else
+        result.error = out.errorString();
+}
+
+} // namespace
 
 bool ScheduleWindow::exportCalendar(const QString &path)
 {
-    if (!m_schedule->ok())
+    if (!m_schedule->ok() || m_exporting)
         return false;
-    if (m_settings.calendarId.isEmpty()) {
-        m_settings.calendarId = newCalendarId();
-        emit settingsChanged(m_settings);
+    ScheduleSettings settings = m_settings;
+    if (settings.calendarId.isEmpty())
+        settings.calendarId = newCalendarId();
+    const std::shared_ptr<const GrazingSchedule> schedule = m_schedule;
+    const std::shared_ptr<const CalendarRecord> previous = settings.exported;
+    const QString id = settings.calendarId;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    // The size from the first megabyte, which also holds a small calendar whole.
+    const qint64 events = scheduleICalendarEvents(*schedule, previous.get());
+    qint64 bytes = 0;
+    writeScheduleICalendar(*schedule, id, nullptr, now, [&](const QByteArray &piece, qint64 done) {
+        bytes = done > 0 ? piece.size() * events / done : piece.size();
+        return false;
+    });
+    if (!confirmLargeFile(this, TITLE, QStringLiteral("El calendario"), bytes))
+        return false;
+
+    ExportResult result;
+    QPointer<ScheduleWindow> self(this);
+    m_exporting = true;
+    runLongTask(this, TITLE, QStringLiteral("Exportando el calendario (%1 eventos)…").arg(events),
+                [&](TaskProgress &progress) {
+                    progress.setTotal(events);
+                    OutputFile out(path);
+                    if (!out.open()) {
+                        result.error = out.errorString();
+                        return;
+                    }
+                    result.record =
+                        writeScheduleICalendar(*schedule, id, previous.get(), now,
+                                               [&](const QByteArray &piece, qint64 done) {
+                                                   progress.setDone(done);
+                                                   return writePiece(out, progress, piece);
+                                               });
+                    finish(out, progress, result);
+                });
+    // The window may have gone meanwhile (the program was closed).
+    if (!self)
+        return result.written;
+    if (!result.error.isEmpty()) {
+        m_exporting = false;
+        reportFailure(result.error);
+        return false;
     }
-    return writeFile(path, scheduleICalendar(*m_schedule, m_settings.calendarId,
-                                             QDateTime::currentDateTimeUtc()));
+    if (!result.written) {
+        m_exporting = false;
+        return false;
+    }
+    settings.exported = std::make_shared<const CalendarRecord>(std::move(*result.record));
+    m_settings = settings;
+    emit settingsChanged(m_settings);
+    // Still exporting while the plan records what was sent: the window is
+    // not replaced under it.
+    emit calendarExported(m_settings);
+    if (self)
+        m_exporting = false;
+    return true;
 }
 
 bool ScheduleWindow::exportCsv(const QString &path)
@@ -333,24 +414,60 @@ bool ScheduleWindow::exportCsv(const QString &path)
 
 bool ScheduleWindow::exportTable(const QString &path, TableFormat format)
 {
-    if (!m_schedule->ok())
+    if (!m_schedule->ok() || m_exporting)
         return false;
-    QString error;
-    const QByteArray bytes =
-        tableBytes(scheduleTable(*m_schedule), format, QStringLiteral("Calendario"), &error);
-    if (bytes.isEmpty()) {
-        plainMessage(this, QMessageBox::Warning, TITLE,
-                     QStringLiteral("ATENCION!\r\nNo se pudo exportar el calendario.\r\n") + error);
+    const std::shared_ptr<const GrazingSchedule> schedule = m_schedule;
+    // About 64 bytes a line; a workbook is smaller, but of the same order.
+    if (!confirmLargeFile(this, TITLE,
+                          format == TableFormat::Xlsx ? QStringLiteral("El libro")
+                                                      : QStringLiteral("El archivo CSV"),
+                          qint64(schedule->visits.size()) * 64))
+        return false;
+    ExportResult result;
+    QPointer<ScheduleWindow> self(this);
+    m_exporting = true;
+    runLongTask(this, TITLE,
+                QStringLiteral("Exportando %1 movimientos…").arg(schedule->visits.size()),
+                [&](TaskProgress &progress) {
+                    QString error;
+                    const QByteArray data = tableBytes(scheduleTable(*schedule), format,
+                                                       QStringLiteral("Calendario"), &error);
+                    if (data.isEmpty()) {
+                        result.error = error;
+                        return;
+                    }
+                    progress.setTotal(data.size());
+                    OutputFile out(path);
+                    if (!out.open()) {
+                        result.error = out.errorString();
+                        return;
+                    }
+                    constexpr qsizetype PIECE = 1 << 20;
+                    for (qsizetype at = 0; at < data.size(); at += PIECE) {
+                        if (!writePiece(out, progress, data.mid(at, PIECE)))
+                            break;
+                        progress.setDone(std::min(data.size(), at + PIECE));
+                    }
+                    finish(out, progress, result);
+                });
+    if (!self)
+        return result.written;
+    m_exporting = false;
+    if (!result.error.isEmpty()) {
+        reportFailure(result.error);
         return false;
     }
-    return writeFile(path, bytes);
+    return result.written;
 }
 
 void ScheduleWindow::print()
 {
     if (!m_schedule->ok())
         return;
-    const SchedulePrintLayout layout(*m_schedule, QDateTime::currentDateTime(),
+    // Held here: the sheets are laid out after the printer dialog, when the
+    // window may be gone.
+    const std::shared_ptr<const GrazingSchedule> schedule = m_schedule;
+    const SchedulePrintLayout layout(*schedule, QDateTime::currentDateTime(),
                                      programValues().printedFarm);
     // Hundreds of sheets are seldom meant: ask first.
     if (layout.pageCount() > 50
@@ -365,8 +482,8 @@ void ScheduleWindow::print()
                                      .arg(layout.movePageCount()))
                != QMessageBox::Yes)
         return;
-    // The window stays usable while the dialog is open, and may even close:
-    // nothing of it is used after this call.
+    // The window stays usable while the dialog is open and the sheets are
+    // made, and may even close: nothing of it is used after this call.
     printSchedule(layout);
 }
 

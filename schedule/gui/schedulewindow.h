@@ -53,18 +53,26 @@ public:
     const GrazingSchedule &schedule() const { return *m_schedule; }
     ScheduleChartView *chart() const { return m_chart; }
 
-    // Write the calendar; false after telling the user why. The first export
-    // gives the plan its calendar id (and so changes the settings).
+    // Write the calendar; false after telling the user why, or when the user
+    // cancelled (no file is left then). The first export gives the plan its
+    // calendar id, and every export records what it sent (and so changes the
+    // settings). A long export runs off the GUI thread with a progress
+    // dialog; one of more than 50 MB asks first.
     bool exportCalendar(const QString &path);
     bool exportCsv(const QString &path);
     // The visits for a spreadsheet: csv in either format, or a workbook.
     bool exportTable(const QString &path, TableFormat format);
+    // True while an export runs (the window must not be replaced meanwhile).
+    bool isExporting() const { return m_exporting; }
     // "Imprimir": the chart on A4 landscape sheets, previewed, then printed.
     void print();
 
 signals:
     // The user changed a setting, or an export gave the plan its calendar id.
     void settingsChanged(const tovel::ScheduleSettings &settings);
+    // An export was written: the settings hold its calendar id and record,
+    // which the plan keeps whether or not its other changes are saved.
+    void calendarExported(const tovel::ScheduleSettings &settings);
 
 private:
     void buildControls();
@@ -73,7 +81,7 @@ private:
     void rebuild();
     void chooseCalendarFile();
     void chooseCsvFile();
-    bool writeFile(const QString &path, const QByteArray &data);
+    void reportFailure(const QString &error);
 
     RotationStays m_rotation;
     QString m_error; // the mode could not give a calendar
@@ -95,6 +103,7 @@ private:
     QPushButton *m_exportCalendar = nullptr;
     QPushButton *m_exportCsv = nullptr;
     bool m_showing = false;
+    bool m_exporting = false;
 };
 
 } // namespace tovel

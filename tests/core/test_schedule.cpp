@@ -7,6 +7,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/paddocktable.h"
+#include "plan/core/plansections.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"
 #include "schedule/core/scheduleformat.h"
@@ -494,12 +495,24 @@ void TestSchedule::settingsRoundTrip()
     s.fixedHour = QTime(7, 15);
     s.minimumRest = 45.5;
     s.calendarId = QStringLiteral("0f8e-Ab12");
+    CalendarRecord record;
+    record.moves = {{1, 1, 0, false, 29'000'000, 29'015'000, 0xDEADBEEF},
+                    {2, 1, 3, true, 29'015'000, 29'015'000, 7},
+                    {1, 2, 1, false, 28'000'000, 28'000'017, 0}};
+    s.exported = std::make_shared<const CalendarRecord>(record);
     const QJsonObject json = scheduleSettingsToJson(s);
     QCOMPARE(json.value("start").toString(), QStringLiteral("2027-03-01T06:30:00"));
     QCOMPARE(json.value("fixedHour").toString(), QStringLiteral("07:15"));
     const ScheduleSettingsReading back = readScheduleSettings(json, QDate(2030, 1, 1));
     QVERIFY2(back.ok(), qPrintable(back.field + ": " + back.reason));
     QVERIFY(back.settings == s);
+    QVERIFY(back.settings.exported != s.exported);
+    QCOMPARE(back.settings.exported->moves.size(), std::size_t(3));
+    // Another record is another plan's state.
+    record.moves[1].sequence = 4;
+    ScheduleSettings other = s;
+    other.exported = std::make_shared<const CalendarRecord>(record);
+    QVERIFY(!(other == s));
 
     // Exact moves and DESCANSO as the minimum are written as null.
     ScheduleSettings plain = defaultScheduleSettings(QDate(2026, 12, 16));
@@ -508,6 +521,7 @@ void TestSchedule::settingsRoundTrip()
     QVERIFY(plainJson.value("fixedHour").isNull());
     QVERIFY(plainJson.value("minimumRest").isNull());
     QVERIFY(!plainJson.contains("calendarId"));
+    QVERIFY(!plainJson.contains("exported"));
     QVERIFY(readScheduleSettings(plainJson, QDate(2000, 1, 1)).settings == plain);
 }
 
@@ -571,6 +585,17 @@ void TestSchedule::settingsRefused_data()
                                << "schedule.calendarId";
     QTest::newRow("id empty") << QByteArray(R"({"s": {"calendarId": ""}})")
                               << "schedule.calendarId";
+    QTest::newRow("record a number")
+        << QByteArray(R"({"s": {"exported": 5}})") << "schedule.exported";
+    QTest::newRow("record not base64")
+        << QByteArray(R"({"s": {"exported": "%%%%"}})") << "schedule.exported";
+    QTest::newRow("record not compressed")
+        << QByteArray(R"({"s": {"exported": "AAAAAQE="}})") << "schedule.exported";
+    // A record cut short (its compressed data ends early).
+    QTest::newRow("record cut")
+        << (R"({"s": {"exported": ")"
+            + encodeCalendarRecord({{{1, 1, 0, false, 5, 9, 1}}}).left(16).toLatin1() + R"("}})")
+        << "schedule.exported";
 }
 
 void TestSchedule::settingsRefused()
@@ -664,7 +689,7 @@ void TestSchedule::commandForms_data()
         << "ics"
         << "" << QByteArray("BEGIN:VCALENDAR\r\n")
         << QByteArray("UID:")
-               + derivedCalendarId(QStringLiteral("La Esperanza|2026-12-16")).toLatin1()
+               + derivedCalendarId(QStringLiteral("La Esperanza\n2026-12-16")).toLatin1()
                + "-p1-v1@tovel\r\n";
     QTest::newRow("ics, own id") << "ics"
                                  << "plan-7" << QByteArray("BEGIN:VCALENDAR\r\n")
@@ -682,9 +707,12 @@ void TestSchedule::commandForms()
     ScheduleSettings settings = settingsFrom(exampleStart, 365);
     settings.calendarId = calendarId;
     const CalculationResult result = example8();
-    const ScheduleRun run = runSchedule(different(), &result, settings, *form,
-                                        QStringLiteral("La Esperanza|2026-12-16"),
-                                        QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    PlanIdentity identity;
+    identity.establishment = QStringLiteral("La Esperanza");
+    identity.date = QStringLiteral("2026-12-16");
+    const ScheduleRun run =
+        runSchedule(different(), &result, settings, *form, planCalendarId(settings, identity),
+                    QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QVERIFY2(run.output.startsWith(begins), run.output.left(200).constData());
     QVERIFY(run.output.contains(holds));
@@ -869,16 +897,41 @@ void TestSchedule::icalUidsSurviveAChangedPlan()
         }
     }
     QVERIFY(kept >= 25);
-    // A later export carries a higher SEQUENCE.
-    const QByteArray a =
-        scheduleICalendar(before, id, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
-    const QByteArray b =
-        scheduleICalendar(after, id, QDateTime(QDate(2027, 1, 5), QTime(9, 0), Qt::UTC));
-    const auto sequence = [](const QByteArray &ics) {
-        const int at = ics.indexOf("SEQUENCE:");
-        return ics.mid(at + 9, ics.indexOf('\r', at) - at - 9).toLongLong();
-    };
-    QVERIFY(sequence(b) > sequence(a));
+    // Exported over the record of the first, a visit that changed carries a
+    // higher SEQUENCE and one that did not keeps its own.
+    CalendarRecord record;
+    scheduleICalendar(before, id, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), nullptr,
+                      &record);
+    const QByteArray b = scheduleICalendar(
+        after, id, QDateTime(QDate(2027, 1, 5), QTime(9, 0), Qt::UTC), &record);
+    int raised = 0, keptSequence = 0;
+    const QStringList events =
+        QString::fromUtf8(b).split(QStringLiteral("BEGIN:VEVENT")).mid(1);
+    QCOMPARE(events.size(), qsizetype(after.visits.size()));
+    for (const QString &event : events) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("-p(\\d+)-v(\\d+)@.*SEQUENCE:(\\d+).*DTSTART:(\\w+)"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(event);
+        QVERIFY(m.hasMatch());
+        const int paddock = m.captured(1).toInt(), visit = m.captured(2).toInt();
+        const int sequence = m.captured(3).toInt();
+        const qint64 k = before.visitIndex(paddock, visit - 1);
+        if (k < 0 || k >= qint64(before.visits.size())) {
+            QCOMPARE(sequence, 0); // a visit the first export did not send
+            continue;
+        }
+        const QString oldStart =
+            before.instant(before.visits[std::size_t(k)].entryMinute)
+                .toString(QStringLiteral("yyyyMMddTHHmmss"));
+        if (oldStart != m.captured(4))
+            QCOMPARE(sequence, 1);
+        QVERIFY(sequence == 0 || sequence == 1);
+        ++(sequence == 1 ? raised : keptSequence);
+    }
+    // Every stay changed: every event the first export sent is raised.
+    QVERIFY(raised > 0);
+    QCOMPARE(keptSequence, 0);
     // Another plan's calendar never takes this one's events.
     QVERIFY(derivedCalendarId("La Esperanza|2026-12-16")
             != derivedCalendarId("La Esperanza|2027-12-16"));

@@ -241,8 +241,9 @@ private slots:
         plan.equalPaddocks[1].area = 3; // no 0: both tables are computed
         // With the budget and calendar settings a plan of this program keeps.
         const QString path = m_dir.filePath(QStringLiteral("grande.tovel"));
-        QVERIFY(writePlanFile(path, plan, nullptr,
-                              planSectionsJson(defaultPlanSections(plan, QDate::currentDate()))));
+        PlanSections sections = defaultPlanSections(plan, QDate::currentDate());
+        sections.schedule.calendarId = QStringLiteral("grande-0001");
+        QVERIFY(writePlanFile(path, plan, nullptr, planSectionsJson(sections)));
         const QByteArray original = readBytes(path);
         QVERIFY(original.size() > 1000000);
         QVERIFY(m_session->open(path));
@@ -250,7 +251,13 @@ private slots:
         QVERIFY(m_session->currentPlan() == plan);
         const QString again = m_dir.filePath(QStringLiteral("grande-otra.tovel"));
         QVERIFY(m_session->saveAs(again));
-        QCOMPARE(readBytes(again), original);
+        // Saved under another name it is another plan, with a calendar id of
+        // its own; nothing else changes.
+        const QString id = m_session->currentSections().schedule.calendarId;
+        QVERIFY(!id.isEmpty() && id != QLatin1String("grande-0001"));
+        QByteArray saved = readBytes(again);
+        QCOMPARE(saved.count(id.toLatin1()), 1);
+        QCOMPARE(saved.replace(id.toLatin1(), "grande-0001"), original);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - grande-otra.tovel[*]"));
         // Back to a small plan for the tests that follow.
         QVERIFY(m_session->open(writePlan(QStringLiteral("pequeno.tovel"), samplePlan())));

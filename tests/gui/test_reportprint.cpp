@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPainter>
@@ -321,6 +324,9 @@ private slots:
     void preparedPagesToAFilePrinter();
     void preparedPagesInThePreview();
     void preparedPagesCancelled();
+    void longReportKeepsTheProgramServed();
+    void longReportCancelled_data();
+    void longReportCancelled();
 
 private:
     QTemporaryDir m_work;
@@ -912,6 +918,88 @@ void TestReportPrint::preparedPagesCancelled()
         QVERIFY(!openReportPreview());
         QVERIFY(!QFile::exists(path));
     }
+}
+
+// A report of thousands of paddocks takes seconds to lay out and draw: the
+// program's event loop keeps serving meanwhile (a 10 ms timer keeps firing).
+void TestReportPrint::longReportKeepsTheProgramServed()
+{
+    const QString path = m_work.filePath(QStringLiteral("largo.pdf"));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    const ReportContent content = differentExample(20000);
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0, late = 0;
+    QString label;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, &timer, [&] {
+        const qint64 now = clock.elapsed();
+        if (answer.answered()) { // the printer dialog's own wait is not counted
+            longest = std::max(longest, now - last);
+            late += now - last > 100 ? 1 : 0;
+            ++ticks;
+        }
+        last = now;
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (dialog)
+            label = dialog->labelText();
+    });
+    clock.start();
+    timer.start();
+    PRINTDOC(content);
+    timer.stop();
+    QVERIFY(answer.answered());
+    qInfo("report of 20000 paddocks: %lld ms, %d ticks, %d after more than 100 ms, longest %lld ms",
+          clock.elapsed(), ticks, late, longest);
+    QVERIFY(ticks > 50);
+    QVERIFY2(late <= ticks / 100 && longest < 1000, qPrintable(QString::number(longest)));
+    QCOMPARE(label, QStringLiteral("Preparando el informe para imprimirlo…"));
+    QVERIFY(!reportInProgress());
+    QVERIFY(QFileInfo(path).size() > 1000000);
+}
+
+void TestReportPrint::longReportCancelled_data()
+{
+    QTest::addColumn<int>("param1");
+    QTest::newRow("to a file") << 0;
+    QTest::newRow("preview") << 1;
+}
+
+// "Cancelar" while the pages are drawn or recorded: no file, no preview, no
+// folder left, and the next report may start.
+void TestReportPrint::longReportCancelled()
+{
+    QFETCH(int, param1);
+    programValues().PARAM1 = param1;
+    const QString path = m_work.filePath(QStringLiteral("cancelado-%1.pdf").arg(param1));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    ModalAnswers boxes;
+    bool pressed = false;
+    QTimer cancel;
+    cancel.setInterval(10);
+    connect(&cancel, &QTimer::timeout, &cancel, [&] {
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *button = dialog->findChild<QPushButton *>()) {
+            QCOMPARE(button->text(), QStringLiteral("Cancelar"));
+            button->click();
+            pressed = true;
+        }
+    });
+    cancel.start();
+    PRINTDOC(differentExample(40000));
+    cancel.stop();
+    QVERIFY(answer.answered());
+    QVERIFY(pressed);
+    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(!reportInProgress());
+    QVERIFY(!openReportPreview());
+    QVERIFY(previewFolders().isEmpty());
+    QCOMPARE(
+        QDir(m_work.path()).entryList({QStringLiteral("*cancelado*")}, QDir::Files | QDir::Hidden),
+        QStringList());
 }
 
 QTEST_MAIN(TestReportPrint)

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +100,7 @@ private slots:
     void pdfSheets();
     void printOnACupsQueue();
     void printButtonOpensThePreview();
+    void thousandsOfSheetsCancelled();
 };
 
 void TestSchedulePrintout::pdfSheets()
@@ -239,6 +241,45 @@ void TestSchedulePrintout::printButtonOpensThePreview()
                       Qt::LeftButton);
     QTRY_VERIFY(!preview);
     QVERIFY(!reportInProgress());
+}
+
+// 10 000 paddocks are some 1 500 sheets: laid out and drawn after the
+// dialog, off the window's thread, with a dialog that cancels them.
+void TestSchedulePrintout::thousandsOfSheetsCancelled()
+{
+    programValues().PARAM1 = 0;
+    GrazingModel model;
+    const PaddockTable table(10000, Paddock{QString(), 10, 1200, 8});
+    const CalculationResult result =
+        computeMode(calculationMode(8), model, {410, 6.5, 10000, 60}, table);
+    ScheduleWindow window(calculationMode(8), &result, exactSettings());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
+    PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
+    ModalAnswers sheets({QMessageBox::Yes}); // "ocupa ... hojas A4": print it
+    bool pressed = false;
+    QTimer cancel;
+    cancel.setInterval(10);
+    connect(&cancel, &QTimer::timeout, &cancel, [&] {
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *button = dialog->findChild<QPushButton *>()) {
+            button->click();
+            pressed = true;
+        }
+    });
+    cancel.start();
+    window.print();
+    cancel.stop();
+    QVERIFY(answer.answered());
+    QCOMPARE(sheets.boxes().size(), 1);
+    QVERIFY(pressed);
+    QVERIFY(!reportInProgress());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestSchedulePrintout)

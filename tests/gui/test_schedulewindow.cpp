@@ -17,6 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -42,7 +45,39 @@ private slots:
     void exportsGiveThePlanACalendarId();
     void failedExportIsReported();
     void bigTableScrollsToTheLastRow();
+    void longExportKeepsTheProgramServed();
+    void cancelledExportLeavesNoFile_data();
+    void cancelledExportLeavesNoFile();
+    void largeExportAsksFirst();
 };
+
+namespace {
+
+// A rotation of 60 days over 99 999 paddocks of 10 ha, each grazed for
+// under an hour: a year of it is some 600 000 moves, an .ics file of about
+// 200 MB that takes seconds to write.
+CalculationResult manyPaddocks()
+{
+    GrazingModel model;
+    const PaddockTable table(99999, Paddock{QString(), 10, 1200, 8});
+    return computeMode(calculationMode(8), model, {410, 6.5, 99999, 60}, table);
+}
+
+ScheduleSettings days(int horizon)
+{
+    ScheduleSettings settings = exactSettings();
+    settings.days = horizon;
+    return settings;
+}
+
+// The progress dialog an export shows over its window, once it shows.
+QProgressDialog *progressOf(QWidget *window)
+{
+    auto *dialog = window->findChild<QProgressDialog *>(QStringLiteral("Dialogo_Progreso"));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+} // namespace
 
 void TestScheduleWindow::showsTheCalendar()
 {
@@ -213,13 +248,21 @@ void TestScheduleWindow::exportsGiveThePlanACalendarId()
     ScheduleWindow window(calculationMode(8), &result, exactSettings());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QSignalSpy changed(&window, &ScheduleWindow::settingsChanged);
+    QSignalSpy exported(&window, &ScheduleWindow::calendarExported);
     QTemporaryDir dir;
     QVERIFY(window.exportCalendar(dir.filePath("a.ics")));
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(exported.count(), 1);
     const QString id = window.settings().calendarId;
     QVERIFY(!id.isEmpty());
+    // Each export records what it sent, under the same id.
+    QVERIFY(window.settings().exported);
+    QCOMPARE(window.settings().exported->moves.size(), window.schedule().visits.size());
+    const auto first = window.settings().exported;
     QVERIFY(window.exportCalendar(dir.filePath("b.ics")));
-    QCOMPARE(changed.count(), 1); // the id is kept
+    QCOMPARE(exported.count(), 2);
+    QCOMPARE(window.settings().calendarId, id);
+    QVERIFY(*window.settings().exported == *first);
     QFile file(dir.filePath("b.ics"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ics = file.readAll();
@@ -273,6 +316,160 @@ void TestScheduleWindow::bigTableScrollsToTheLastRow()
     QVERIFY2(tip.startsWith(
                  QStringLiteral("Parcela 99999: descanso de 60.00 días antes de la visita 2")),
              qPrintable(tip));
+}
+
+void TestScheduleWindow::longExportKeepsTheProgramServed()
+{
+    const CalculationResult result = manyPaddocks();
+    ScheduleWindow window(calculationMode(8), &result, days(365));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.schedule().visits.size() > 500000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grande.ics"));
+
+    // A timer of the program's keeps firing while the export runs: the wait
+    // between two of its ticks is what a click on another window would
+    // wait. Run on the window's thread, the export would hold one wait of
+    // seconds. On a machine shared with other work the system may hold the
+    // program back now and then: a few waits past 100 ms are let pass.
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0, late = 0;
+    QString label;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, &window, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        late += now - last > 100 ? 1 : 0;
+        last = now;
+        ++ticks;
+        if (QProgressDialog *dialog = progressOf(&window))
+            label = dialog->labelText();
+    });
+    clock.start();
+    timer.start();
+    {
+        ModalAnswers answers({QMessageBox::Yes}); // past 50 MB: export it anyway
+        QVERIFY(window.exportCalendar(path));
+        QCOMPARE(answers.boxes().size(), 1);
+    }
+    timer.stop();
+    const qint64 took = clock.elapsed();
+    qInfo("export of %zu events took %lld ms; %d ticks, %d of them after more than 100 ms, "
+          "longest wait %lld ms",
+          window.schedule().visits.size(), took, ticks, late, longest);
+    QVERIFY(took > 500); // long enough to need the dialog
+    QVERIFY(ticks > took / 100);
+    QVERIFY2(late <= ticks / 100 && longest < 1000,
+             qPrintable(
+                 QStringLiteral("%1 late of %2, longest %3 ms").arg(late).arg(ticks).arg(longest)));
+    QCOMPARE(label, QStringLiteral("Exportando el calendario (%1 eventos)…")
+                        .arg(window.schedule().visits.size()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ics = file.readAll();
+    file.close();
+    QFile::remove(path);
+    QCOMPARE(qsizetype(ics.count("BEGIN:VEVENT")), qsizetype(window.schedule().visits.size()));
+    QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+    QVERIFY(!progressOf(&window));
+}
+
+void TestScheduleWindow::cancelledExportLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<int>("horizon");
+    QTest::addColumn<int>("questions"); // asked past 50 MB
+    QTest::newRow("ics") << false << 365 << 2;
+    // A csv line is written faster than an event: two years of them.
+    QTest::newRow("csv") << true << 730 << 2;
+}
+
+void TestScheduleWindow::cancelledExportLeavesNoFile()
+{
+    QFETCH(bool, csv);
+    QFETCH(int, horizon);
+    QFETCH(int, questions);
+    const CalculationResult result = manyPaddocks();
+    ScheduleWindow window(calculationMode(8), &result, days(horizon));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy exported(&window, &ScheduleWindow::calendarExported);
+    QTemporaryDir dir;
+    const auto exportTo = [&](const QString &name) {
+        const QString path = dir.filePath(name);
+        return csv ? window.exportCsv(path) : window.exportCalendar(path);
+    };
+
+    // "Cancelar" pressed as soon as the dialog shows.
+    QTimer cancel;
+    cancel.setInterval(10);
+    bool pressed = false;
+    connect(&cancel, &QTimer::timeout, &window, [&] {
+        if (QProgressDialog *dialog = progressOf(&window)) {
+            auto *button = dialog->findChild<QPushButton *>();
+            if (button && button->text() == QLatin1String("Cancelar")) {
+                button->click();
+                pressed = true;
+            }
+        }
+    });
+    ModalAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
+    cancel.start();
+    QVERIFY(!exportTo(QStringLiteral("grande")));
+    cancel.stop();
+    QVERIFY(pressed);
+    // Nothing written, no temporary file left, nothing recorded as sent.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    QCOMPARE(exported.count(), 0);
+    QVERIFY(!window.settings().exported);
+
+    // A file already there stays as it was.
+    QFile old(dir.filePath(QStringLiteral("viejo")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("antes");
+    old.close();
+    pressed = false;
+    cancel.start();
+    QVERIFY(!exportTo(QStringLiteral("viejo")));
+    cancel.stop();
+    QVERIFY(pressed);
+    QCOMPARE(answers.boxes().size(), questions);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("antes"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"viejo"});
+}
+
+void TestScheduleWindow::largeExportAsksFirst()
+{
+    // Half a year of the many paddocks: some 300 000 events, past 50 MB.
+    const CalculationResult result = manyPaddocks();
+    ScheduleWindow window(calculationMode(8), &result, days(180));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("enorme.ics"));
+    ModalAnswers answers({QMessageBox::No});
+    QVERIFY(!window.exportCalendar(path));
+    QCOMPARE(answers.boxes().size(), 1);
+    const ModalAnswers::Box &box = answers.boxes().first();
+    QCOMPARE(box.title, QStringLiteral("TOVEL - Calendario de pastoreo"));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^ADVERTENCIA!\nEl calendario ocupa unos (\\d+) MB\\.\n"
+                                          "¿Exportarlo igual\\?$"))
+            .match(box.text);
+    QVERIFY2(size.hasMatch(), qPrintable(box.text));
+    // The estimate is near what the file would hold: every event is some
+    // 250 to 400 bytes.
+    const double perEvent = size.captured(1).toDouble() * 1e6 / window.schedule().visits.size();
+    QVERIFY2(perEvent > 200 && perEvent < 450, qPrintable(QString::number(perEvent)));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!window.settings().exported);
 }
 
 QTEST_MAIN(TestScheduleWindow)
