@@ -24,7 +24,7 @@ QString budgetColumnTitle(int column)
     case COL_BALANCE:
         return QStringLiteral("Balance");
     case COL_BALANCE_HA:
-        return QStringLiteral("Balance por Ha");
+        return QStringLiteral("Balance por ha");
     case COL_PASTO_FINAL:
         return QStringLiteral("Pasto al final");
     case COL_DEFICIT:
@@ -49,7 +49,7 @@ QString budgetColumnUnit(int column, AnimalUnit unit)
     case COL_DIAS:
         return QStringLiteral("Días");
     case COL_CRECIMIENTO_DIA:
-        return QStringLiteral("Kg MS/Ha/día");
+        return QStringLiteral("kg MS/ha/día");
     case COL_CRECIMIENTO:
     case COL_NECESIDAD:
     case COL_SUPLEMENTO:
@@ -57,16 +57,16 @@ QString budgetColumnUnit(int column, AnimalUnit unit)
     case COL_BALANCE:
     case COL_DEFICIT:
     case COL_EXCEDENTE:
-        return QStringLiteral("Kg MS");
+        return QStringLiteral("kg MS");
     case COL_BALANCE_HA:
     case COL_PASTO_FINAL:
-        return QStringLiteral("Kg MS/Ha");
+        return QStringLiteral("kg MS/ha");
     case COL_DIAS_OFERTA:
         return QStringLiteral("Días");
     case COL_CARGA_CABEZAS:
         return QStringLiteral("Cabezas");
     case COL_CARGA_UNIDADES:
-        return unitCode(unit) + QStringLiteral("/Ha");
+        return unitCode(unit) + QStringLiteral("/ha");
     }
     return {};
 }

@@ -29,8 +29,8 @@ enum BudgetColumn {
     BUDGET_COLUMN_COUNT
 };
 
-// A column's title ("Necesidad") and unit ("Kg MS"); the carrying capacity's
-// unit names the budget's animal unit ("EV/Ha").
+// A column's title ("Necesidad") and unit ("kg MS"); the carrying capacity's
+// unit names the budget's animal unit ("EV/ha").
 QString budgetColumnTitle(int column);
 QString budgetColumnUnit(int column, AnimalUnit unit);
 

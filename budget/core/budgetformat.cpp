@@ -12,15 +12,15 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
     QString text;
     const QString unit = unitCode(inputs.unit);
     text += QStringLiteral("BALANCE FORRAJERO\n");
-    text += QStringLiteral("Superficie de pastoreo: %1 Ha\n").arg(budgetFigure(inputs.area));
-    text += QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha (%4 %3 por cabeza)\n")
+    text += QStringLiteral("Superficie de pastoreo: %1 ha\n").arg(budgetFigure(inputs.area));
+    text += QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha (%4 %3 por cabeza)\n")
                     .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
                          budgetFigure(result.meanUnitsPerHead));
-    text += QStringLiteral("Disponibilidad inicial: %1 Kg MS/Ha; remanente: %2 Kg MS/Ha; "
-                           "cobertura máxima: %3 Kg MS/Ha\n")
+    text += QStringLiteral("Disponibilidad inicial: %1 kg MS/ha; remanente: %2 kg MS/ha; "
+                           "cobertura máxima: %3 kg MS/ha\n")
                     .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
                          budgetFigure(inputs.ceiling));
-    text += QStringLiteral("Consumo del rodeo: %1 Kg MS por día; suplemento previsto: %2 Kg MS "
+    text += QStringLiteral("Consumo del rodeo: %1 kg MS por día; suplemento previsto: %2 kg MS "
                            "por día\n")
                     .arg(budgetFigure(result.dailyNeed), plannedSupplement(result));
     text += QStringLiteral("Curva de crecimiento: %1\n\n")

@@ -182,8 +182,8 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
                          QStringLiteral("Peso vivo"), QStringLiteral("Consumo"),
                          QStringLiteral("Suplemento"), unit + QStringLiteral(" por cab.")),
                     true);
-    pages.tableLine(line(QString(), QString(), QStringLiteral("Kg"), QStringLiteral("% PV/día"),
-                         QStringLiteral("Kg MS/día"), QString()),
+    pages.tableLine(line(QString(), QString(), QStringLiteral("kg"), QStringLiteral("% PV/día"),
+                         QStringLiteral("kg MS/día"), QString()),
                     true);
     for (const HerdCategory &c : inputs.herd) {
         QString units = budgetFigure(unitsPerHead(c, inputs.unit));
@@ -239,8 +239,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         pages.text(y - 1.3, left, QString::number(topKg * i / 5, 'f', 0).rightJustified(9), tableFont, 6);
         pages.text(y - 1.3, plotRight + 2, QString::number(topKgHa * i / 5, 'f', 0), tableFont, 6);
     }
-    pages.text(plotTop - 5, left, QStringLiteral("Kg MS"), tableFont, 6, true);
-    pages.text(plotTop - 5, plotRight - 2, QStringLiteral("Kg MS/Ha"), tableFont, 6, true);
+    pages.text(plotTop - 5, left, QStringLiteral("kg MS"), tableFont, 6, true);
+    pages.text(plotTop - 5, plotRight - 2, QStringLiteral("kg MS/ha"), tableFont, 6, true);
 
     const int n = static_cast<int>(result.months.size());
     const double slot = n > 0 ? (plotRight - plotLeft) / n : 0;
@@ -274,13 +274,13 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     const double legend = plotBottom + 10;
     double x = plotLeft;
     pages.shape(DrawOp::Kind::Rectangle, legend, x, legend + 3, x + 4, 0.25);
-    pages.text(legend - 0.3, x + 6, QStringLiteral("Crecimiento (Kg MS)"), textFont, 8);
+    pages.text(legend - 0.3, x + 6, QStringLiteral("Crecimiento (kg MS)"), textFont, 8);
     x += 42;
     pages.line(legend + 1.5, x, legend + 1.5, x + 5, 0.9);
-    pages.text(legend - 0.3, x + 7, QStringLiteral("Consumo del rodeo (Kg MS)"), textFont, 8);
+    pages.text(legend - 0.3, x + 7, QStringLiteral("Consumo del rodeo (kg MS)"), textFont, 8);
     x += 40;
     pages.line(legend + 1.5, x, legend + 1.5, x + 5, 0.6);
-    pages.text(legend - 0.3, x + 7, QStringLiteral("Pasto al final (Kg MS/Ha)"), textFont, 8);
+    pages.text(legend - 0.3, x + 7, QStringLiteral("Pasto al final (kg MS/ha)"), textFont, 8);
     x += 46;
     pages.line(legend + 1.5, x, legend + 1.5, x + 1.5, 0.3);
     pages.line(legend + 1.5, x + 3, legend + 1.5, x + 4.5, 0.3);
@@ -307,9 +307,9 @@ std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetRes
         pages.textLine(QStringLiteral("Período: %1 a %2 (%3 meses)")
                                .arg(monthLabel(first->year, first->month), monthLabel(last->year, last->month))
                                .arg(result.months.size()));
-    pages.textLine(QStringLiteral("Superficie de pastoreo: %1 Ha.").arg(budgetFigure(inputs.area)));
-    pages.textLine(QStringLiteral("Disponibilidad inicial: %1 Kg MS/Ha.   Remanente objetivo: %2 Kg MS/Ha.   "
-                                  "Cobertura máxima: %3 Kg MS/Ha.")
+    pages.textLine(QStringLiteral("Superficie de pastoreo: %1 ha.").arg(budgetFigure(inputs.area)));
+    pages.textLine(QStringLiteral("Disponibilidad inicial: %1 kg MS/ha.   Remanente objetivo: %2 kg MS/ha.   "
+                                  "Cobertura máxima: %3 kg MS/ha.")
                            .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
                                 budgetFigure(inputs.ceiling)));
     // Whoever reads the budget can look up where its growth came from.
@@ -321,8 +321,8 @@ std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetRes
                        + (curve ? QStringLiteral(" Fuente: ") + curve->source.citation() : QString()));
     }
     pages.textLine(QStringLiteral("Unidad animal: %1.").arg(unitDescription(inputs.unit)));
-    pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; consumo %4 Kg MS/día; suplemento "
-                                  "previsto %5 Kg MS/día.")
+    pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consumo %4 kg MS/día; suplemento "
+                                  "previsto %5 kg MS/día.")
                            .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
                                 budgetFigure(result.dailyNeed), plannedSupplement(result)));
     pages.row += 2;

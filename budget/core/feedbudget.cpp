@@ -165,7 +165,7 @@ QString budgetSummary(const BudgetResult &result)
                 + (result.dailySupplement > 0
                            ? QStringLiteral(". Total a suplementar además del suplemento previsto: ")
                            : QStringLiteral(". Total a suplementar: "))
-                + budgetFigure(result.deficitTotal) + QStringLiteral(" Kg MS.");
+                + budgetFigure(result.deficitTotal) + QStringLiteral(" kg MS.");
     }
     const int over = monthCount(result, &BudgetMonth::surplus);
     if (over > 0) {
@@ -174,7 +174,7 @@ QString budgetSummary(const BudgetResult &result)
                  + monthList(result, &BudgetMonth::surplus)
                  + QStringLiteral(". Excedente sobre la cobertura máxima, para reservar como "
                                   "heno o silo: ")
-                 + budgetFigure(result.surplusTotal) + QStringLiteral(" Kg MS.");
+                 + budgetFigure(result.surplusTotal) + QStringLiteral(" kg MS.");
     }
     return words;
 }

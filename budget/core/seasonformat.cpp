@@ -19,14 +19,14 @@ QString regrowthText(const SeasonMonth &m)
 QByteArray seasonText(const SeasonTable &table)
 {
     QString text = QStringLiteral("ROTACIÓN MES A MES: %1\n").arg(table.modeKey);
-    text += QStringLiteral("Cobertura de entrada: %1 Kg MS/Ha; remanente: %2 Kg MS/Ha\n\n")
+    text += QStringLiteral("Cobertura de entrada: %1 kg MS/ha; remanente: %2 kg MS/ha\n\n")
                 .arg(budgetFigure(table.entryCover), budgetFigure(table.residual));
     const QStringList titles = {QStringLiteral("Mes"),      QStringLiteral("Crecimiento"),
                                 QStringLiteral("Rebrote"),  QStringLiteral("Descanso"),
                                 QStringLiteral("Rotación"), QStringLiteral("Animales"),
                                 QStringLiteral("Rodeo"),    QString()};
     const QStringList units = {QString(),
-                               QStringLiteral("Kg MS/Ha/día"),
+                               QStringLiteral("kg MS/ha/día"),
                                QStringLiteral("Días"),
                                QStringLiteral("Días"),
                                QStringLiteral("Días"),
@@ -72,7 +72,7 @@ QByteArray seasonText(const SeasonTable &table)
 QByteArray seasonCsv(const SeasonTable &table)
 {
     QString text =
-        QStringLiteral("Mes,Crecimiento (Kg MS/Ha/día),Rebrote (Días),Descanso (Días),No rebrota,"
+        QStringLiteral("Mes,Crecimiento (kg MS/ha/día),Rebrote (Días),Descanso (Días),No rebrota,"
                        "Rotación (Días),Animales,Rodeo,Sobrecarga");
     const std::size_t paddocks = table.months.empty() ? 0 : table.months.front().stays.size();
     for (std::size_t i = 0; i < paddocks; ++i)

@@ -61,8 +61,8 @@ QString shortMonth(const BudgetMonth &m, bool narrow)
 
 BudgetChart::BudgetChart(QWidget *parent)
     : QChartView(parent),
-      m_growth(new QBarSet(QStringLiteral("Crecimiento (Kg MS)"))),
-      m_need(new QBarSet(QStringLiteral("Consumo del rodeo (Kg MS)"))),
+      m_growth(new QBarSet(QStringLiteral("Crecimiento (kg MS)"))),
+      m_need(new QBarSet(QStringLiteral("Consumo del rodeo (kg MS)"))),
       m_pasture(new QLineSeries),
       m_residual(new QLineSeries),
       m_months(new QBarCategoryAxis),
@@ -84,18 +84,18 @@ BudgetChart::BudgetChart(QWidget *parent)
     bars->append(m_need);
     chart->addSeries(bars);
 
-    m_pasture->setName(QStringLiteral("Pasto al final del mes (Kg MS/Ha)"));
+    m_pasture->setName(QStringLiteral("Pasto al final del mes (kg MS/ha)"));
     m_pasture->setPen(QPen(QColor(20, 70, 160), 2.5));
     m_pasture->setPointsVisible(true);
-    m_residual->setName(QStringLiteral("Remanente (Kg MS/Ha)"));
+    m_residual->setName(QStringLiteral("Remanente (kg MS/ha)"));
     m_residual->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
     chart->addSeries(m_pasture);
     chart->addSeries(m_residual);
 
-    m_kg->setTitleText(QStringLiteral("Kg MS"));
+    m_kg->setTitleText(QStringLiteral("kg MS"));
     m_kg->setLabelFormat(QStringLiteral("%.0f"));
     m_kg->setTickCount(TICKS);
-    m_kgPerHa->setTitleText(QStringLiteral("Kg MS/Ha"));
+    m_kgPerHa->setTitleText(QStringLiteral("kg MS/ha"));
     m_kgPerHa->setLabelFormat(QStringLiteral("%.0f"));
     m_kgPerHa->setTickCount(TICKS);
     chart->addAxis(m_months, Qt::AlignBottom);

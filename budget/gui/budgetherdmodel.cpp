@@ -57,7 +57,7 @@ QVariant BudgetHerdModel::data(const QModelIndex &index, int role) const
                               "vacunos de carne). No es la oferta forrajera (NOF) de las "
                               "páginas de cálculo, que es varias veces mayor.");
     if (role == Qt::ToolTipRole && column == SupplementColumn)
-        return QStringLiteral("Suplemento previsto por cabeza y por día, en Kg MS: cubre parte "
+        return QStringLiteral("Suplemento previsto por cabeza y por día, en kg MS: cubre parte "
                               "del consumo antes que el pasto.");
     if (column == UnitsColumn) {
         // The adviser's own value stands out from the computed one.
@@ -91,11 +91,11 @@ QVariant BudgetHerdModel::headerData(int section, Qt::Orientation orientation, i
     case HeadColumn:
         return QStringLiteral("Cabezas");
     case WeightColumn:
-        return QStringLiteral("Peso vivo\nKg");
+        return QStringLiteral("Peso vivo\nkg");
     case IntakeColumn:
         return QStringLiteral("Consumo\n% PV/día");
     case SupplementColumn:
-        return QStringLiteral("Suplemento\nKg MS/cab/día");
+        return QStringLiteral("Suplemento\nkg MS/cab/día");
     case UnitsColumn:
         return QStringLiteral("Unidades por cabeza\n%1").arg(unitCode(m_unit));
     }

@@ -169,13 +169,13 @@ QWidget *BudgetWindow::buildInputs()
         return edit;
     };
     m_area = quantityRow("Text_BALANCE_SUPERFICIE", QStringLiteral("Superficie de pastoreo"),
-                         QStringLiteral("Ha"));
+                         QStringLiteral("ha"));
     m_opening = quantityRow("Text_BALANCE_DISPONIBILIDAD", QStringLiteral("Disponibilidad inicial"),
-                            QStringLiteral("Kg MS/Ha"));
+                            QStringLiteral("kg MS/ha"));
     m_residual = quantityRow("Text_BALANCE_REMANENTE", QStringLiteral("Remanente objetivo"),
-                             QStringLiteral("Kg MS/Ha"));
+                             QStringLiteral("kg MS/ha"));
     m_ceiling = quantityRow("Text_BALANCE_COBERTURA_MAXIMA", QStringLiteral("Cobertura máxima"),
-                            QStringLiteral("Kg MS/Ha"));
+                            QStringLiteral("kg MS/ha"));
     m_ceiling->setToolTip(QStringLiteral("El pasto por encima de esta cobertura no se acumula: "
                                          "es excedente, para reservar como heno o silo."));
 
@@ -414,7 +414,7 @@ void BudgetWindow::recompute()
     m_chart->setResult(m_result, m_inputs.residual);
 
     const QString unit = unitCode(m_inputs.unit);
-    m_herdSummary->setText(QStringLiteral("Rodeo: %1 cabezas, %2 %3/Ha; consume %4 Kg MS/día "
+    m_herdSummary->setText(QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consume %4 kg MS/día "
                                           "(suplemento previsto: %5)")
                                    .arg(headCount(m_result.head), budgetFigure(m_result.unitsPerHa),
                                         unit, budgetFigure(m_result.dailyNeed),
@@ -500,7 +500,7 @@ QWidget *BudgetWindow::buildSeason()
     m_seasonView->verticalHeader()->setDefaultSectionSize(22);
     m_seasonView->setColumnCount(8);
     m_seasonView->setHorizontalHeaderLabels(
-            {QStringLiteral("Mes"), QStringLiteral("Crecimiento\nKg MS/Ha/día"),
+            {QStringLiteral("Mes"), QStringLiteral("Crecimiento\nkg MS/ha/día"),
              QStringLiteral("Rebrote\ndías"), QStringLiteral("Descanso\ndías"),
              QStringLiteral("Rotación\ndías"), QStringLiteral("Animales que\nsostiene"),
              QStringLiteral("Rodeo\ncabezas"), QString()});
@@ -579,7 +579,7 @@ void BudgetWindow::showSeason()
         }
     }
     m_seasonSummary->setText(
-            QStringLiteral("%1: entrada %2, remanente %3 Kg MS/Ha. Meses que no rebrotan: %4; "
+            QStringLiteral("%1: entrada %2, remanente %3 kg MS/ha. Meses que no rebrotan: %4; "
                            "meses con sobrecarga: %5.")
                     .arg(modeInWords(m_seasonTable.modeKey), budgetFigure(m_seasonTable.entryCover),
                          budgetFigure(m_seasonTable.residual))

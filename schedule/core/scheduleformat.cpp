@@ -112,7 +112,7 @@ QByteArray scheduleText(const GrazingSchedule &schedule)
                 .arg(schedule.days);
     head += schedule.fixedHour ? QStringLiteral("Movimientos a hora fija\n")
                                : QStringLiteral("Movimientos al minuto exacto\n");
-    head += QStringLiteral("Largo de la rotación: %1 días%2   Rebrote necesario: %3 Kg MS/Ha\n\n")
+    head += QStringLiteral("Largo de la rotación: %1 días%2   Rebrote necesario: %3 kg MS/ha\n\n")
                 .arg(scheduleShownDays(schedule.rotationLength),
                      schedule.seasonal ? QStringLiteral(" (la del plan; cambia con los meses)")
                                        : QString(),

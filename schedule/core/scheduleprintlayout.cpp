@@ -142,7 +142,7 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
         m_farmLine);
     b.text(settingsRow, MARGIN,
            QStringLiteral("Inicio: %1   Horizonte: %2 días   Largo de la rotación: %3 días   "
-                          "Rebrote necesario: %4 Kg MS/Ha%5")
+                          "Rebrote necesario: %4 kg MS/ha%5")
                .arg(scheduleShownTime(s, 0))
                .arg(s.days)
                .arg(scheduleShownDays(s.rotationLength), scheduleShownDays(s.regrowthNeeded),

@@ -332,7 +332,7 @@ QString ScheduleChartView::toolTipAt(const QPoint &point) const
     if (k == 0)
         return QString();
     QString text = QStringLiteral("Parcela %1: descanso de %2 días antes de la visita %3\n"
-                                  "Rebrote: %4 de %5 Kg MS/Ha")
+                                  "Rebrote: %4 de %5 kg MS/ha")
                        .arg(paddock)
                        .arg(scheduleShownDays(v.restBefore))
                        .arg(v.number)

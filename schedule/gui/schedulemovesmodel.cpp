@@ -49,7 +49,7 @@ QVariant ScheduleMovesModel::data(const QModelIndex &index, int role) const
     } else if (role == Qt::ForegroundRole && index.column() == To && v.shortRest) {
         return QBrush(QColor(198, 40, 40));
     } else if (role == Qt::ToolTipRole && v.shortRest) {
-        return QStringLiteral("Descanso de %1 días antes de entrar: rebrota %2 de los %3 Kg MS/Ha "
+        return QStringLiteral("Descanso de %1 días antes de entrar: rebrota %2 de los %3 kg MS/ha "
                               "que necesita")
             .arg(scheduleShownDays(v.restBefore), scheduleShownDays(v.regrowth),
                  scheduleShownDays(m_schedule->regrowthNeeded));

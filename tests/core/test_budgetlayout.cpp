@@ -251,7 +251,7 @@ void TestBudgetLayout::curveNamed()
     in.ceiling = 2500;
     const std::vector<ReportPage> pages = layoutBudget(in, computeBudget(in), when);
     QCOMPARE(texts(pages[0], printed).size(), std::size_t(1));
-    QCOMPARE(texts(pages[0], QStringLiteral("Cobertura máxima: 2500.00 Kg MS/Ha.")).size(),
+    QCOMPARE(texts(pages[0], QStringLiteral("Cobertura máxima: 2500.00 kg MS/ha.")).size(),
              std::size_t(1));
 }
 

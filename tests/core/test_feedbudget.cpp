@@ -181,11 +181,11 @@ void TestFeedBudget::winterDeficit()
     QCOMPARE(r.months[1].balancePerHa, -240.0);
     QCOMPARE(r.deficitTotal, 3500.0);
     QCOMPARE(budgetSummary(r), QStringLiteral("Meses en déficit (2): Junio 2026, Julio 2026. "
-                                              "Total a suplementar: 3500.00 Kg MS."));
+                                              "Total a suplementar: 3500.00 kg MS."));
     // One month short reads in the singular.
     const BudgetResult june = computeBudget(budget(2026, 6, 10, 1000, 800, {2}, 10, 400, 2.5));
     QCOMPARE(budgetSummary(june), QStringLiteral("Mes en déficit: Junio 2026. Total a suplementar: "
-                                                 "400.00 Kg MS."));
+                                                 "400.00 kg MS."));
 }
 
 void TestFeedBudget::monthLengths_data()
@@ -628,12 +628,12 @@ void TestFeedBudget::csvOutput()
     const QByteArray csv = budgetOutput(in, OutputFormat::Csv);
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 4); // title line, two months, the final line end
-    QCOMPARE(lines.at(0), QString::fromUtf8("Mes,Días,Crecimiento (Kg MS/Ha/día),Crecimiento del mes (Kg MS),"
-                                            "Consumo (Kg MS),Suplemento (Kg MS),Pastoreado (Kg MS),"
-                                            "Balance (Kg MS),Balance por Ha (Kg MS/Ha),"
-                                            "Pasto al final (Kg MS/Ha),Déficit (Kg MS),Excedente (Kg MS),"
+    QCOMPARE(lines.at(0), QString::fromUtf8("Mes,Días,Crecimiento (kg MS/ha/día),Crecimiento del mes (kg MS),"
+                                            "Consumo (kg MS),Suplemento (kg MS),Pastoreado (kg MS),"
+                                            "Balance (kg MS),Balance por ha (kg MS/ha),"
+                                            "Pasto al final (kg MS/ha),Déficit (kg MS),Excedente (kg MS),"
                                             "Días de oferta (Días),"
-                                            "Carga posible (Cabezas),Carga posible (EV/Ha)")
+                                            "Carga posible (Cabezas),Carga posible (EV/ha)")
                                   .toUtf8());
     QCOMPARE(lines.at(1), QByteArray("2026-05,31,10.00,3100.00,3100.00,0.00,3100.00,0.00,0.00,1000.00,0.00,0.00,"
                                      "20.00,10.00,1.00"));
@@ -648,17 +648,17 @@ void TestFeedBudget::textOutput()
     in.unit = AnimalUnit::UA;
     const QString text = QString::fromUtf8(budgetOutput(in, OutputFormat::Text));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    QVERIFY2(text.contains(QStringLiteral("Rodeo: 10 cabezas, 0.92 UA/Ha (0.92 UA por cabeza)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Rodeo: 10 cabezas, 0.92 UA/ha (0.92 UA por cabeza)")), qPrintable(text));
     // The two month rows hold the same figures as the csv, aligned under their titles.
     const int titles = int(lines.indexOf(QRegularExpression(QStringLiteral("^Mes +Días +Crecimiento.*"))));
     QVERIFY2(titles > 0, qPrintable(text));
-    QVERIFY(lines.at(titles + 1).trimmed().startsWith(QStringLiteral("Días  Kg MS/Ha/día")));
-    QVERIFY(lines.at(titles + 1).endsWith(QStringLiteral("UA/Ha")));
+    QVERIFY(lines.at(titles + 1).trimmed().startsWith(QStringLiteral("Días  kg MS/ha/día")));
+    QVERIFY(lines.at(titles + 1).endsWith(QStringLiteral("UA/ha")));
     const QStringList may = lines.at(titles + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QCOMPARE(may, (QStringList{"Mayo", "2026", "31", "10.00", "3100.00", "3100.00", "0.00", "3100.00", "0.00",
                                "0.00", "1000.00", "0.00", "0.00", "20.00", "10.00", "0.92"}));
     QCOMPARE(lines.at(titles + 1).size(), lines.at(titles + 3).size());
-    QVERIFY(text.contains(QStringLiteral("Mes en déficit: Junio 2026. Total a suplementar: 400.00 Kg MS.")));
+    QVERIFY(text.contains(QStringLiteral("Mes en déficit: Junio 2026. Total a suplementar: 400.00 kg MS.")));
     for (const QString &line : lines)
         QVERIFY(!line.endsWith(QLatin1Char(' ')));
 }
@@ -876,13 +876,13 @@ void TestFeedBudget::summaryNamesSurplus()
              QStringLiteral("Ningún mes queda en déficit: el pasto alcanza para el rodeo en todo el "
                             "período. Meses con excedente (2): Octubre 2026, Noviembre 2026. "
                             "Excedente sobre la cobertura máxima, para reservar como heno o silo: "
-                            "119232.50 Kg MS."));
+                            "119232.50 kg MS."));
     // With a supplement planned, the deficit is what is still missing.
     in = budget(2026, 6, 100, 1100, 1000, {5, 3}, 70, 410, 2.5);
     in.herd[0].supplement = 2;
     QCOMPARE(budgetSummary(computeBudget(in)),
              QStringLiteral("Mes en déficit: Julio 2026. Total a suplementar además del "
-                            "suplemento previsto: 927.50 Kg MS."));
+                            "suplemento previsto: 927.50 kg MS."));
 }
 
 QTEST_GUILESS_MAIN(TestFeedBudget)

@@ -763,7 +763,7 @@ void TestSchedule::textForm()
     QVERIFY(text.startsWith(QStringLiteral("Calendario de pastoreo: ROTATIVO_DIFERENTE\n"
                                            "Inicio: 16/12/2026 08:00   Horizonte: 365 días\n")));
     QVERIFY(text.contains(
-        QStringLiteral("Largo de la rotación: 72.00 días   Rebrote necesario: 396.67 Kg MS/Ha")));
+        QStringLiteral("Largo de la rotación: 72.00 días   Rebrote necesario: 396.67 kg MS/ha")));
     QVERIFY(text.contains(
         QStringLiteral("      1       1  16/12/2026 08:00  27/12/2026 04:22     10.85\n")));
     QVERIFY(text.contains(QStringLiteral("      2       2  09/03/2027 04:22  24/03/2027 01:34     "
@@ -860,7 +860,7 @@ for e in cal.walk('VEVENT'):
     QCOMPARE(events[7], QStringLiteral("plan-1-p2-v2@tovel|Parcela 2|2027-03-09T04:22:00|"
                                        "2027-03-24T01:34:00|Visita 2 a la parcela 2. "
                                        "Permanencia: 14.88 días./Descanso previo: 57.12 días; "
-                                       "rebrote 377.60 de 396.67 Kg MS/Ha: NO REBROTA A TIEMPO."));
+                                       "rebrote 377.60 de 396.67 kg MS/ha: NO REBROTA A TIEMPO."));
 }
 
 void TestSchedule::icalUidsSurviveAChangedPlan()

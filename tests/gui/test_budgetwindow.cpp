@@ -247,7 +247,7 @@ void TestBudgetWindow::deficitMonthsInRed()
         QCOMPARE(colour.isValid() && colour.value<QBrush>().color() == red, short_);
     }
     QCOMPARE(o.summary->text(), QStringLiteral("Meses en déficit (2): Junio 2026, Julio 2026. "
-                                               "Total a suplementar: 3500.00 Kg MS."));
+                                               "Total a suplementar: 3500.00 kg MS."));
     QCOMPARE(o.summary->palette().color(QPalette::WindowText), red);
 
     // Enough growth: the words say that no month falls short, in green.
@@ -274,7 +274,7 @@ void TestBudgetWindow::unitSelector()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn), QStringLiteral("1.00"));
     QVERIFY(o.herd->model()->headerData(BudgetHerdModel::UnitsColumn, Qt::Horizontal).toString().endsWith(QStringLiteral("UG")));
-    QVERIFY(o.months->model()->headerData(COL_CARGA_UNIDADES, Qt::Horizontal).toString().endsWith(QStringLiteral("UG/Ha")));
+    QVERIFY(o.months->model()->headerData(COL_CARGA_UNIDADES, Qt::Horizontal).toString().endsWith(QStringLiteral("UG/ha")));
     // May's 100 kg a day carry 100 / 9.5 head of 1 UG on 10 ha.
     QCOMPARE(cell(o.months, 0, COL_CARGA_UNIDADES), QStringLiteral("1.05"));
 }
@@ -446,7 +446,7 @@ void TestBudgetWindow::printedToPdf()
     QVERIFY(qAbs(pdf.pagePointSize(0).width() - 595.3) < 1); // A4
     const QString text = pdf.getAllText(0).text();
     QVERIFY2(text.contains(QStringLiteral("Balance forrajero")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Total a suplementar: 3500.00 Kg MS")));
+    QVERIFY(text.contains(QStringLiteral("Total a suplementar: 3500.00 kg MS")));
     QVERIFY(text.contains(QStringLiteral("16/12/2026")));
     // A folder that does not exist: refused, nothing left behind.
     QVERIFY(!writeBudgetPdf(dir.filePath(QStringLiteral("no/b.pdf")), o.window->inputs(),

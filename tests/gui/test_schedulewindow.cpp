@@ -138,7 +138,7 @@ void TestScheduleWindow::shortRestTooltip()
     QVERIFY2(rest.contains(QStringLiteral("descanso de 57.12 días antes de la visita 2")),
              qPrintable(rest));
     // 57.12 days x 6.6111 = 377.60 of the 396.67 kg DM/ha it must regrow.
-    QVERIFY(rest.contains(QStringLiteral("Rebrote: 377.60 de 396.67 Kg MS/Ha")));
+    QVERIFY(rest.contains(QStringLiteral("Rebrote: 377.60 de 396.67 kg MS/ha")));
     QVERIFY(rest.contains(QStringLiteral("NO REBROTA A TIEMPO")));
     // Paddock 1 rests 61.15 days: it regrows.
     const QString longRest = chart->toolTipAt(pointAt(1, 40));
