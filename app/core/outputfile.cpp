@@ -80,6 +80,13 @@ void unregisterTemporary(int slot)
         temporaries[std::size_t(slot)].used.store(0);
 }
 
+std::atomic<OutputFile::SyncStep> syncStep{&::fsync};
+
+int syncDescriptor(int fd)
+{
+    return syncStep.load()(fd);
+}
+
 mode_t processUmask()
 {
     static const mode_t mask = [] {
@@ -391,7 +398,7 @@ bool OutputFile::commit()
                    ? false
                    : s.fail(Error::Open, QStringLiteral("%1 no está abierto").arg(s.quoted()));
     int failure = s.device->flushBuffer() ? 0 : s.device->failure();
-    if (failure == 0 && !s.direct && s.durable && ::fsync(s.fd) != 0)
+    if (failure == 0 && !s.direct && s.durable && syncDescriptor(s.fd) != 0)
         failure = errno;
     s.device.reset();
     const int fd = s.fd;
@@ -421,7 +428,7 @@ bool OutputFile::commit()
     const int folder = ::open(QFile::encodeName(QFileInfo(s.target).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
+        syncDescriptor(folder);
         ::close(folder);
     }
     return true;
@@ -440,6 +447,11 @@ OutputFile::Error OutputFile::error() const
 QString OutputFile::temporaryPath() const
 {
     return m_state->temporary;
+}
+
+void OutputFile::setSyncStep(SyncStep step)
+{
+    syncStep.store(step ? step : &::fsync);
 }
 
 QString suspiciousOutputName(const QString &name)

@@ -68,6 +68,14 @@ public:
     // when none (before open(), after commit(), or writing a device directly).
     QString temporaryPath() const;
 
+    // The step that makes a descriptor's data durable: fsync unless replaced.
+    // Returns 0, or -1 with errno set. A durable commit calls it on the
+    // complete temporary file before the rename and on the folder after it.
+    // Replaced by tests to see which descriptors are synced, and to fail a
+    // sync; nullptr restores fsync.
+    using SyncStep = int (*)(int fd);
+    static void setSyncStep(SyncStep step);
+
 private:
     struct State;
     std::unique_ptr<State> m_state;
