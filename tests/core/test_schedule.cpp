@@ -751,6 +751,15 @@ void TestSchedule::jsonForm()
     QCOMPARE(second.value("short").toBool(), true);
     QCOMPARE(doc.value("shortRests").toInt(), 8);
     QCOMPARE(doc.value("passedOver").toArray().size(), 0);
+
+    // Whatever a name holds, the file stays JSON and reads back the same.
+    GrazingSchedule named = s;
+    named.modeKey = QStringLiteral("Potrero \"Sur\" C:\\campo\n\t\x01 ñandú");
+    const QByteArray escaped = scheduleJson(named);
+    const QJsonObject back = QJsonDocument::fromJson(escaped, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(back.value("mode").toString(), named.modeKey);
+    QCOMPARE(back.value("visits").toArray().size(), 31);
 }
 
 void TestSchedule::csvForm()
