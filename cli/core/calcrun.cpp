@@ -123,6 +123,8 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
                               JsonLayout::Indented)
                        + '\n');
         break;
+    case OutputFormat::ICalendar: // a calendar's form only, refused when read
+        break;
     }
 }
 

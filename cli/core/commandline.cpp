@@ -44,13 +44,8 @@ void checkOutputName(const QString &option, const QString &name,
 
 OutputFormat formatArgument(const QString &text)
 {
-    const QString name = text.trimmed().toLower();
-    if (name == QLatin1String("text"))
-        return OutputFormat::Text;
-    if (name == QLatin1String("csv"))
-        return OutputFormat::Csv;
-    if (name == QLatin1String("json"))
-        return OutputFormat::Json;
+    if (const std::optional<OutputFormat> format = outputFormatNamed(text.trimmed().toLower()))
+        return *format;
     mistake(
         QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(excerpt(text)));
 }

@@ -441,7 +441,7 @@ void TestSchedule::noCalendar()
     }
     const ScheduleRun run =
         runSchedule(m, compute ? &result : nullptr, settingsFrom(exampleStart, 365),
-                    ScheduleFormat::Json, QString(), QDateTime());
+                    OutputFormat::Json, QString(), QDateTime());
     QCOMPARE(run.error, s.error);
     QVERIFY(run.output.isEmpty());
 }
@@ -714,7 +714,7 @@ void TestSchedule::commandForms()
     QFETCH(QString, calendarId);
     QFETCH(QByteArray, begins);
     QFETCH(QByteArray, holds);
-    const std::optional<ScheduleFormat> form = scheduleFormat(format);
+    const std::optional<OutputFormat> form = outputFormatNamed(format, true);
     QVERIFY(form);
     ScheduleSettings settings = settingsFrom(exampleStart, 365);
     settings.calendarId = calendarId;
@@ -725,8 +725,10 @@ void TestSchedule::commandForms()
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QVERIFY2(run.output.startsWith(begins), run.output.left(200).constData());
     QVERIFY(run.output.contains(holds));
-    QVERIFY(!scheduleFormat(QStringLiteral("pdf")));
-    QVERIFY(!scheduleFormat(QStringLiteral("ICS")));
+    QVERIFY(!outputFormatNamed(QStringLiteral("pdf"), true));
+    QVERIFY(!outputFormatNamed(QStringLiteral("ICS"), true));
+    // Only a calendar comes as an iCalendar file.
+    QVERIFY(!outputFormatNamed(QStringLiteral("ics")));
 }
 
 void TestSchedule::jsonForm()

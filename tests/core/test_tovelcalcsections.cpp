@@ -189,7 +189,7 @@ private slots:
         const SeasonTable season = typedSeason();
         const ScheduleRun expected =
             runSchedule(calculationMode(8), &result, typedSections().schedule,
-                        *scheduleFormat(name), QString(), QDateTime::currentDateTimeUtc(), &season);
+                        *outputFormatNamed(name, true), QString(), QDateTime::currentDateTimeUtc(), &season);
         QVERIFY(expected.error.isEmpty());
         QCOMPARE(run.out, expected.output);
     }
