@@ -1,12 +1,13 @@
-# Keeps the include arrows between the GUI folders one way: a subsystem's
-# gui/ may include the gui/ of the subsystems listed before it, never of one
-# listed after it (shell/, last, assembles the program and may include them
-# all). Used at configure time, and in script mode by the test that proves the
-# check catches a wrong arrow:
+# Keeps every include arrow one way: a file anywhere in a subsystem's folder
+# (core/, gui/, pdf/, its modules, its main.cpp) includes only its own
+# subsystem and the subsystems listed before it, never one listed after it.
+# shell/, last, assembles the program and may include them all; nothing
+# includes the shell. Used at configure time, and in script mode by the tests
+# that prove the check catches a wrong arrow:
 #
-#   cmake -DROOT=DIR "-DSUBSYSTEMS=app;calc;..." -P guiincludeorder.cmake
+#   cmake -DROOT=DIR "-DSUBSYSTEMS=app;pdf;calc;..." -P includeorder.cmake
 
-function(tovel_check_gui_include_order root subsystems)
+function(tovel_check_include_order root subsystems)
   set(rank 0)
   foreach(subsystem ${subsystems})
     set(rank_of_${subsystem} ${rank})
@@ -14,24 +15,27 @@ function(tovel_check_gui_include_order root subsystems)
   endforeach()
   set(wrong)
   foreach(subsystem ${subsystems})
-    file(GLOB sources ${root}/${subsystem}/gui/*.cpp ${root}/${subsystem}/gui/*.h)
+    file(GLOB_RECURSE sources ${root}/${subsystem}/*.cpp ${root}/${subsystem}/*.h)
     foreach(source ${sources})
-      file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/gui/")
+      file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
       foreach(line ${includes})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/gui/.*" "\\1" target "${line}")
-        if(NOT DEFINED rank_of_${target} OR rank_of_${target} GREATER rank_of_${subsystem})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        string(REGEX REPLACE "/.*" "" target "${included}")
+        # Folders that are no subsystem (generated headers, test support)
+        # are not ranked.
+        if(DEFINED rank_of_${target} AND rank_of_${target} GREATER rank_of_${subsystem})
           file(RELATIVE_PATH shown ${root} ${source})
-          list(APPEND wrong "${shown} includes ${target}/gui/")
+          list(APPEND wrong "${shown} includes ${included}")
         endif()
       endforeach()
     endforeach()
   endforeach()
   if(wrong)
     list(JOIN wrong "\n  " text)
-    message(FATAL_ERROR "GUI includes must run downwards (${subsystems}):\n  ${text}")
+    message(FATAL_ERROR "Includes must run downwards (${subsystems}):\n  ${text}")
   endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED ROOT)
-  tovel_check_gui_include_order(${ROOT} "${SUBSYSTEMS}")
+  tovel_check_include_order(${ROOT} "${SUBSYSTEMS}")
 endif()

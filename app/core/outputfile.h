@@ -81,14 +81,6 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-// For names typed on a command line: why `name` looks like a slip rather than
-// a file's name (an input assignment "PV=550" or an option "--x" swallowed as
-// the value of an output option), or an empty string when it looks fine.
-QString suspiciousOutputName(const QString &name);
-
-// Whether two names stand for the same file (through links, "./", "..").
-bool sameFile(const QString &a, const QString &b);
-
 // The whole content at once; false and the reason in `error` on failure.
 bool writeOutputFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 

@@ -18,7 +18,7 @@
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "calc/core/sheetcalculation.h"
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 
 namespace tovel {
 

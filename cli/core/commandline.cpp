@@ -1,10 +1,10 @@
 #include "cli/core/commandline.h"
 
-#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/sheetcalculation.h"
 #include "cli/core/clierror.h"
+#include "cli/core/outputnames.h"
 
 namespace tovel {
 

@@ -7,7 +7,7 @@
 #include "app/core/quantityinput.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QtTest>
 

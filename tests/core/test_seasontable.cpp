@@ -8,7 +8,7 @@
 #include "budget/core/budgetinputs.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "plan/core/plansections.h"
 #include "plan/core/sampleplan.h"
 #include "schedule/core/grazingschedule.h"

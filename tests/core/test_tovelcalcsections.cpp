@@ -6,7 +6,7 @@
 #include "budget/core/seasonformat.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "cli/core/commandline.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"

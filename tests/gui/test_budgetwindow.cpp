@@ -17,7 +17,7 @@
 #include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "report/gui/printdoc.h"
 #include "report/gui/reportpreview.h"
 

@@ -10,7 +10,7 @@
 #include "app/gui/sheetview.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "calc/gui/calculatorpage.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
