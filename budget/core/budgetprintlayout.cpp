@@ -1,6 +1,7 @@
 #include "budget/core/budgetprintlayout.h"
 
 #include "budget/core/budgetcolumns.h"
+#include "budget/core/chartaxis.h"
 #include "budget/core/growthcurves.h"
 #include "report/core/reportlayout.h"
 
@@ -195,19 +196,6 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
     }
 }
 
-// The first round figure above the largest one, as the window's chart does.
-double roundTop(double largest)
-{
-    if (!(largest > 0))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(largest)));
-    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (step * power >= largest * 1.02)
-            return step * power;
-    }
-    return 10 * power;
-}
-
 void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
 {
     pages.need(chartHeight);
@@ -224,8 +212,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         topKg = std::max({topKg, m.growth, m.need});
         topKgHa = std::max(topKgHa, m.pastureEnd);
     }
-    topKg = roundTop(topKg);
-    topKgHa = roundTop(topKgHa);
+    topKg = chartAxisTop(topKg);
+    topKgHa = chartAxisTop(topKgHa);
     const double height = plotBottom - plotTop;
     const auto yKg = [&](double v) { return plotBottom - height * v / topKg; };
     const auto yKgHa = [&](double v) { return plotBottom - height * v / topKgHa; };
