@@ -8,6 +8,7 @@
 
 #include "app/core/exampledata.h"
 #include "app/gui/sheetview.h"
+#include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
 #include "app/core/paddocktable.h"
@@ -201,11 +202,25 @@ private slots:
         QCOMPARE(m_windows->calendarWindow(), calendar);
         QVERIFY(calendar->isVisible());
 
-        // Reset on the page, the calendar no longer has stays to show.
+        // Reset on the page, the calendar no longer has stays to show. The
+        // window built anew stays where the user put it, at the size given.
+        const QRect placed(calendar->geometry().topLeft() + QPoint(20, 30),
+                           calendar->size() + QSize(30, 20));
+        calendar->setGeometry(placed);
+        QTRY_COMPARE(calendar->geometry(), placed);
         rotational->calculate(2, false);
         QTRY_VERIFY(m_windows->calendarWindow()
                     && !calendarMessage(m_windows->calendarWindow()).isEmpty());
+        QVERIFY(m_windows->calendarWindow() != calendar);
         QVERIFY(m_windows->calendarWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_windows->calendarWindow()));
+        QCOMPARE(m_windows->calendarWindow()->geometry(), placed);
+        // And not moved back to the centre while its placement settles.
+        const auto *placement = m_windows->calendarWindow()->findChild<WindowPlacement *>(
+            QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(placement);
+        QTRY_VERIFY(!placement->placing());
+        QCOMPARE(m_windows->calendarWindow()->geometry(), placed);
         {
             ModalAnswers answers;
             rotational->calculate(2, true);
