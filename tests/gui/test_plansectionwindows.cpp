@@ -4,6 +4,7 @@
 // plan, restored when a plan is opened and marking it modified.
 
 #include "modalanswers.h"
+#include "planfixtures.h"
 #include "tovelfixture.h"
 
 #include "app/core/exampledata.h"
@@ -91,15 +92,6 @@ private:
     QTemporaryDir m_dir;
     QString m_chosen;
 
-    QString writePlan(const QString &name, const Plan &plan, const QJsonObject &sections)
-    {
-        const QString path = m_dir.filePath(name);
-        QString error;
-        if (!writePlanFile(path, plan, &error, sections))
-            qWarning("%s", qPrintable(error));
-        return path;
-    }
-
     PlanSections savedSections(const QString &path)
     {
         const PlanReading reading = readPlanFile(path);
@@ -108,13 +100,6 @@ private:
         if (!sections.ok())
             qWarning("%s", qPrintable(sections.error.message()));
         return sections.sections.value_or(PlanSections());
-    }
-
-    void shot(QWidget *widget, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
-        if (!folder.isEmpty())
-            widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
 private slots:
@@ -163,7 +148,7 @@ private slots:
                              <= button->width(),
                          qPrintable(line));
         }
-        shot(m_window, QStringLiteral("planificacion-botones"));
+        saveScreenshot(m_window, QStringLiteral("planificacion-botones"));
     }
 
     // Before any plan: the windows start from the rotational page's selected
@@ -226,7 +211,7 @@ private slots:
             rotational->calculate(2, true);
         }
         QTRY_VERIFY(calendarMessage(m_windows->calendarWindow()).isEmpty());
-        shot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
+        saveScreenshot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
 
         // The budget the page suggests, from this month.
         m_page->budgetButton()->click();
@@ -238,7 +223,7 @@ private slots:
                 == rotationalBudget(different, example(8).values,
                                     examplePaddockTable(example(8)), QDate::currentDate()));
         QCOMPARE(budget->inputs().area, 108.0);
-        shot(budget, QStringLiteral("balance-desde-planificacion"));
+        saveScreenshot(budget, QStringLiteral("balance-desde-planificacion"));
 
         // Closed and shown again: the same window.
         budget->close();
@@ -305,7 +290,7 @@ private slots:
     {
         const PlanSections typed = typedSections();
         const QString path =
-            writePlan(QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
+            writeTestPlan(m_dir.path(), QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
