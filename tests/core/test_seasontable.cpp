@@ -313,7 +313,7 @@ void TestSeasonTable::samplePlanCalendar()
 
     // A round that begins in winter lasts longer than one that begins in
     // spring.
-    const int paddocks = s.m_active;
+    const int paddocks = s.grazedCount();
     double winter = 0;
     double spring = 0;
     for (std::size_t first = 0; first + paddocks <= s.visits.size(); first += paddocks) {
