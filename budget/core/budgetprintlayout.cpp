@@ -245,7 +245,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
             pages.line(yKg(m.need), x0 + slot * 0.1, yKg(m.need), x0 + slot * 0.9, 0.9);
         pasture << QPointF(centre, yKgHa(m.pastureEnd));
         const QString label = n > 12 ? QString::number(m.month) : printedMonth(m).left(3);
-        pages.text(plotBottom + 1.5, centre - 1.2 * label.size() / 2, label, tableFont, 6);
+        pages.text(plotBottom + 1.5, centre - 1.2 * double(label.size()) / 2, label, tableFont, 6);
         if (m.month == 1 || i == 0)
             pages.text(plotBottom + 4.5, centre - 3, QString::number(m.year), tableFont, 6);
     }

@@ -224,7 +224,7 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     const qint64 lastMinute =
         settings.start.secsTo(scheduleDateTime(lastCalendarDate(), QTime(23, 59))) / 60;
     // Rounds begun before the horizon, rounded up: an upper bound on the visits.
-    const double rounds = std::ceil(horizon / (shortest * MINUTES_PER_DAY)) + 1;
+    const double rounds = std::ceil(double(horizon) / (shortest * MINUTES_PER_DAY)) + 1;
     if (!(rounds * double(grazed.size()) <= double(MAX_SCHEDULE_VISITS))) {
         GrazingSchedule none;
         none.modeKey = rotation.modeKey;

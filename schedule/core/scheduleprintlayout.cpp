@@ -179,7 +179,7 @@ SchedulePrintPage SchedulePrintLayout::page(int number) const
         b.outline(legendRow, column, legendRow + 3, column + 6, 0.1);
         const QString text = QString::fromUtf8(entry.text);
         b.text(legendRow - 0.2, column + 8, text, 7);
-        column += 12 + text.size() * 1.5;
+        column += 12 + double(text.size()) * 1.5;
     }
     b.text(legendRow - 0.2, PAGE_WIDTH - MARGIN - 48,
            QStringLiteral("Impreso el %1")

@@ -300,10 +300,10 @@ void ScheduleWindow::rebuild()
     m_summary->setText(summary);
 }
 
-bool ScheduleWindow::writeFile(const QString &path, const QByteArray &data)
+bool ScheduleWindow::writeFile(const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (writeOutputFile(path, data, &error))
+    if (writeOutputFile(path, bytes, &error))
         return true;
     plainMessage(this, QMessageBox::Warning, TITLE, QStringLiteral("ATENCION!\r\n") + error);
     return false;

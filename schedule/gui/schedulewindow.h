@@ -70,7 +70,7 @@ private:
     void rebuild();
     void chooseCalendarFile();
     void chooseCsvFile();
-    bool writeFile(const QString &path, const QByteArray &data);
+    bool writeFile(const QString &path, const QByteArray &bytes);
 
     RotationStays m_rotation;
     QString m_error; // the mode could not give a calendar
