@@ -78,6 +78,12 @@ public:
 
 private:
     struct State;
+    struct Target;
+    bool resolve(Target &target);
+    bool acceptable(const Target &target);
+    bool openDirect(const Target &target);
+    bool openTemporary(const Target &target);
+
     std::unique_ptr<State> m_state;
 };
 
