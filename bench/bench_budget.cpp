@@ -18,7 +18,7 @@
 #include "budget/core/feedbudget.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QApplication>
 #include <QLineEdit>

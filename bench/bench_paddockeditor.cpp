@@ -18,7 +18,7 @@
 //
 // Usage: bench_paddockeditor [repetitions]   (default 5)
 
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "calc/gui/paddockeditor.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "shell/gui/startup.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/tovelapplication.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

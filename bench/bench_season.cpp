@@ -9,7 +9,7 @@
 #include "budget/core/seasontable.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "schedule/core/grazingschedule.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "cli/core/calcrun.h"
 #include "cli/core/reportmodule.h"
-#include "docwriter/core/documentoptions.h"
+#include "cli/core/documentoptions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -13,7 +13,7 @@ packages=(
   cups printer-driver-cups-pdf
   python3-icalendar khal
   libqpdf-dev qpdf libxlsxwriter-dev libreoffice-calc-nogui
-  man-db strace
+  man-db strace clang-format
   appstream librsvg2-bin dpkg-dev lintian
 )
 

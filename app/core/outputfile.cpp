@@ -80,6 +80,13 @@ void unregisterTemporary(int slot)
         temporaries[std::size_t(slot)].used.store(0);
 }
 
+std::atomic<OutputFile::SyncStep> syncStep{&::fsync};
+
+int syncDescriptor(int fd)
+{
+    return syncStep.load()(fd);
+}
+
 mode_t processUmask()
 {
     static const mode_t mask = [] {
@@ -260,6 +267,133 @@ OutputFile::~OutputFile()
     m_state->discard();
 }
 
+// What a path names, once links are followed as the writer follows them.
+struct OutputFile::Target
+{
+    QString path;             // the file that is replaced or written
+    struct stat status = {};  // of that file, when it exists
+    bool exists = false;
+    bool descriptor = false;  // reached through /dev or /proc: written directly
+};
+
+bool OutputFile::resolve(Target &t)
+{
+    State &s = *m_state;
+    const QString absolute = QFileInfo(s.path).absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(absolute);
+    t.path = absolute;
+    if (::lstat(encoded.constData(), &t.status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        // ENOTDIR: part of the folder is a file.
+        return s.fail(
+            errno == ENOTDIR ? Error::MissingFolder : Error::Open,
+            errno == ENOTDIR
+                ? QStringLiteral("no existe la carpeta de %1").arg(s.quoted())
+                : QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
+    }
+    t.exists = true;
+    t.descriptor = isDescriptorLink(absolute, t.status);
+    if (t.descriptor) {
+        if (::stat(encoded.constData(), &t.status) != 0) {
+            return s.fail(Error::Open, QStringLiteral("no se puede escribir %1: %2")
+                                           .arg(s.quoted(), reasonOf(errno)));
+        }
+    } else if (S_ISLNK(t.status.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &t.status) != 0) {
+            char link[PATH_MAX] = {};
+            const ssize_t n = ::readlink(encoded.constData(), link, sizeof link - 1);
+            return s.fail(Error::DanglingLink,
+                          QStringLiteral("%1 es un enlace a \"%2\", que no existe")
+                              .arg(s.quoted(), QFile::decodeName(QByteArray(link, n > 0 ? n : 0))));
+        }
+        t.path = QFile::decodeName(resolved);
+    }
+    return true;
+}
+
+// Refuses, before anything is written, what cannot or must not be written.
+bool OutputFile::acceptable(const Target &t)
+{
+    State &s = *m_state;
+    if (t.exists && S_ISDIR(t.status.st_mode)) {
+        return s.fail(
+            Error::Folder,
+            QStringLiteral("%1 es una carpeta: indique un nombre de archivo").arg(s.quoted()));
+    }
+    if (!t.exists) {
+        const QString folder = QFileInfo(t.path).absolutePath();
+        struct stat folderStatus = {};
+        if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0
+            || !S_ISDIR(folderStatus.st_mode)) {
+            return s.fail(Error::MissingFolder, QStringLiteral("no existe la carpeta \"%1\"")
+                                                    .arg(QDir::toNativeSeparators(folder)));
+        }
+    }
+    if (t.exists && !s.direct && !S_ISREG(t.status.st_mode)) {
+        return s.fail(Error::Open,
+                      QStringLiteral("%1 no es un archivo común ni un dispositivo de caracteres")
+                          .arg(s.quoted()));
+    }
+    if (t.exists && S_ISREG(t.status.st_mode)
+        && (!(t.status.st_mode & S_IWUSR)
+            || ::access(QFile::encodeName(t.path).constData(), W_OK) != 0)) {
+        // Even root leaves a file marked read-only as it is.
+        return s.fail(Error::ReadOnly,
+                      QStringLiteral("%1 es de solo lectura o no tiene permiso para escribirlo")
+                          .arg(s.quoted()));
+    }
+    return true;
+}
+
+// A device, a FIFO or what a descriptor link leads to: written in place.
+bool OutputFile::openDirect(const Target &t)
+{
+    State &s = *m_state;
+    // Non-blocking open: a FIFO without a reader fails at once (ENXIO)
+    // instead of waiting for one forever.
+    int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+    if (S_ISREG(t.status.st_mode))
+        flags |= O_APPEND; // standard output sent to a file by the shell
+    s.fd = ::open(QFile::encodeName(t.path).constData(), flags);
+    if (s.fd < 0)
+        return s.fail(Error::Open, QStringLiteral("no se puede escribir %1: %2")
+                                       .arg(s.quoted(), reasonOf(errno)));
+    ::fcntl(s.fd, F_SETFL, ::fcntl(s.fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
+}
+
+// A regular file: a hidden temporary file beside it takes the bytes.
+bool OutputFile::openTemporary(const Target &t)
+{
+    State &s = *m_state;
+    const QString folder = QFileInfo(t.path).absolutePath();
+    removeStaleTemporaries(QFile::encodeName(folder));
+    QByteArray pattern = QFile::encodeName(folder) + "/.tovel-XXXXXX.part";
+    s.fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
+    // Held until this run ends, so that another run never takes this file
+    // for a leftover while it is being written.
+    if (s.fd >= 0)
+        ::flock(s.fd, LOCK_EX | LOCK_NB);
+    if (s.fd < 0) {
+        const int e = errno;
+        return s.fail(e == EACCES || e == EPERM || e == EROFS ? Error::ReadOnly : Error::Open,
+                      QStringLiteral("no se puede crear un archivo en la carpeta \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(folder), reasonOf(e)));
+    }
+    s.temporary = QFile::decodeName(pattern);
+    s.slot = registerTemporary(pattern);
+    if (t.exists) {
+        ::fchmod(s.fd, t.status.st_mode & 07777);
+        if (::geteuid() == 0)
+            (void)::fchown(s.fd, t.status.st_uid, t.status.st_gid);
+    } else {
+        ::fchmod(s.fd, 0666 & ~processUmask());
+    }
+    return true;
+}
+
 bool OutputFile::open()
 {
     State &s = *m_state;
@@ -269,110 +403,17 @@ bool OutputFile::open()
     if (s.path.isEmpty())
         return s.fail(Error::Open, QStringLiteral("no se indicó el nombre del archivo"));
 
-    const QString absolute = QFileInfo(s.path).absoluteFilePath();
-    const QByteArray encoded = QFile::encodeName(absolute);
-    struct stat status = {};
-    QString target = absolute;
-    bool exists = false;
-    bool descriptor = false;
-    if (::lstat(encoded.constData(), &status) == 0) {
-        exists = true;
-        descriptor = isDescriptorLink(absolute, status);
-        if (descriptor) {
-            if (::stat(encoded.constData(), &status) != 0) {
-                return s.fail(
-                    Error::Open,
-                    QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
-            }
-        } else if (S_ISLNK(status.st_mode)) {
-            char resolved[PATH_MAX];
-            if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &status) != 0) {
-                char link[PATH_MAX] = {};
-                const ssize_t n = ::readlink(encoded.constData(), link, sizeof link - 1);
-                return s.fail(
-                    Error::DanglingLink,
-                    QStringLiteral("%1 es un enlace a \"%2\", que no existe")
-                        .arg(s.quoted(), QFile::decodeName(QByteArray(link, n > 0 ? n : 0))));
-            }
-            target = QFile::decodeName(resolved);
-        }
-    } else if (errno != ENOENT) {
-        // ENOTDIR: part of the folder is a file.
-        return s.fail(
-            errno == ENOTDIR ? Error::MissingFolder : Error::Open,
-            errno == ENOTDIR
-                ? QStringLiteral("no existe la carpeta de %1").arg(s.quoted())
-                : QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
-    }
-
-    if (exists && S_ISDIR(status.st_mode)) {
-        return s.fail(
-            Error::Folder,
-            QStringLiteral("%1 es una carpeta: indique un nombre de archivo").arg(s.quoted()));
-    }
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!exists) {
-        struct stat folderStatus = {};
-        if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0
-            || !S_ISDIR(folderStatus.st_mode)) {
-            return s.fail(Error::MissingFolder, QStringLiteral("no existe la carpeta \"%1\"")
-                                                    .arg(QDir::toNativeSeparators(folder)));
-        }
-    }
-
-    s.target = target;
-    s.direct = exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || descriptor);
-    if (exists && !s.direct && !S_ISREG(status.st_mode)) {
-        return s.fail(Error::Open,
-                      QStringLiteral("%1 no es un archivo común ni un dispositivo de caracteres")
-                          .arg(s.quoted()));
-    }
-    if (exists && S_ISREG(status.st_mode)
-        && (!(status.st_mode & S_IWUSR)
-            || ::access(QFile::encodeName(target).constData(), W_OK) != 0)) {
-        // Even root leaves a file marked read-only as it is.
-        return s.fail(Error::ReadOnly,
-                      QStringLiteral("%1 es de solo lectura o no tiene permiso para escribirlo")
-                          .arg(s.quoted()));
-    }
-
+    Target t;
+    if (!resolve(t))
+        return false;
+    s.target = t.path;
+    s.direct = t.exists
+               && (S_ISCHR(t.status.st_mode) || S_ISFIFO(t.status.st_mode) || t.descriptor);
+    if (!acceptable(t))
+        return false;
     cleanUpOnSignals();
-    if (s.direct) {
-        // Non-blocking open: a FIFO without a reader fails at once (ENXIO)
-        // instead of waiting for one forever.
-        int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
-        if (S_ISREG(status.st_mode))
-            flags |= O_APPEND; // standard output sent to a file by the shell
-        s.fd = ::open(QFile::encodeName(target).constData(), flags);
-        if (s.fd < 0)
-            return s.fail(
-                Error::Open,
-                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
-        ::fcntl(s.fd, F_SETFL, ::fcntl(s.fd, F_GETFL) & ~O_NONBLOCK);
-    } else {
-        removeStaleTemporaries(QFile::encodeName(folder));
-        QByteArray pattern = QFile::encodeName(folder) + "/.tovel-XXXXXX.part";
-        s.fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
-        // Held until this run ends, so that another run never takes this
-        // file for a leftover while it is being written.
-        if (s.fd >= 0)
-            ::flock(s.fd, LOCK_EX | LOCK_NB);
-        if (s.fd < 0) {
-            const int e = errno;
-            return s.fail(e == EACCES || e == EPERM || e == EROFS ? Error::ReadOnly : Error::Open,
-                          QStringLiteral("no se puede crear un archivo en la carpeta \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(folder), reasonOf(e)));
-        }
-        s.temporary = QFile::decodeName(pattern);
-        s.slot = registerTemporary(pattern);
-        if (exists) {
-            ::fchmod(s.fd, status.st_mode & 07777);
-            if (::geteuid() == 0)
-                (void)::fchown(s.fd, status.st_uid, status.st_gid);
-        } else {
-            ::fchmod(s.fd, 0666 & ~processUmask());
-        }
-    }
+    if (!(s.direct ? openDirect(t) : openTemporary(t)))
+        return false;
     s.device = std::make_unique<DescriptorDevice>(s.fd);
     s.device->open(QIODevice::WriteOnly);
     return true;
@@ -391,7 +432,7 @@ bool OutputFile::commit()
                    ? false
                    : s.fail(Error::Open, QStringLiteral("%1 no está abierto").arg(s.quoted()));
     int failure = s.device->flushBuffer() ? 0 : s.device->failure();
-    if (failure == 0 && !s.direct && s.durable && ::fsync(s.fd) != 0)
+    if (failure == 0 && !s.direct && s.durable && syncDescriptor(s.fd) != 0)
         failure = errno;
     s.device.reset();
     const int fd = s.fd;
@@ -421,7 +462,7 @@ bool OutputFile::commit()
     const int folder = ::open(QFile::encodeName(QFileInfo(s.target).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
+        syncDescriptor(folder);
         ::close(folder);
     }
     return true;
@@ -442,28 +483,9 @@ QString OutputFile::temporaryPath() const
     return m_state->temporary;
 }
 
-QString suspiciousOutputName(const QString &name)
+void OutputFile::setSyncStep(SyncStep step)
 {
-    if (name.startsWith(QLatin1Char('-')))
-        return QStringLiteral("parece una opción y no un nombre de archivo");
-    const qsizetype equals = name.indexOf(QLatin1Char('='));
-    if (equals > 0) {
-        bool word = true;
-        for (const QChar c : QStringView(name).left(equals))
-            word = word && (c.isLetterOrNumber() || c == QLatin1Char('_'));
-        if (word)
-            return QStringLiteral("parece una entrada NOMBRE=VALOR y no un nombre de archivo");
-    }
-    return {};
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+    syncStep.store(step ? step : &::fsync);
 }
 
 bool writeOutputFile(const QString &path, const QByteArray &data, QString *error)

@@ -68,18 +68,24 @@ public:
     // when none (before open(), after commit(), or writing a device directly).
     QString temporaryPath() const;
 
+    // The step that makes a descriptor's data durable: fsync unless replaced.
+    // Returns 0, or -1 with errno set. A durable commit calls it on the
+    // complete temporary file before the rename and on the folder after it.
+    // Replaced by tests to see which descriptors are synced, and to fail a
+    // sync; nullptr restores fsync.
+    using SyncStep = int (*)(int fd);
+    static void setSyncStep(SyncStep step);
+
 private:
     struct State;
+    struct Target;
+    bool resolve(Target &target);
+    bool acceptable(const Target &target);
+    bool openDirect(const Target &target);
+    bool openTemporary(const Target &target);
+
     std::unique_ptr<State> m_state;
 };
-
-// For names typed on a command line: why `name` looks like a slip rather than
-// a file's name (an input assignment "PV=550" or an option "--x" swallowed as
-// the value of an output option), or an empty string when it looks fine.
-QString suspiciousOutputName(const QString &name);
-
-// Whether two names stand for the same file (through links, "./", "..").
-bool sameFile(const QString &a, const QString &b);
 
 // The whole content at once; false and the reason in `error` on failure.
 bool writeOutputFile(const QString &path, const QByteArray &data, QString *error = nullptr);

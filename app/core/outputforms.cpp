@@ -56,6 +56,19 @@ void appendJsonString(QByteArray &out, const QString &text)
     out += '"';
 }
 
+std::optional<OutputFormat> outputFormatNamed(const QString &name, bool calendar)
+{
+    if (name == QLatin1String("text"))
+        return OutputFormat::Text;
+    if (name == QLatin1String("csv"))
+        return OutputFormat::Csv;
+    if (name == QLatin1String("json"))
+        return OutputFormat::Json;
+    if (calendar && name == QLatin1String("ics"))
+        return OutputFormat::ICalendar;
+    return std::nullopt;
+}
+
 QByteArray jsonNumber(double value, bool real)
 {
     QByteArray text;

@@ -13,7 +13,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-QuantityText checkQuantityText(const QString &text)
+TypedQuantity checkTypedQuantity(const QString &text)
 {
     // -?[0-9]{0,5}([.,][0-9]{0,2})? and nothing else, read by hand: it runs
     // for every figure of a batch.
@@ -23,21 +23,21 @@ QuantityText checkQuantityText(const QString &text)
         ++i;
     for (int digits = 0; i < n && isDigit(text.at(i)); ++i) {
         if (++digits > 5)
-            return QuantityText::Invalid;
+            return TypedQuantity::Invalid;
     }
     if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
         ++i;
         for (int decimals = 0; i < n && isDigit(text.at(i)); ++i) {
             if (++decimals > 2)
-                return QuantityText::Invalid;
+                return TypedQuantity::Invalid;
         }
     }
-    return i == n ? QuantityText::Acceptable : QuantityText::Invalid;
+    return i == n ? TypedQuantity::Acceptable : TypedQuantity::Invalid;
 }
 
 std::optional<double> typedQuantity(const QString &text)
 {
-    if (checkQuantityText(text) != QuantityText::Acceptable)
+    if (checkTypedQuantity(text) != TypedQuantity::Acceptable)
         return std::nullopt;
     QString normal = text;
     normal.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -10,11 +10,11 @@ namespace tovel {
 // decimals, a minus sign only as the first character. Either "." or "," is the
 // decimal point, so "4,5" is four and a half whatever the user's locale; no
 // other character is allowed.
-enum class QuantityText {
+enum class TypedQuantity {
     Acceptable, // a figure, or text on the way to one ("", "-", "12.")
     Invalid,    // breaks the rules
 };
-QuantityText checkQuantityText(const QString &text);
+TypedQuantity checkTypedQuantity(const QString &text);
 
 // The figure a typed text stands for; nullopt when the text breaks the rules
 // above. An empty text, "-" or "." stands for 0.

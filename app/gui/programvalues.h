@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/grazingmodel.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QString>
 

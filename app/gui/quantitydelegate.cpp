@@ -16,7 +16,7 @@ namespace tovel {
 QValidator::State QuantityValidator::validate(QString &input, int &pos) const
 {
     Q_UNUSED(pos);
-    return checkQuantityText(input) == QuantityText::Acceptable ? Acceptable : Invalid;
+    return checkTypedQuantity(input) == TypedQuantity::Acceptable ? Acceptable : Invalid;
 }
 
 void SheetDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

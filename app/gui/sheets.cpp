@@ -14,7 +14,6 @@
 #include <QUndoStack>
 
 #include <memory>
-#include "calc/core/calculation.h"
 
 namespace tovel {
 

@@ -15,7 +15,6 @@ class QWidget;
 namespace tovel {
 
 class SheetView;
-struct ResultLine;
 
 inline const QString MAIN_WINDOW = QStringLiteral("Ventana_1");
 

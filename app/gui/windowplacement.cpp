@@ -50,6 +50,11 @@ QRect WindowPlacement::wantedGeometry() const
         m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
     const QScreen *screen =
         m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (m_keptOuter.isValid()) {
+        return {m_keptOuter.topLeft() + QPoint(frame.left(), frame.top()),
+                QSize(m_keptOuter.width() - frame.left() - frame.right(),
+                      m_keptOuter.height() - frame.top() - frame.bottom())};
+    }
     QRect area;
     QSize outer = m_outerSize;
     if (m_sizing == Sizing::Fixed) {
@@ -71,6 +76,20 @@ void WindowPlacement::start()
     m_rounds = 0;
     settle();
     m_quiet->start();
+}
+
+void WindowPlacement::keepPlaceOf(const QWidget *other)
+{
+    // A fixed window's place is always the screen's centre.
+    if (m_sizing == Sizing::Fixed)
+        return;
+    const QMargins frame =
+        other->windowHandle() ? other->windowHandle()->frameMargins() : QMargins();
+    m_keptOuter = other->normalGeometry().marginsAdded(frame);
+    m_window->setGeometry(wantedGeometry());
+    m_placedFrame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+    if (other->windowState() & Qt::WindowMaximized)
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
 }
 
 // Puts the window back where it belongs while it is being placed. Returns
@@ -220,6 +239,18 @@ void centreWindow(QWidget *window)
     // move() places the frame's corner.
     window->move(area.x() + (area.width() - outer.width()) / 2,
                  area.y() + (area.height() - outer.height()) / 2);
+}
+
+void takePlaceOf(QWidget *window, const QWidget *old)
+{
+    auto *placement = window->findChild<WindowPlacement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (placement) {
+        placement->keepPlaceOf(old);
+        return;
+    }
+    window->setGeometry(old->normalGeometry());
+    if (old->windowState() & Qt::WindowMaximized)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
 } // namespace tovel

@@ -51,6 +51,9 @@ public:
     bool placing() const { return m_placing; }
     // Places the window again as on its first show.
     void start();
+    // From now on the window belongs where `other` is (its frame's place and
+    // size, and its maximised state) rather than centred.
+    void keepPlaceOf(const QWidget *other);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +74,7 @@ private:
     bool m_placedOnce = false;
     bool m_holding = false; // a resizable window moved, held until it stays put
     QMargins m_placedFrame; // the frame the window was last placed with
+    QRect m_keptOuter;      // the frame's place and size taken from another window
     int m_rounds = 0;
 };
 
@@ -80,5 +84,10 @@ void placeResizableWindow(QWidget *window, QSize outerSize);
 // Centres any top-level window on its screen, its size unchanged: a fixed
 // window is placed again as on its first show.
 void centreWindow(QWidget *window);
+
+// A window built anew to replace `old` (before it is shown) takes the old
+// one's place, size and maximised state, and keeps them through its first
+// show and framing instead of being centred.
+void takePlaceOf(QWidget *window, const QWidget *old);
 
 } // namespace tovel

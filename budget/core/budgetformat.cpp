@@ -125,6 +125,8 @@ QByteArray budgetOutput(const BudgetInputs &inputs, OutputFormat format)
         return budgetCsv(inputs, result);
     case OutputFormat::Json:
         return budgetJson(inputs, result);
+    case OutputFormat::ICalendar: // a calendar's form only, refused when read
+        break;
     }
     return {};
 }

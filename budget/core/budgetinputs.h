@@ -1,7 +1,7 @@
 #pragma once
 
 #include "budget/core/animalunit.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QDate>
 #include <QString>

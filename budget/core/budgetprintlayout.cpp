@@ -1,6 +1,7 @@
 #include "budget/core/budgetprintlayout.h"
 
 #include "budget/core/budgetcolumns.h"
+#include "budget/core/chartaxis.h"
 #include "budget/core/growthcurves.h"
 #include "report/core/reportlayout.h"
 
@@ -195,19 +196,6 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
     }
 }
 
-// The first round figure above the largest one, as the window's chart does.
-double roundTop(double largest)
-{
-    if (!(largest > 0))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(largest)));
-    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (step * power >= largest * 1.02)
-            return step * power;
-    }
-    return 10 * power;
-}
-
 void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
 {
     pages.need(chartHeight);
@@ -224,8 +212,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         topKg = std::max({topKg, m.growth, m.need});
         topKgHa = std::max(topKgHa, m.pastureEnd);
     }
-    topKg = roundTop(topKg);
-    topKgHa = roundTop(topKgHa);
+    topKg = chartAxisTop(topKg);
+    topKgHa = chartAxisTop(topKgHa);
     const double height = plotBottom - plotTop;
     const auto yKg = [&](double v) { return plotBottom - height * v / topKg; };
     const auto yKgHa = [&](double v) { return plotBottom - height * v / topKgHa; };
@@ -257,7 +245,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
             pages.line(yKg(m.need), x0 + slot * 0.1, yKg(m.need), x0 + slot * 0.9, 0.9);
         pasture << QPointF(centre, yKgHa(m.pastureEnd));
         const QString label = n > 12 ? QString::number(m.month) : printedMonth(m).left(3);
-        pages.text(plotBottom + 1.5, centre - 1.2 * label.size() / 2, label, tableFont, 6);
+        pages.text(plotBottom + 1.5, centre - 1.2 * double(label.size()) / 2, label, tableFont, 6);
         if (m.month == 1 || i == 0)
             pages.text(plotBottom + 4.5, centre - 3, QString::number(m.year), tableFont, 6);
     }

@@ -134,6 +134,8 @@ QByteArray seasonOutput(const SeasonTable &table, OutputFormat format)
         return seasonCsv(table);
     case OutputFormat::Json:
         return seasonJson(table);
+    case OutputFormat::ICalendar: // a calendar's form only, refused when read
+        break;
     }
     return {};
 }

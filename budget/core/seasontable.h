@@ -1,7 +1,7 @@
 #pragma once
 
 #include "budget/core/budgetinputs.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,5 +1,7 @@
 #include "budget/gui/budgetchart.h"
 
+#include "budget/core/chartaxis.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -15,25 +17,9 @@ namespace tovel {
 
 namespace {
 
-// The top of an axis: the first round figure (1, 2, 2.5 or 5 times a power
-// of ten) above the largest one, never 0 so that an empty budget still draws
-// a frame. Round tops split into five round steps, and they change seldom
-// while the user types: a new range lays the whole chart out again.
-double axisTop(double largest)
-{
-    if (!(largest > 0))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(largest)));
-    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (step * power >= largest * 1.02)
-            return step * power;
-    }
-    return 10 * power;
-}
-
 void setTop(QValueAxis *axis, double largest)
 {
-    const double top = axisTop(largest);
+    const double top = chartAxisTop(largest);
     if (axis->min() != 0 || axis->max() != top)
         axis->setRange(0, top);
     // Steps of a small top need decimals: 0.2, 0.4, ... not 0, 0, 1.

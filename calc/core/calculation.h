@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/core/sheetrow.h"
 #include "calc/core/computation.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QString>
 
@@ -24,17 +25,6 @@ CalculationWarning zeroInputWarning();
 // The rotational zero-data warning, raised once when some paddock has an area,
 // availability or growth of 0.
 CalculationWarning zeroPaddockDataWarning();
-
-// One row of a result sheet: the fixed rows name their model variable, the
-// per-paddock stay rows of the rotational modes have none.
-struct ResultLine
-{
-    QString description;
-    QString variable; // empty for a stay row
-    QString unit;
-    double value = 0;
-    QString shown; // the sheet's display form of value
-};
 
 // Everything one calculation of a mode produces.
 struct CalculationResult

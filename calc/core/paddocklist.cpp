@@ -2,7 +2,7 @@
 
 #include "app/core/csvlines.h"
 #include "app/core/quantityformat.h"
-#include "app/core/quantitytext.h"
+#include "app/core/quantityreading.h"
 
 #include <QRegularExpression>
 

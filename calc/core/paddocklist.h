@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/inputfile.h"
+#include "app/core/paddocktable.h"
 #include "app/core/tableexport.h"
-#include "calc/core/paddocktable.h"
 
 #include <QString>
 #include <QStringList>

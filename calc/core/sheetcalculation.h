@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/core/calculation.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QString>
 

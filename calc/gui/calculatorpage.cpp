@@ -298,8 +298,8 @@ void CalculatorPage::setModeContent(int position, const ModeContent &content)
 void CalculatorPage::applyExample(int position, bool load)
 {
     ModeWidgets &m = slot(position);
-    const Example &data = example(m.mode->number);
-    std::vector<double> values = data.values;
+    const Example &chosen = example(m.mode->number);
+    std::vector<double> values = chosen.values;
     if (!load)
         std::fill(values.begin(), values.end(), 0.0);
     m.input->sheet()->setQuantities(values);

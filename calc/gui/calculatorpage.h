@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/gui/tabpage.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "calc/gui/pagetable.h"
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "calc/gui/paddocktablemodel.h"
 
 #include <QDialog>

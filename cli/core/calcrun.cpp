@@ -18,7 +18,7 @@
 #include "cli/core/quantityargument.h"
 #include "cli/core/resultformat.h"
 #include "calc/core/sheetcalculation.h"
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 
 namespace tovel {
 
@@ -122,6 +122,8 @@ void runSingle(const CalcRequest &request, const OutputSink &out, const OutputSi
         write(out, resultJson(mode, result, mode.usesPaddocks() ? &paddocks : nullptr,
                               JsonLayout::Indented)
                        + '\n');
+        break;
+    case OutputFormat::ICalendar: // a calendar's form only, refused when read
         break;
     }
 }

@@ -1,10 +1,10 @@
 #include "cli/core/commandline.h"
 
-#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/sheetcalculation.h"
 #include "cli/core/clierror.h"
+#include "cli/core/outputnames.h"
 
 namespace tovel {
 
@@ -44,16 +44,107 @@ void checkOutputName(const QString &option, const QString &name,
 
 OutputFormat formatArgument(const QString &text)
 {
-    const QString name = text.trimmed().toLower();
-    if (name == QLatin1String("text"))
-        return OutputFormat::Text;
-    if (name == QLatin1String("csv"))
-        return OutputFormat::Csv;
-    if (name == QLatin1String("json"))
-        return OutputFormat::Json;
+    if (const std::optional<OutputFormat> format = outputFormatNamed(text.trimmed().toLower()))
+        return *format;
     mistake(
         QStringLiteral("formato desconocido \"%1\": indique text, csv o json").arg(excerpt(text)));
 }
+
+namespace {
+
+// The options and the mode as typed, before they are checked together.
+struct GivenArguments
+{
+    QString modeText;
+    std::optional<QString> format;
+    std::optional<QString> paddocks;
+    std::optional<QString> batch;
+    std::optional<QString> report;
+};
+
+// An option at arguments[i] ("--name value" moves `i` past the value, or
+// "--name=value").
+void readOption(const QStringList &arguments, qsizetype &i, CalcRequest &request,
+                GivenArguments &given)
+{
+    const QString &argument = arguments.at(i);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString option = equals < 0 ? argument : argument.left(equals);
+    if (option == QLatin1String("--example")) {
+        if (equals >= 0)
+            mistake(QStringLiteral("--example no lleva valor: \"%1\"").arg(excerpt(argument)));
+        request.example = true;
+        return;
+    }
+    std::optional<QString> *slot = nullptr;
+    if (option == QLatin1String("--format"))
+        slot = &given.format;
+    else if (option == QLatin1String("--paddocks"))
+        slot = &given.paddocks;
+    else if (option == QLatin1String("--batch"))
+        slot = &given.batch;
+    else if (option == QLatin1String("--report"))
+        slot = &given.report;
+    else
+        mistake(QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)")
+                    .arg(excerpt(argument)));
+    if (slot->has_value())
+        mistake(QStringLiteral("%1 se indica dos veces").arg(option));
+    QString value;
+    if (equals >= 0) {
+        value = argument.mid(equals + 1);
+    } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
+        value = arguments.at(++i);
+    }
+    if (value.isEmpty())
+        mistake(QStringLiteral("%1 necesita un valor").arg(option));
+    *slot = value;
+}
+
+// An argument that is no option: an input NOMBRE=VALOR or the mode.
+void readPlainArgument(const QString &argument, CalcRequest &request, GivenArguments &given)
+{
+    if (argument.contains(QLatin1Char('='))) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = argument.left(equals).trimmed();
+        if (name.isEmpty())
+            mistake(QStringLiteral("\"%1\": falta el nombre de la variable antes de \"=\"")
+                        .arg(excerpt(argument)));
+        request.assignments.push_back({argument, name, argument.mid(equals + 1)});
+    } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+        mistake(QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)")
+                    .arg(excerpt(argument)));
+    } else if (given.modeText.isNull()) {
+        given.modeText = argument;
+    } else {
+        mistake(QStringLiteral("argumento inesperado \"%1\": un modo por ejecución, y las "
+                               "entradas se indican como NOMBRE=VALOR")
+                    .arg(excerpt(argument)));
+    }
+}
+
+// --batch computes one case per line of a file: the inputs, the paddocks and
+// a report of a single run do not go with it, nor does the text form.
+void applyBatch(CalcRequest &request, const GivenArguments &given)
+{
+    if (request.mode->usesPaddocks())
+        mistake(QStringLiteral("--batch no está disponible para el modo rotativo %1")
+                    .arg(request.mode->key));
+    if (!request.assignments.empty())
+        mistake(QStringLiteral("\"%1\": con --batch las entradas vienen de las columnas del "
+                               "archivo de casos")
+                    .arg(excerpt(request.assignments.front().argument)));
+    if (given.report)
+        mistake(QStringLiteral("--report no está disponible con --batch: un informe por ejecución"));
+    if (!given.format)
+        request.format = OutputFormat::Csv;
+    else if (request.format == OutputFormat::Text)
+        mistake(QStringLiteral("--format text no está disponible con --batch: indique csv o "
+                               "json"));
+    request.batchFile = *given.batch;
+}
+
+} // namespace
 
 CalcRequest parseCommandLine(const QStringList &arguments)
 {
@@ -65,107 +156,39 @@ CalcRequest parseCommandLine(const QStringList &arguments)
         }
     }
 
-    QString modeText;
-    std::optional<QString> format;
-    std::optional<QString> paddocks;
-    std::optional<QString> batch;
-    std::optional<QString> report;
+    GivenArguments given;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument.startsWith(QLatin1String("--"))) {
-            const qsizetype equals = argument.indexOf(QLatin1Char('='));
-            const QString option = equals < 0 ? argument : argument.left(equals);
-            if (option == QLatin1String("--example")) {
-                if (equals >= 0)
-                    mistake(
-                        QStringLiteral("--example no lleva valor: \"%1\"").arg(excerpt(argument)));
-                request.example = true;
-                continue;
-            }
-            std::optional<QString> *slot = nullptr;
-            if (option == QLatin1String("--format"))
-                slot = &format;
-            else if (option == QLatin1String("--paddocks"))
-                slot = &paddocks;
-            else if (option == QLatin1String("--batch"))
-                slot = &batch;
-            else if (option == QLatin1String("--report"))
-                slot = &report;
-            else
-                mistake(QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)")
-                            .arg(excerpt(argument)));
-            if (slot->has_value())
-                mistake(QStringLiteral("%1 se indica dos veces").arg(option));
-            QString value;
-            if (equals >= 0) {
-                value = argument.mid(equals + 1);
-            } else if (i + 1 < arguments.size()
-                       && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
-                value = arguments.at(++i);
-            }
-            if (value.isEmpty())
-                mistake(QStringLiteral("%1 necesita un valor").arg(option));
-            *slot = value;
-        } else if (argument.contains(QLatin1Char('='))) {
-            const qsizetype equals = argument.indexOf(QLatin1Char('='));
-            const QString name = argument.left(equals).trimmed();
-            if (name.isEmpty())
-                mistake(QStringLiteral("\"%1\": falta el nombre de la variable antes de \"=\"")
-                            .arg(excerpt(argument)));
-            request.assignments.push_back({argument, name, argument.mid(equals + 1)});
-        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            mistake(QStringLiteral("opción desconocida \"%1\" (vea tovel-calc --help)")
-                        .arg(excerpt(argument)));
-        } else if (modeText.isNull()) {
-            modeText = argument;
-        } else {
-            mistake(QStringLiteral("argumento inesperado \"%1\": un modo por ejecución, y las "
-                                   "entradas se indican como NOMBRE=VALOR")
-                        .arg(excerpt(argument)));
-        }
+        if (arguments.at(i).startsWith(QLatin1String("--")))
+            readOption(arguments, i, request, given);
+        else
+            readPlainArgument(arguments.at(i), request, given);
     }
 
-    if (modeText.isNull())
+    if (given.modeText.isNull())
         mistake(QStringLiteral("no se indicó ningún modo: indique 1 a 8 o una clave de modo (vea "
                                "tovel-calc --help)"));
-    request.mode = modeArgument(modeText);
+    request.mode = modeArgument(given.modeText);
     if (!request.mode)
         mistake(QStringLiteral("modo desconocido \"%1\": indique 1 a 8 o una clave de modo (%2)")
-                    .arg(excerpt(modeText), modeKeys()));
+                    .arg(excerpt(given.modeText), modeKeys()));
 
-    if (format)
-        request.format = formatArgument(*format);
-    if (paddocks) {
+    if (given.format)
+        request.format = formatArgument(*given.format);
+    if (given.paddocks) {
         if (!request.mode->usesPaddocks()) {
             mistake(QStringLiteral("--paddocks es solo para los modos rotativos "
                                    "(7 ROTATIVO_IGUAL, 8 ROTATIVO_DIFERENTE), no para %1")
                         .arg(request.mode->key));
         }
-        request.paddockFile = *paddocks;
+        request.paddockFile = *given.paddocks;
     }
-    if (report) {
-        checkOutputName(QStringLiteral("--report"), *report,
+    if (given.report) {
+        checkOutputName(QStringLiteral("--report"), *given.report,
                         {{QStringLiteral("el archivo de parcelas"), request.paddockFile}});
-        request.reportFile = *report;
+        request.reportFile = *given.report;
     }
-    if (batch) {
-        if (request.mode->usesPaddocks())
-            mistake(QStringLiteral("--batch no está disponible para el modo rotativo %1")
-                        .arg(request.mode->key));
-        if (!request.assignments.empty())
-            mistake(QStringLiteral("\"%1\": con --batch las entradas vienen de las columnas del "
-                                   "archivo de casos")
-                        .arg(excerpt(request.assignments.front().argument)));
-        if (report)
-            mistake(QStringLiteral(
-                "--report no está disponible con --batch: un informe por ejecución"));
-        if (!format)
-            request.format = OutputFormat::Csv;
-        else if (request.format == OutputFormat::Text)
-            mistake(QStringLiteral("--format text no está disponible con --batch: indique csv o "
-                                   "json"));
-        request.batchFile = *batch;
-    }
+    if (given.batch)
+        applyBatch(request, given);
     return request;
 }
 

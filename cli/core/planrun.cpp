@@ -178,6 +178,8 @@ void runPlan(const QStringList &arguments, const OutputSink &out, const OutputSi
             if (!every || i + 1 == outcomes.size())
                 text += every ? "\n]\n" : "\n";
             break;
+        case OutputFormat::ICalendar: // a calendar's form only, refused when read
+            break;
         }
     }
     write(err, warnings);

@@ -155,9 +155,10 @@ void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
     const auto values = planOptions(arguments, scheduleOption,
                                     {fromOption, daysOption, formatOption},
                                     QStringLiteral("--from, --days y --format"));
-    ScheduleFormat format = ScheduleFormat::Text;
+    OutputFormat format = OutputFormat::Text;
     if (const QString name = valueOf(values, formatOption); !name.isNull()) {
-        const std::optional<ScheduleFormat> known = scheduleFormat(name.trimmed().toLower());
+        const std::optional<OutputFormat> known =
+            outputFormatNamed(name.trimmed().toLower(), true);
         if (!known)
             mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv, json o ics")
                         .arg(excerpt(name)));

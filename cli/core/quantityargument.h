@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/quantitytext.h"
+#include "app/core/quantityreading.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "app/core/outputforms.h"
 #include "calc/core/calculation.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/htmlblocks.h"
 
@@ -255,7 +255,7 @@ QString quadratTable()
         rows << QStringList{QString::number(i + 1), QString::number(grams[i], 'f', 1),
                             plainNumber(kg)};
     }
-    rows << QStringList{QStringLiteral("Media"), QString(), plainNumber(sum / grams.size(), 1)};
+    rows << QStringList{QStringLiteral("Media"), QString(), plainNumber(sum / double(grams.size()), 1)};
     return padded(QStringLiteral("Cuadro 4: Planilla de un muestreo con diez marcos de "
                                  "0.25 m² (pesos secos supuestos, a modo de ejemplo)"),
                   {QStringLiteral("Marco"), QStringLiteral("Materia seca (g)"),

@@ -5,7 +5,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/htmlblocks.h"
 

@@ -131,7 +131,7 @@ QString formulaLines(const WorkedExample &worked, bool compact)
                              numbers);
         } else {
             // Room enough here for the worked parentheses as a step of their own.
-            const QString worked =
+            const QString steps =
                 line.reduced.isEmpty()
                     ? numbers
                     : QStringLiteral("%1 %2 = <b>%3</b>")
@@ -139,7 +139,7 @@ QString formulaLines(const WorkedExample &worked, bool compact)
                                breakingBetweenTerms(QStringLiteral("= ") + line.reduced),
                                escaped(line.value));
             html += QStringLiteral("<p class=\"formula\">%1</p><p class=\"numbers\">%2</p>")
-                        .arg(formula, worked);
+                        .arg(formula, steps);
         }
     }
     return html;

@@ -44,8 +44,8 @@ QList<UsageOption> usageOptions(const QString &usage)
 {
     QList<UsageOption> options;
     const QStringList all = usage.split(QLatin1Char('\n'));
-    const int first = all.indexOf(QRegularExpression(QStringLiteral("MODO .*")));
-    for (int i = first; i >= 0 && i < all.size(); ++i) {
+    const qsizetype first = all.indexOf(QRegularExpression(QStringLiteral("MODO .*")));
+    for (qsizetype i = first; i >= 0 && i < all.size(); ++i) {
         const QString &line = all[i];
         if (line.isEmpty())
             break;
@@ -74,7 +74,7 @@ QString synopsis(const QString &usage)
 
 QString closingLines(const QString &usage)
 {
-    const int last = usage.lastIndexOf(QStringLiteral("\n\n"));
+    const qsizetype last = usage.lastIndexOf(QStringLiteral("\n\n"));
     return usage.mid(last + 2).simplified();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QHash>
 #include <QString>

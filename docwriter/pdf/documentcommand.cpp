@@ -1,8 +1,8 @@
 #include "docwriter/pdf/documentcommand.h"
 
-#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
-#include "docwriter/core/documentoptions.h"
+#include "cli/core/documentoptions.h"
+#include "cli/core/outputnames.h"
 #include "docwriter/pdf/documentfiles.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "docwriter/core/examplesdocument.h"
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/pdf/documentoutline.h"
-#include "docwriter/pdf/pagedpdf.h"
+#include "pdf/pagedpdf.h"
 
 namespace tovel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "docwriter/core/manualdocument.h"
-#include "docwriter/pdf/pagedpdf.h"
+#include "pdf/pagedpdf.h"
 
 namespace tovel {
 

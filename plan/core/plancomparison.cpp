@@ -4,7 +4,7 @@
 #include "app/core/quantityformat.h"
 #include "calc/core/calculationmodes.h"
 #include "app/core/csvlines.h"
-#include "app/core/quantitytext.h"
+#include "app/core/quantityreading.h"
 #include "calc/core/sheetcalculation.h"
 
 #include <QStringList>
@@ -72,12 +72,12 @@ std::vector<ComparisonRow> comparePlans(const Plan &first, const Plan &second)
     identity(QStringLiteral("Notas"), first.identity.notes, second.identity.notes);
 
     for (const CalculationMode &mode : calculationModes()) {
-        const std::vector<double> &a = first.inputsOf(mode);
-        const std::vector<double> &b = second.inputsOf(mode);
+        const std::vector<double> &inputsA = first.inputsOf(mode);
+        const std::vector<double> &inputsB = second.inputsOf(mode);
         for (std::size_t row = 0; row < mode.inputRows.size(); ++row) {
             const SheetRow &sheetRow = mode.inputRows[row];
-            const QString shownA = formatQuantity(row < a.size() ? a[row] : 0);
-            const QString shownB = formatQuantity(row < b.size() ? b[row] : 0);
+            const QString shownA = formatQuantity(row < inputsA.size() ? inputsA[row] : 0);
+            const QString shownB = formatQuantity(row < inputsB.size() ? inputsB[row] : 0);
             const ComparisonRow input = comparisonRow(
                 mode.key, sheetRow.description, GrazingModel::canonicalName(sheetRow.variable),
                 sheetRow.unit, shownA, shownB, false, shownA != shownB);

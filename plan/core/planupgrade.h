@@ -13,8 +13,8 @@ using PlanUpgradeStep = std::function<void(QJsonObject &root)>;
 
 // The steps in order: the first turns version 1 into 2, the second 2 into 3,
 // and so on; there is one for each version after the first. A version that
-// only adds an optional section needs a step that does nothing, since an
-// older file simply lacks the section.
+// only adds an optional section needs a step that removes a member of that
+// name: in an older file it was an unknown field and means nothing.
 const std::vector<PlanUpgradeStep> &planUpgradeSteps();
 
 // Brings a root of `version` (1 up to the current one) to the current version.

@@ -2,6 +2,7 @@
 
 #include "app/core/grazingmodel.h"
 #include "app/gui/sheetview.h"
+#include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/gui/calculatorpage.h"
@@ -286,12 +287,11 @@ void PlanSectionWindows::refreshCalendar()
         return;
     // The window reads its rotation once: a new one takes the old one's place.
     ScheduleWindow *old = m_calendarWindow;
-    const QRect geometry = old->geometry();
     const bool shown = old->isVisible();
+    makeCalendar(rotation);
+    takePlaceOf(m_calendarWindow, old);
     old->hide();
     old->deleteLater();
-    makeCalendar(rotation);
-    m_calendarWindow->setGeometry(geometry);
     if (shown)
         m_calendarWindow->show();
 }

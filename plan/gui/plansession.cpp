@@ -11,7 +11,7 @@
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansectionwindows.h"
 #include "plan/gui/recentplans.h"
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 #include "schedule/core/icalendar.h"
 
 #include <QDate>

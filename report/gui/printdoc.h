@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 #include "report/core/reportpage.h"
 
 #include <QPageLayout>

@@ -10,8 +10,8 @@
 
 namespace tovel {
 
-bool writeReportPdf(const QString &path, const ReportContent &content, const QDateTime &when,
-                    QString *error)
+bool writePagesPdf(const QString &path, const QString &title, const std::vector<ReportPage> &pages,
+                   QString *error)
 {
     OutputFile out(path);
     bool painted = false;
@@ -19,12 +19,12 @@ bool writeReportPdf(const QString &path, const ReportContent &content, const QDa
         // The writer reports no failure of its own: the file's device does.
         QPdfWriter writer(out.device());
         writer.setCreator(QStringLiteral("TOVEL"));
-        writer.setTitle(content.title);
+        writer.setTitle(title);
         writer.setResolution(1200);
         // No margins: the origin is the paper's corner, as on a full-page printer.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(), QPageLayout::Millimeter));
-        painted = paintReportPages(writer, layoutReport(content, when));
+        painted = paintReportPages(writer, pages);
     }
     if (painted && out.commit())
         return true;
@@ -33,6 +33,12 @@ bool writeReportPdf(const QString &path, const ReportContent &content, const QDa
                                               : QStringLiteral("no se pudo dibujar el informe");
     }
     return false;
+}
+
+bool writeReportPdf(const QString &path, const ReportContent &content, const QDateTime &when,
+                    QString *error)
+{
+    return writePagesPdf(path, content.title, layoutReport(content, when), error);
 }
 
 } // namespace tovel

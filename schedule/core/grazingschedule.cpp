@@ -164,80 +164,24 @@ double roundLength(const std::vector<double> &stays, const std::vector<int> &gra
     return length;
 }
 
-} // namespace
-
-GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSettings &settings)
+// A schedule that holds only why there is none.
+GrazingSchedule refused(const QString &modeKey, const QString &error)
 {
-    GrazingSchedule schedule;
-    if (!settings.start.isValid() || !withinCalendarYears(settings.start.date().year())
-        || settings.days < MIN_SCHEDULE_DAYS || settings.days > MAX_SCHEDULE_DAYS) {
-        schedule.modeKey = rotation.modeKey;
-        schedule.error = QStringLiteral("El calendario necesita una fecha de inicio válida y un "
-                                        "horizonte de %1 a %2 días.")
-                             .arg(MIN_SCHEDULE_DAYS)
-                             .arg(MAX_SCHEDULE_DAYS);
-        return schedule;
-    }
-    schedule.modeKey = rotation.modeKey;
-    schedule.start = settings.start;
-    schedule.days = settings.days;
-    schedule.fixedHour = settings.fixedHour.has_value();
-    schedule.regrowthNeeded = std::max(rotation.regrowthNeeded, 0.0);
-    schedule.seasonal = !rotation.months.empty();
-    const int count = static_cast<int>(rotation.stays.size());
-    schedule.paddockCount = count;
-    schedule.m_rank.assign(static_cast<std::size_t>(count), -1);
+    GrazingSchedule none;
+    none.modeKey = modeKey;
+    none.error = error;
+    return none;
+}
 
-    // The paddocks grazed are those of the typed rotation: a paddock without
-    // area or pasture has no stay in any month.
-    std::vector<int> grazed;
-    for (int i = 0; i < count; ++i) {
-        const double stay = rotation.stays[static_cast<std::size_t>(i)];
-        if (stay > 0 && std::isfinite(stay)) {
-            schedule.m_rank[static_cast<std::size_t>(i)] = static_cast<int>(grazed.size());
-            grazed.push_back(i);
-            schedule.rotationLength += stay;
-        } else {
-            schedule.passedOver.push_back(i + 1);
-        }
-    }
-    schedule.m_active = static_cast<int>(grazed.size());
-
-    // The shortest round over the months bounds the visits.
-    double shortest = schedule.rotationLength;
-    for (const MonthStays &m : rotation.months)
-        shortest = std::min(shortest, roundLength(m.stays, grazed));
-    if (grazed.empty() || !(shortest > 0)) {
-        GrazingSchedule none;
-        none.modeKey = rotation.modeKey;
-        none.error = QStringLiteral("Todas las permanencias del modo \"%1\" son 0: revise la "
-                                    "superficie, la disponibilidad y el crecimiento de las "
-                                    "parcelas y el descanso, y vuelva a calcular.")
-                         .arg(modeInWords(rotation.modeKey));
-        return none;
-    }
-
+// The herd's walk through the grazed paddocks from the start: visit after
+// visit, each from the exit of the one before, until the horizon or the last
+// minute a calendar can hold; each return checked for regrowth.
+void walkTheRotation(GrazingSchedule &schedule, const RotationStays &rotation,
+                     const std::vector<int> &grazed, const ScheduleSettings &settings,
+                     qint64 lastMinute)
+{
+    const int count = schedule.paddockCount;
     const qint64 horizon = schedule.horizonMinutes();
-    // No visit goes past the last minute of the years the program writes: a
-    // long stay near the end would otherwise reach a year no ISO or
-    // iCalendar date can hold.
-    const qint64 lastMinute =
-        settings.start.secsTo(scheduleDateTime(lastCalendarDate(), QTime(23, 59))) / 60;
-    // Rounds begun before the horizon, rounded up: an upper bound on the visits.
-    const double rounds = std::ceil(horizon / (shortest * MINUTES_PER_DAY)) + 1;
-    if (!(rounds * double(grazed.size()) <= double(MAX_SCHEDULE_VISITS))) {
-        GrazingSchedule none;
-        none.modeKey = rotation.modeKey;
-        none.error = QStringLiteral("El calendario del modo %1 tendría más de %2 cambios de "
-                                    "parcela en %3 días: acorte el horizonte.")
-                         .arg(rotation.modeKey)
-                         .arg(MAX_SCHEDULE_VISITS)
-                         .arg(settings.days);
-        return none;
-    }
-    schedule.visits.reserve(static_cast<std::size_t>(
-        std::min(rounds * double(grazed.size()), double(MAX_SCHEDULE_VISITS))));
-
     // Moves at a fixed hour: each exact move goes to that hour of the nearest
     // day. Rounding the exact instant rather than the stay carries each
     // rounding into the next stay, so the rotation never drifts by more than
@@ -273,7 +217,7 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     for (int round = 0;; ++round) {
         for (std::size_t k = 0; k < grazed.size(); ++k) {
             if (entry >= horizon || entry >= lastMinute)
-                return schedule;
+                return;
             const int i = grazed[k];
             const double stay = season.stay(season.monthOf(entry), i);
             const double exactExit = exactEntry + std::max(stay, 0.0);
@@ -311,6 +255,78 @@ GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSetti
     }
 }
 
+} // namespace
+
+GrazingSchedule buildSchedule(const RotationStays &rotation, const ScheduleSettings &settings)
+{
+    if (!settings.start.isValid() || !withinCalendarYears(settings.start.date().year())
+        || settings.days < MIN_SCHEDULE_DAYS || settings.days > MAX_SCHEDULE_DAYS) {
+        return refused(rotation.modeKey,
+                       QStringLiteral("El calendario necesita una fecha de inicio válida y un "
+                                      "horizonte de %1 a %2 días.")
+                           .arg(MIN_SCHEDULE_DAYS)
+                           .arg(MAX_SCHEDULE_DAYS));
+    }
+    GrazingSchedule schedule;
+    schedule.modeKey = rotation.modeKey;
+    schedule.start = settings.start;
+    schedule.days = settings.days;
+    schedule.fixedHour = settings.fixedHour.has_value();
+    schedule.regrowthNeeded = std::max(rotation.regrowthNeeded, 0.0);
+    schedule.seasonal = !rotation.months.empty();
+    const int count = static_cast<int>(rotation.stays.size());
+    schedule.paddockCount = count;
+    schedule.m_rank.assign(static_cast<std::size_t>(count), -1);
+
+    // The paddocks grazed are those of the typed rotation: a paddock without
+    // area or pasture has no stay in any month.
+    std::vector<int> grazed;
+    for (int i = 0; i < count; ++i) {
+        const double stay = rotation.stays[static_cast<std::size_t>(i)];
+        if (stay > 0 && std::isfinite(stay)) {
+            schedule.m_rank[static_cast<std::size_t>(i)] = static_cast<int>(grazed.size());
+            grazed.push_back(i);
+            schedule.rotationLength += stay;
+        } else {
+            schedule.passedOver.push_back(i + 1);
+        }
+    }
+    schedule.m_active = static_cast<int>(grazed.size());
+
+    // The shortest round over the months bounds the visits.
+    double shortest = schedule.rotationLength;
+    for (const MonthStays &m : rotation.months)
+        shortest = std::min(shortest, roundLength(m.stays, grazed));
+    if (grazed.empty() || !(shortest > 0)) {
+        return refused(rotation.modeKey,
+                       QStringLiteral("Todas las permanencias del modo \"%1\" son 0: revise "
+                                      "la superficie, la disponibilidad y el crecimiento de las "
+                                      "parcelas y el descanso, y vuelva a calcular.")
+                           .arg(modeInWords(rotation.modeKey)));
+    }
+
+    const qint64 horizon = schedule.horizonMinutes();
+    // No visit goes past the last minute of the years the program writes: a
+    // long stay near the end would otherwise reach a year no ISO or
+    // iCalendar date can hold.
+    const qint64 lastMinute =
+        settings.start.secsTo(scheduleDateTime(lastCalendarDate(), QTime(23, 59))) / 60;
+    // Rounds begun before the horizon, rounded up: an upper bound on the visits.
+    const double rounds = std::ceil(double(horizon) / (shortest * MINUTES_PER_DAY)) + 1;
+    if (!(rounds * double(grazed.size()) <= double(MAX_SCHEDULE_VISITS))) {
+        return refused(rotation.modeKey,
+                       QStringLiteral("El calendario del modo %1 tendría más de %2 cambios de "
+                                      "parcela en %3 días: acorte el horizonte.")
+                           .arg(rotation.modeKey)
+                           .arg(MAX_SCHEDULE_VISITS)
+                           .arg(settings.days));
+    }
+    schedule.visits.reserve(static_cast<std::size_t>(
+        std::min(rounds * double(grazed.size()), double(MAX_SCHEDULE_VISITS))));
+    walkTheRotation(schedule, rotation, grazed, settings, lastMinute);
+    return schedule;
+}
+
 void followSeason(RotationStays &rotation, const SeasonTable &table)
 {
     if (!table.ok())
@@ -327,12 +343,8 @@ GrazingSchedule buildSchedule(const CalculationMode &mode, const CalculationResu
                               const ScheduleSettings &settings)
 {
     const RotationStaysReading reading = rotationStays(mode, computed);
-    if (!reading.error.isEmpty()) {
-        GrazingSchedule none;
-        none.modeKey = mode.key;
-        none.error = reading.error;
-        return none;
-    }
+    if (!reading.error.isEmpty())
+        return refused(mode.key, reading.error);
     return buildSchedule(reading.rotation, settings);
 }
 

@@ -111,8 +111,12 @@ struct GrazingSchedule
         return rank < 0 ? -1 : rank + qint64(k) * m_active;
     }
     int visitCount(int paddock) const;
+    // The paddocks grazed in each round: those of a stay above 0.
+    int grazedCount() const { return m_active; }
 
-    // Filled by buildSchedule.
+private:
+    friend GrazingSchedule buildSchedule(const RotationStays &rotation,
+                                         const ScheduleSettings &settings);
     std::vector<int> m_rank; // each paddock's place among those grazed
     int m_active = 0;
 };

@@ -1,10 +1,10 @@
 #include "schedule/core/scheduleformat.h"
 
+#include "app/core/outputforms.h"
 #include "app/core/quantityformat.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/scheduletable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -49,27 +49,6 @@ void appendShown(QByteArray &out, const GrazingSchedule &schedule, qint64 minute
     const int n = std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d", w.day, w.month,
                                 w.year, w.hour, w.minute);
     out.append(buffer, n);
-}
-
-void appendNumber(QByteArray &out, double value)
-{
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) {
-        out += "null";
-        return;
-    }
-    out.append(buffer, end - buffer);
-}
-
-QByteArray jsonText(const QString &text)
-{
-    // Mode keys and times: letters, digits and punctuation without quotes.
-    return '"' + text.toUtf8() + '"';
 }
 
 QString paddockList(const std::vector<int> &paddocks)
@@ -155,7 +134,9 @@ QByteArray scheduleJson(const GrazingSchedule &schedule)
 {
     QByteArray out;
     out.reserve(256 + qsizetype(schedule.visits.size()) * 150);
-    out += "{\n  \"mode\": " + jsonText(schedule.modeKey) + ",\n  \"start\": ";
+    out += "{\n  \"mode\": ";
+    appendJsonString(out, schedule.modeKey);
+    out += ",\n  \"start\": ";
     out += '"';
     appendIso(out, schedule, 0);
     out += "\",\n  \"visits\": [";
@@ -169,9 +150,9 @@ QByteArray scheduleJson(const GrazingSchedule &schedule)
         out += "\", \"exit\": \"";
         appendIso(out, schedule, v.exitMinute);
         out += "\", \"days\": ";
-        appendNumber(out, v.days);
+        appendJsonNumber(out, v.days);
         out += ", \"restBefore\": ";
-        appendNumber(out, v.restBefore);
+        appendJsonNumber(out, v.restBefore);
         out += v.shortRest ? ", \"short\": true}" : ", \"short\": false}";
     }
     out += schedule.visits.empty() ? "],\n  \"passedOver\": [" : "\n  ],\n  \"passedOver\": [";

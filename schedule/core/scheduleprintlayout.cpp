@@ -74,10 +74,10 @@ void printedOn(SheetBuilder &b, double row, const QDateTime &printed)
 QString monthLabel(const QLocale &spanish, const QDate &date, double room)
 {
     const QString full = spanish.toString(date, QStringLiteral("MMMM yyyy"));
-    if (full.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
+    if (double(full.size()) * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
         return full;
     const QString brief = spanish.toString(date, QStringLiteral("MMM")).remove(QLatin1Char('.'));
-    if (brief.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
+    if (double(brief.size()) * SchedulePrintLayout::MONTH_LETTER_WIDTH <= room)
         return brief;
     return {};
 }
@@ -231,7 +231,7 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
         b.outline(legendRow, column, legendRow + 3, column + 6, 0.1);
         const QString text = QString::fromUtf8(entry.text);
         b.text(legendRow - 0.2, column + 8, text, 7);
-        column += 12 + text.size() * 1.5;
+        column += 12 + double(text.size()) * 1.5;
     }
     printedOn(b, legendRow - 0.2, m_printed);
     return result;

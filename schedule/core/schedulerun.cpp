@@ -11,19 +11,6 @@
 
 namespace tovel {
 
-std::optional<ScheduleFormat> scheduleFormat(const QString &name)
-{
-    if (name == QLatin1String("text"))
-        return ScheduleFormat::Text;
-    if (name == QLatin1String("csv"))
-        return ScheduleFormat::Csv;
-    if (name == QLatin1String("json"))
-        return ScheduleFormat::Json;
-    if (name == QLatin1String("ics"))
-        return ScheduleFormat::ICalendar;
-    return std::nullopt;
-}
-
 QString applyScheduleArguments(ScheduleSettings &settings, const QString &from, const QString &days)
 {
     if (!from.isEmpty()) {
@@ -60,7 +47,7 @@ QString applyScheduleArguments(ScheduleSettings &settings, const QString &from, 
 }
 
 ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
-                        const ScheduleSettings &settings, ScheduleFormat format,
+                        const ScheduleSettings &settings, OutputFormat format,
                         const QString &calendarId, const QDateTime &exportedAt,
                         const SeasonTable *season)
 {
@@ -78,16 +65,16 @@ ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *co
         return run;
     }
     switch (format) {
-    case ScheduleFormat::Text:
+    case OutputFormat::Text:
         run.output = scheduleText(schedule);
         break;
-    case ScheduleFormat::Csv:
+    case OutputFormat::Csv:
         run.output = scheduleCsv(schedule);
         break;
-    case ScheduleFormat::Json:
+    case OutputFormat::Json:
         run.output = scheduleJson(schedule);
         break;
-    case ScheduleFormat::ICalendar:
+    case OutputFormat::ICalendar:
         run.output = scheduleICalendar(schedule, calendarId, exportedAt, settings.exported.get());
         break;
     }

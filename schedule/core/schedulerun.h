@@ -1,24 +1,17 @@
 #pragma once
 
+#include "app/core/outputforms.h"
 #include "schedule/core/schedulesettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
-
 namespace tovel {
 
 struct CalculationMode;
 struct CalculationResult;
 struct SeasonTable;
-
-// The output forms of `tovel-calc --schedule`.
-enum class ScheduleFormat { Text, Csv, Json, ICalendar };
-
-// "text", "csv", "json" or "ics"; nullopt for anything else.
-std::optional<ScheduleFormat> scheduleFormat(const QString &name);
 
 // Applies --from and --days to the plan's settings. `from` is a date
 // "AAAA-MM-DD" (the start keeps its hour) or "AAAA-MM-DDTHH:MM"; `days` a
@@ -44,7 +37,7 @@ struct ScheduleRun
 // `season`, the stays follow the months and each return is checked for
 // regrowth.
 ScheduleRun runSchedule(const CalculationMode &mode, const CalculationResult *computed,
-                        const ScheduleSettings &settings, ScheduleFormat format,
+                        const ScheduleSettings &settings, OutputFormat format,
                         const QString &calendarId, const QDateTime &exportedAt,
                         const SeasonTable *season = nullptr);
 

@@ -430,23 +430,23 @@ bool ScheduleWindow::exportTable(const QString &path, TableFormat format)
                 QStringLiteral("Exportando %1 movimientos…").arg(schedule->visits.size()),
                 [&](TaskProgress &progress) {
                     QString error;
-                    const QByteArray data = tableBytes(scheduleTable(*schedule), format,
+                    const QByteArray bytes = tableBytes(scheduleTable(*schedule), format,
                                                        QStringLiteral("Calendario"), &error);
-                    if (data.isEmpty()) {
+                    if (bytes.isEmpty()) {
                         result.error = error;
                         return;
                     }
-                    progress.setTotal(data.size());
+                    progress.setTotal(bytes.size());
                     OutputFile out(path);
                     if (!out.open()) {
                         result.error = out.errorString();
                         return;
                     }
                     constexpr qsizetype PIECE = 1 << 20;
-                    for (qsizetype at = 0; at < data.size(); at += PIECE) {
-                        if (!writePiece(out, progress, data.mid(at, PIECE)))
+                    for (qsizetype at = 0; at < bytes.size(); at += PIECE) {
+                        if (!writePiece(out, progress, bytes.mid(at, PIECE)))
                             break;
-                        progress.setDone(std::min(data.size(), at + PIECE));
+                        progress.setDone(std::min(bytes.size(), at + PIECE));
                     }
                     finish(out, progress, result);
                 });

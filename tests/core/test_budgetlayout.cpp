@@ -1,9 +1,12 @@
 // The printed feed budget: what goes on the pages, where, and how pages break.
 
 #include "budget/core/budgetprintlayout.h"
+#include "budget/core/chartaxis.h"
 #include "budget/core/feedbudget.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tovel;
 
@@ -63,6 +66,8 @@ private slots:
     void curveNamed_data();
     void curveNamed();
     void farmUnderTheTitle();
+    void axisTop_data();
+    void axisTop();
 };
 
 void TestBudgetLayout::onePage()
@@ -228,6 +233,31 @@ void TestBudgetLayout::farmUnderTheTitle()
     QVERIFY(period[0]->row > plainPeriod[0]->row);
     for (std::size_t p = 1; p < named.size(); ++p)
         QVERIFY(texts(named[p], farm).empty());
+}
+
+void TestBudgetLayout::axisTop_data()
+{
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<double>("top");
+    QTest::newRow("nothing") << 0.0 << 1.0;
+    QTest::newRow("negative") << -5.0 << 1.0;
+    QTest::newRow("not a number") << std::nan("") << 1.0;
+    QTest::newRow("room above a round figure") << 100.0 << 200.0;
+    QTest::newRow("2 % below a round figure") << 98.0 << 100.0;
+    // Ten times the power is the last step, whatever room it leaves.
+    QTest::newRow("under 2 % below the next power") << 98.1 << 100.0;
+    QTest::newRow("two and a half") << 2.4 << 2.5;
+    QTest::newRow("five") << 4300.0 << 5000.0;
+    QTest::newRow("ten") << 9000.0 << 10000.0;
+    QTest::newRow("below one") << 0.012 << 0.02;
+}
+
+// The paper's chart and the window's share their axis: one rule for both.
+void TestBudgetLayout::axisTop()
+{
+    QFETCH(double, largest);
+    QFETCH(double, top);
+    QCOMPARE(chartAxisTop(largest), top);
 }
 
 void TestBudgetLayout::curveNamed_data()

@@ -7,7 +7,7 @@
 #include "app/core/quantityinput.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QtTest>
 
@@ -156,7 +156,7 @@ void TestCalculation::typedQuantities()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(double, value);
-    QCOMPARE(checkQuantityText(text) == QuantityText::Acceptable, valid);
+    QCOMPARE(checkTypedQuantity(text) == TypedQuantity::Acceptable, valid);
     const std::optional<double> typed = typedQuantity(text);
     QCOMPARE(typed.has_value(), valid);
     if (valid)

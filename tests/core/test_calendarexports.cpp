@@ -6,7 +6,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "schedule/core/calendarrecord.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"

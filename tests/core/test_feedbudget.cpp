@@ -9,7 +9,7 @@
 #include "budget/core/budgetjson.h"
 #include "budget/core/feedbudget.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

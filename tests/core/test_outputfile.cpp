@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <ctime>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +62,43 @@ bool run(const QString &program, const QStringList &arguments)
            && process.exitCode() == 0;
 }
 
+// What the sync step saw: each descriptor synced, and for a file whether the
+// target's name already led to it at that moment.
+struct SyncSeen
+{
+    bool folder = false;
+    ino_t inode = 0;
+    bool targetWasIt = false;
+};
+std::vector<SyncSeen> syncsSeen;
+QByteArray syncTarget;
+bool syncFails = false;
+
+int recordingSync(int fd)
+{
+    struct stat synced = {};
+    struct stat target = {};
+    SyncSeen seen;
+    if (::fstat(fd, &synced) == 0) {
+        seen.folder = S_ISDIR(synced.st_mode);
+        seen.inode = synced.st_ino;
+        seen.targetWasIt =
+            ::stat(syncTarget.constData(), &target) == 0 && target.st_ino == synced.st_ino;
+    }
+    syncsSeen.push_back(seen);
+    if (syncFails) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
 } // namespace
 
 class TestOutputFile : public QObject
@@ -78,6 +117,9 @@ private slots:
     void descriptorLinks();
     void signalRemovesTemporaryFile_data();
     void signalRemovesTemporaryFile();
+    void failedRenameLeavesNothing();
+    void commitSyncsFileAndFolder_data();
+    void commitSyncsFileAndFolder();
 
 private:
     QString prepare(const QString &kind);
@@ -93,6 +135,9 @@ void TestOutputFile::init()
 
 void TestOutputFile::cleanup()
 {
+    OutputFile::setSyncStep(nullptr);
+    syncsSeen.clear();
+    syncFails = false;
     if (!m_mount.isEmpty())
         run(QStringLiteral("umount"), {m_mount});
     m_mount.clear();
@@ -453,6 +498,97 @@ void TestOutputFile::signalRemovesTemporaryFile()
     QVERIFY(QDir(m_dir->path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                 .isEmpty());
+}
+
+// The complete file cannot take the target's name (a folder took it while
+// the file was written): commit() says so, and neither the temporary file
+// nor anything else of the write is left.
+void TestOutputFile::failedRenameLeavesNothing()
+{
+    const QDir dir(m_dir->path());
+    const QString path = dir.filePath(QStringLiteral("informe.pdf"));
+    OutputFile out(path);
+    QVERIFY(out.open());
+    const QString temporary = out.temporaryPath();
+    QVERIFY(QFileInfo::exists(temporary));
+    out.device()->write(QByteArray(100000, 'x'));
+    QVERIFY(dir.mkdir(QStringLiteral("informe.pdf")));
+    QVERIFY(makeFile(dir.filePath(QStringLiteral("informe.pdf/dentro.txt")), oldBytes, 0644));
+
+    QVERIFY(!out.commit());
+    QCOMPARE(out.error(), OutputFile::Error::Rename);
+    QVERIFY2(out.errorString().contains(QStringLiteral("no se pudo dar su nombre a \"%1\"").arg(path)),
+             qPrintable(out.errorString()));
+    QVERIFY(out.temporaryPath().isEmpty());
+    QVERIFY(!QFileInfo::exists(temporary));
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("informe.pdf")});
+    QCOMPARE(contents(dir.filePath(QStringLiteral("informe.pdf/dentro.txt"))), oldBytes);
+}
+
+void TestOutputFile::commitSyncsFileAndFolder_data()
+{
+    QTest::addColumn<QString>("target"); // "" for a file in the test's folder
+    QTest::addColumn<bool>("scratch");
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<bool>("committed");
+    QTest::addColumn<int>("syncs"); // 2: the file, then its folder
+
+    QTest::newRow("durable file") << "" << false << false << true << 2;
+    QTest::newRow("scratch file") << "" << true << false << true << 0;
+    // Written in place, never renamed: nothing to make durable.
+    QTest::newRow("character device") << "/dev/null" << false << false << true << 0;
+    // A failed sync is a failed write: the old file stays.
+    QTest::newRow("sync fails") << "" << false << true << false << 1;
+}
+
+// Durable means synced: the complete file before it takes the target's name,
+// the folder after, so that neither a half file nor the old name survives a
+// power loss.
+void TestOutputFile::commitSyncsFileAndFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, scratch);
+    QFETCH(bool, syncFails);
+    QFETCH(bool, committed);
+    QFETCH(int, syncs);
+
+    const QString path = target.isEmpty() ? m_dir->filePath(QStringLiteral("plan.tovel")) : target;
+    if (target.isEmpty())
+        QVERIFY(makeFile(path, oldBytes, 0644));
+    syncTarget = QFile::encodeName(path);
+    ::syncFails = syncFails;
+    OutputFile::setSyncStep(&recordingSync);
+
+    OutputFile out(path, scratch ? OutputFile::Sync::Scratch : OutputFile::Sync::Durable);
+    QVERIFY(out.open());
+    const ino_t temporary = target.isEmpty() ? inodeOf(out.temporaryPath()) : 0;
+    out.device()->write("nuevo\n");
+    QCOMPARE(out.commit(), committed);
+
+    QCOMPARE(int(syncsSeen.size()), syncs);
+    if (syncs >= 1) {
+        // The file written, while the target still named the old one.
+        QVERIFY(!syncsSeen[0].folder);
+        QCOMPARE(syncsSeen[0].inode, temporary);
+        QVERIFY(!syncsSeen[0].targetWasIt);
+    }
+    if (syncs >= 2) {
+        // Its folder, once the target names the new file.
+        QVERIFY(syncsSeen[1].folder);
+        QCOMPARE(syncsSeen[1].inode, inodeOf(m_dir->path()));
+        QCOMPARE(inodeOf(path), temporary);
+    }
+    if (target.isEmpty()) {
+        QCOMPARE(contents(path), committed ? QByteArray("nuevo\n") : oldBytes);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("plan.tovel")});
+    }
+    if (!committed) {
+        QCOMPARE(out.error(), OutputFile::Error::Write);
+        QVERIFY2(out.errorString().contains(QLatin1String("error de entrada/salida")),
+                 qPrintable(out.errorString()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOutputFile)

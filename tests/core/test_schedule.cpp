@@ -6,7 +6,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "plan/core/plansections.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"
@@ -108,6 +108,7 @@ private slots:
     void example8Totals();
     void fixedHourKeepsToTheExactSchedule();
     void oneShortRest();
+    void regrowthTolerance_data();
     void regrowthTolerance();
     void staysFollowTheMonths();
     void stayZeroPaddockIsPassedOver();
@@ -284,19 +285,55 @@ void TestSchedule::oneShortRest()
     QCOMPARE(flagged, 1);
 }
 
+void TestSchedule::regrowthTolerance_data()
+{
+    QTest::addColumn<std::vector<double>>("stays");
+    QTest::addColumn<double>("growth"); // kg DM/ha/day
+    QTest::addColumn<double>("needed");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("shortRests");
+
+    // Stays 0.7, 0.2 and 0.1 days: the first paddock rests 0.3 days, exactly
+    // what it needs to regrow. At 6.61 a day what it grows comes out of the
+    // minutes a hair under 0.3 days' growth (1.9829999... against 1.983),
+    // which alone must not flag a visit.
+    QTest::newRow("rest of exactly what must regrow")
+        << std::vector<double>{0.7, 0.2, 0.1} << 10.0 << 3.0 << 9 << 0;
+    QTest::newRow("rest of exactly what must regrow, rounding below")
+        << std::vector<double>{0.7, 0.2, 0.1} << 6.61 << 6.61 * 0.3 << 9 << 0;
+    // A move rounded up to the minute and the next one down: the rest is 431
+    // minutes where 431.8 were planned, 0.19 % short.
+    QTest::newRow("rest a rounded minute short")
+        << std::vector<double>{1008.6 / 1440, 0.2, 431.8 / 1440 - 0.2} << 10.0
+        << 10 * 431.8 / 1440 << 3 << 0;
+    // Stays 5, 5 and 20 days: the third paddock rests 10 days (100 grown),
+    // the others 25 (250 grown). Short by 0.99 % of 101 it has regrown; by
+    // 1.01 % of 101.02 it has not.
+    const std::vector<double> unequal = {5, 5, 20};
+    QTest::newRow("as needed") << unequal << 10.0 << 100.0 << 60 << 0;
+    QTest::newRow("0.99 % short") << unequal << 10.0 << 101.0 << 60 << 0;
+    QTest::newRow("1.01 % short") << unequal << 10.0 << 101.02 << 60 << 1;
+    QTest::newRow("all 1.03 % short") << unequal << 10.0 << 252.6 << 60 << 3;
+    // Nothing asked, nothing flagged: a rotation without a season.
+    QTest::newRow("nothing to regrow") << unequal << 10.0 << 0.0 << 60 << 0;
+}
+
 void TestSchedule::regrowthTolerance()
 {
-    // Paddock 3 rests 10 days at 10 kg DM/ha/day: 100 grown. Short by 0.99 %
-    // of 101 it has regrown; by 1.01 % of 101.02 it has not. Paddocks 1 and 2
-    // rest 25 days (250 grown): short by 1.03 % of 252.6.
-    const CalculationResult result = oneShortRestTable();
-    const ScheduleSettings settings = settingsFrom(exampleStart, 60);
-    QCOMPARE(buildSchedule(withRegrowth(result, 100), settings).shortRests, 0);
-    QCOMPARE(buildSchedule(withRegrowth(result, 101), settings).shortRests, 0);
-    QCOMPARE(buildSchedule(withRegrowth(result, 101.02), settings).shortRests, 1);
-    QCOMPARE(buildSchedule(withRegrowth(result, 252.6), settings).shortRests, 3);
-    // Nothing asked, nothing flagged: a rotation without a season.
-    QCOMPARE(buildSchedule(different(), &result, settings).shortRests, 0);
+    QFETCH(std::vector<double>, stays);
+    QFETCH(double, growth);
+    QFETCH(double, needed);
+    QFETCH(int, days);
+    QFETCH(int, shortRests);
+    RotationStays rotation;
+    rotation.modeKey = QStringLiteral("ROTATIVO_DIFERENTE");
+    rotation.stays = stays;
+    rotation.growth = growth;
+    rotation.regrowthNeeded = needed;
+    const GrazingSchedule s = buildSchedule(rotation, settingsFrom(exampleStart, days));
+    QVERIFY2(s.ok(), qPrintable(s.error));
+    QVERIFY(s.visits.size() > stays.size());
+    QCOMPARE(s.shortRests, shortRests);
 }
 
 void TestSchedule::staysFollowTheMonths()
@@ -405,7 +442,7 @@ void TestSchedule::noCalendar()
     }
     const ScheduleRun run =
         runSchedule(m, compute ? &result : nullptr, settingsFrom(exampleStart, 365),
-                    ScheduleFormat::Json, QString(), QDateTime());
+                    OutputFormat::Json, QString(), QDateTime());
     QCOMPARE(run.error, s.error);
     QVERIFY(run.output.isEmpty());
 }
@@ -702,7 +739,7 @@ void TestSchedule::commandForms()
     QFETCH(QString, calendarId);
     QFETCH(QByteArray, begins);
     QFETCH(QByteArray, holds);
-    const std::optional<ScheduleFormat> form = scheduleFormat(format);
+    const std::optional<OutputFormat> form = outputFormatNamed(format, true);
     QVERIFY(form);
     ScheduleSettings settings = settingsFrom(exampleStart, 365);
     settings.calendarId = calendarId;
@@ -716,8 +753,10 @@ void TestSchedule::commandForms()
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QVERIFY2(run.output.startsWith(begins), run.output.left(200).constData());
     QVERIFY(run.output.contains(holds));
-    QVERIFY(!scheduleFormat(QStringLiteral("pdf")));
-    QVERIFY(!scheduleFormat(QStringLiteral("ICS")));
+    QVERIFY(!outputFormatNamed(QStringLiteral("pdf"), true));
+    QVERIFY(!outputFormatNamed(QStringLiteral("ICS"), true));
+    // Only a calendar comes as an iCalendar file.
+    QVERIFY(!outputFormatNamed(QStringLiteral("ics")));
 }
 
 void TestSchedule::jsonForm()
@@ -742,6 +781,15 @@ void TestSchedule::jsonForm()
     QCOMPARE(second.value("short").toBool(), true);
     QCOMPARE(doc.value("shortRests").toInt(), 8);
     QCOMPARE(doc.value("passedOver").toArray().size(), 0);
+
+    // Whatever a name holds, the file stays JSON and reads back the same.
+    GrazingSchedule named = s;
+    named.modeKey = QStringLiteral("Potrero \"Sur\" C:\\campo\n\t\x01 ñandú");
+    const QByteArray escaped = scheduleJson(named);
+    const QJsonObject back = QJsonDocument::fromJson(escaped, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(back.value("mode").toString(), named.modeKey);
+    QCOMPARE(back.value("visits").toArray().size(), 31);
 }
 
 void TestSchedule::csvForm()

@@ -8,7 +8,7 @@
 #include "budget/core/budgetinputs.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "plan/core/plansections.h"
 #include "plan/core/sampleplan.h"
 #include "schedule/core/grazingschedule.h"
@@ -313,7 +313,7 @@ void TestSeasonTable::samplePlanCalendar()
 
     // A round that begins in winter lasts longer than one that begins in
     // spring.
-    const int paddocks = s.m_active;
+    const int paddocks = s.grazedCount();
     double winter = 0;
     double spring = 0;
     for (std::size_t first = 0; first + paddocks <= s.visits.size(); first += paddocks) {

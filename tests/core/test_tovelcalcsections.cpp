@@ -6,7 +6,7 @@
 #include "budget/core/seasonformat.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "cli/core/commandline.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
@@ -189,7 +189,7 @@ private slots:
         const SeasonTable season = typedSeason();
         const ScheduleRun expected =
             runSchedule(calculationMode(8), &result, typedSections().schedule,
-                        *scheduleFormat(name), QString(), QDateTime::currentDateTimeUtc(), &season);
+                        *outputFormatNamed(name, true), QString(), QDateTime::currentDateTimeUtc(), &season);
         QVERIFY(expected.error.isEmpty());
         QCOMPARE(run.out, expected.output);
     }

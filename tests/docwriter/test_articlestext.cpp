@@ -7,7 +7,7 @@
 #include "app/core/quantityformat.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/pdf/documentfiles.h"

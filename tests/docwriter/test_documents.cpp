@@ -6,7 +6,7 @@
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/workedexample.h"
 #include "docwriter/pdf/documentfiles.h"
-#include "docwriter/pdf/pagedpdf.h"
+#include "pdf/pagedpdf.h"
 #include "viewer/core/viewertexts.h"
 
 #include <QDir>

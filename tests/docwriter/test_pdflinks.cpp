@@ -1,7 +1,7 @@
 // Links between pages read back from a PDF: exactly what was written, and
 // nothing from a file that gives a link no sound target.
 
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 #include "numberedpdf.h"
 
 #include <QTest>

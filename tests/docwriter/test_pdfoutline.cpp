@@ -4,7 +4,7 @@
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/documentoutline.h"
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 #include "numberedpdf.h"
 
 #include <QBuffer>

@@ -7,7 +7,7 @@
 #include "printdialoganswer.h"
 #include "smalldisk.h"
 
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 #include "viewer/core/pagestack.h"
 #include "viewer/core/zoomsteps.h"
 #include "viewer/gui/documentprint.h"

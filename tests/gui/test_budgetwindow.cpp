@@ -12,14 +12,16 @@
 #include "app/gui/programvalues.h"
 #include "budget/core/budgetcolumns.h"
 #include "budget/core/budgetformat.h"
+#include "budget/core/budgetprintlayout.h"
 #include "budget/gui/budgetchart.h"
 #include "budget/gui/budgetherdmodel.h"
 #include "budget/gui/budgetprint.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "report/gui/printdoc.h"
 #include "report/gui/reportpreview.h"
+#include "report/pdf/reportpdf.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -437,8 +439,11 @@ void TestBudgetWindow::printedToPdf()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("balance.pdf"));
     QString error;
-    QVERIFY2(writeBudgetPdf(path, o.window->inputs(), o.window->result(),
-                            QDateTime(QDate(2026, 12, 16), QTime(9, 0)), &error),
+    // Laid out as Imprimir lays it out, written by the reports' PDF writer.
+    QVERIFY2(writePagesPdf(path, QStringLiteral("Balance forrajero"),
+                           layoutBudget(o.window->inputs(), o.window->result(),
+                                        QDateTime(QDate(2026, 12, 16), QTime(9, 0))),
+                           &error),
              qPrintable(error));
     QPdfDocument pdf;
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
@@ -449,8 +454,11 @@ void TestBudgetWindow::printedToPdf()
     QVERIFY(text.contains(QStringLiteral("Total a suplementar: 3500.00 kg MS")));
     QVERIFY(text.contains(QStringLiteral("16/12/2026")));
     // A folder that does not exist: refused, nothing left behind.
-    QVERIFY(!writeBudgetPdf(dir.filePath(QStringLiteral("no/b.pdf")), o.window->inputs(),
-                            o.window->result(), QDateTime::currentDateTime(), &error));
+    QVERIFY(!writePagesPdf(dir.filePath(QStringLiteral("no/b.pdf")),
+                           QStringLiteral("Balance forrajero"),
+                           layoutBudget(o.window->inputs(), o.window->result(),
+                                        QDateTime::currentDateTime()),
+                           &error));
     QVERIFY(!error.isEmpty());
 }
 

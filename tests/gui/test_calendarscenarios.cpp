@@ -12,7 +12,7 @@
 #include "app/core/exampledata.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/gui/calculatorpage.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
 #include "plan/gui/planningpage.h"

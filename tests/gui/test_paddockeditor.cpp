@@ -2,6 +2,7 @@
 // acceptance rule and change flag, and the save-back however the window closes.
 
 #include "modalanswers.h"
+#include "paddockeditorrun.h"
 
 #include "app/gui/toolkit.h"
 #include "calc/gui/paddockeditor.h"
@@ -81,28 +82,6 @@ class TestPaddockEditor : public QObject
 private:
     double m_valorCambios = 0;
 
-    // Runs the editor as the rotational page does and drives its window once
-    // it is the active modal one; whatever `drive` leaves open, ACEPTAR then
-    // closes it. Returns the editor's change flag.
-    bool runEditor(PaddockEditorKind kind, PaddockTable &table,
-                   const std::function<void(PaddockEditor *)> &drive)
-    {
-        QTimer timer;
-        timer.setInterval(10);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            auto *editor = qobject_cast<PaddockEditor *>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
-            timer.stop();
-            QPointer<PaddockEditor> guard(editor);
-            drive(editor);
-            if (guard && guard->isVisible())
-                guard->acceptButton()->click();
-        });
-        timer.start();
-        return editPaddocks(kind, table, m_valorCambios, nullptr);
-    }
-
 private slots:
     void init() { m_valorCambios = -1; }
 
@@ -152,7 +131,7 @@ void TestPaddockEditor::window()
     QFETCH(QString, key);
     QFETCH(QString, labelText);
     PaddockTable table = threePaddocks();
-    runEditor(kind, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         const QString name = QStringLiteral("Ventana_Parcela_") + key;
         QCOMPARE(editor->objectName(), name);
         QCOMPARE(findWindow(name), editor);
@@ -208,7 +187,7 @@ void TestPaddockEditor::grid()
     QFETCH(QString, key);
     QFETCH(QList<bool>, editable);
     PaddockTable table = threePaddocks();
-    runEditor(kind, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         auto *grid = qobject_cast<PaddockGridView *>(
             findControl(editor->objectName(), QStringLiteral("Grid_Parcela_") + key));
         QVERIFY(grid);
@@ -248,7 +227,7 @@ void TestPaddockEditor::colours()
     for (PaddockEditorKind kind : {PaddockEditorKind::Igual, PaddockEditorKind::Diferente}) {
         PaddockTable table = threePaddocks();
         table[1].growth = -1; // not reachable by typing, but 0 or less is grey
-        runEditor(kind, table, [&](PaddockEditor *editor) {
+        runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
             PaddockGridView *grid = editor->grid();
             const bool igual = kind == PaddockEditorKind::Igual;
             const QColor numbers = igual ? green : blue;
@@ -281,7 +260,7 @@ void TestPaddockEditor::existsOnlyWhileOpen()
     QVERIFY(!ISWINDOWDEFINED(name));
     PaddockTable table = threePaddocks();
     QPointer<PaddockEditor> seen;
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         seen = editor;
         QVERIFY(ISWINDOWDEFINED(name));
         QVERIFY(ISWINDOWDEFINED(QStringLiteral("ventana_parcela_rotativo_diferente")));
@@ -299,7 +278,7 @@ void TestPaddockEditor::existsOnlyWhileOpen()
 void TestPaddockEditor::enterStoresTheValue()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         QLineEdit *editor = openEditor(grid, 2, 3);
         QVERIFY(editor);
@@ -322,7 +301,7 @@ void TestPaddockEditor::enterStoresTheValue()
 void TestPaddockEditor::decimalComma()
 {
     PaddockTable table = threePaddocks();
-    runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 3, 2);
         QVERIFY(editor);
         editor->selectAll();
@@ -338,7 +317,7 @@ void TestPaddockEditor::negativeIsRefused()
 {
     PaddockTable table = threePaddocks();
     const PaddockTable before = table;
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         QLineEdit *editor = openEditor(grid, 1, 4);
         QVERIFY(editor);
@@ -365,7 +344,7 @@ void TestPaddockEditor::negativeIsRefused()
 void TestPaddockEditor::sameValueIsNoChange()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 1, 2);
         QVERIFY(editor);
         typeAndConfirm(editor, QStringLiteral("10"));
@@ -379,7 +358,7 @@ void TestPaddockEditor::sameValueIsNoChange()
 void TestPaddockEditor::restoredValueStillCounts()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 1, 2);
         QVERIFY(editor);
         typeAndConfirm(editor, QStringLiteral("12"));
@@ -407,7 +386,7 @@ void TestPaddockEditor::savedHoweverItCloses()
     QFETCH(bool, closeBox);
     PaddockTable table = threePaddocks();
     bool closedHere = false;
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 3, 2);
         QVERIFY(editor);
         typeAndConfirm(editor, QStringLiteral("7.25"));
@@ -427,7 +406,7 @@ void TestPaddockEditor::savedHoweverItCloses()
 void TestPaddockEditor::untouchedOpeningChangesNothing()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [](PaddockEditor *) {});
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [](PaddockEditor *) {});
     QVERIFY(!changed);
     QCOMPARE(table, threePaddocks());
 }
@@ -440,7 +419,7 @@ void TestPaddockEditor::readBackAsShown()
     table[0].area = 2.345678;
     table[1].availability = 123456;
     table.push_back({paddockName(10000), 1, 2, 3});
-    runEditor(PaddockEditorKind::Diferente, table, [](PaddockEditor *) {});
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [](PaddockEditor *) {});
     QCOMPARE(table[0].area, 2.35);
     QCOMPARE(table[1].availability, 0.0);
     QCOMPARE(table[3].name, QStringLiteral("Parcela ****"));
@@ -467,7 +446,7 @@ void TestPaddockEditor::onlyEditableColumnsEdit()
     QFETCH(int, column);
     QFETCH(bool, editable);
     PaddockTable table = threePaddocks();
-    runEditor(kind, table, [&](PaddockEditor *e) {
+    runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         // Enter on the cell.
         QLineEdit *editor = openEditor(grid, 1, column);
@@ -495,7 +474,7 @@ void TestPaddockEditor::onlyEditableColumnsEdit()
 void TestPaddockEditor::typingStartsTheEdit()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         grid->setFocus();
         // A figure on a cell that cannot be edited leaves the selection where
@@ -526,7 +505,7 @@ void TestPaddockEditor::typingStartsTheEdit()
 void TestPaddockEditor::undoAndRedo()
 {
     PaddockTable table = threePaddocks();
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         e->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), e);
@@ -553,7 +532,7 @@ void TestPaddockEditor::undoAndRedo()
 void TestPaddockEditor::escapeAbandons()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         QLineEdit *editor = openEditor(grid, 2, 2);
         QVERIFY(editor);
@@ -591,7 +570,7 @@ void TestPaddockEditor::openEntryIsConfirmedOnClose()
     // A figure typed but not confirmed when the window is closed is kept,
     // through the same rule.
     PaddockTable table = threePaddocks();
-    bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 2, 2);
         QVERIFY(editor);
         editor->selectAll();
@@ -605,7 +584,7 @@ void TestPaddockEditor::openEntryIsConfirmedOnClose()
     // A negative one is refused as Enter refuses it: the warning, and the
     // window stays open with the entry as typed.
     ModalAnswers answers;
-    changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *e) {
+    changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
         QLineEdit *editor = openEditor(e->grid(), 2, 2);
         QVERIFY(editor);
         editor->selectAll();
@@ -635,7 +614,7 @@ void TestPaddockEditor::movingAwayHoldsToTheRule()
     // Clicking another cell with an entry open commits it: an acceptable one
     // counts as a change, a negative one never reaches the cell.
     PaddockTable table = threePaddocks();
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *e) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
         PaddockGridView *grid = e->grid();
         QLineEdit *editor = openEditor(grid, 1, 2);
         QVERIFY(editor);
@@ -664,7 +643,7 @@ void TestPaddockEditor::toolkitWritesAreNoChange()
     PaddockTable table = threePaddocks();
     const QString window = QStringLiteral("Ventana_Parcela_ROTATIVO_IGUAL");
     const QString grid = QStringLiteral("Grid_Parcela_ROTATIVO_IGUAL");
-    const bool changed = runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *) {
         QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 1).toString(),
                  QStringLiteral("Parcela    2"));
         QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 2).toDouble(), 20.5);

@@ -3,6 +3,7 @@
 // beside ACEPTAR.
 
 #include "modalanswers.h"
+#include "paddockeditorrun.h"
 
 #include "calc/core/paddocklist.h"
 #include "calc/gui/paddockclipboard.h"
@@ -79,27 +80,6 @@ class TestPaddockExchange : public QObject
 
     double m_valorCambios = 0;
 
-    // Opens the editor of `kind` over `table`, runs `drive` once it is the
-    // active modal window, then presses ACEPTAR. Returns the change flag.
-    bool runEditor(PaddockEditorKind kind, PaddockTable &table,
-                   const std::function<void(PaddockEditor *)> &drive)
-    {
-        QTimer timer;
-        timer.setInterval(10);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            auto *editor = qobject_cast<PaddockEditor *>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
-            timer.stop();
-            QPointer<PaddockEditor> guard(editor);
-            drive(editor);
-            if (guard && guard->isVisible())
-                guard->acceptButton()->click();
-        });
-        timer.start();
-        return editPaddocks(kind, table, m_valorCambios, nullptr);
-    }
-
     static PaddockFiles *filesOf(PaddockEditor *editor)
     {
         return editor->findChild<PaddockFiles *>(QStringLiteral("PaddockFiles"));
@@ -141,7 +121,7 @@ void TestPaddockExchange::buttonsBesideAccept()
     QFETCH(PaddockEditorKind, kind);
     QFETCH(QString, key);
     PaddockTable table = threePaddocks(kind);
-    runEditor(kind, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         auto *import = editor->findChild<QPushButton *>(QStringLiteral("Boton_Importar_") + key);
         auto *exportButton =
             editor->findChild<QPushButton *>(QStringLiteral("Boton_Exportar_") + key);
@@ -205,7 +185,7 @@ void TestPaddockExchange::pasteGrows()
     QFETCH(PaddockTable, expected);
     ModalAnswers answers;
     PaddockTable table = threePaddocks(kind);
-    const bool changed = runEditor(kind, table, [&](PaddockEditor *editor) {
+    const bool changed = runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockGridView *grid = editor->grid();
         selectCells(grid, row, column, row, column);
         pasteWithKeys(grid, text);
@@ -244,7 +224,7 @@ void TestPaddockExchange::refusedPasteLeavesTable()
     ModalAnswers answers;
     PaddockTable table = threePaddocks(kind);
     const PaddockTable before = table;
-    const bool changed = runEditor(kind, table, [&](PaddockEditor *editor) {
+    const bool changed = runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockGridView *grid = editor->grid();
         selectCells(grid, 1, column, 1, column);
         pasteWithKeys(grid, text);
@@ -265,7 +245,7 @@ void TestPaddockExchange::pasteUpToTheLimit()
     PaddockTable table;
     for (int i = 1; i <= MAX_PADDOCK_LINES - 2; ++i)
         table.push_back({paddockName(i), 1, 1000, 5});
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockGridView *grid = editor->grid();
         const int last = grid->paddocks()->rowCount() - 1;
         // Four lines from the last paddock would make 100 000.
@@ -318,7 +298,7 @@ void TestPaddockExchange::outsizedPasteRefusedAtOnce()
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
     const PaddockTable before = table;
     qint64 elapsed = -1;
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockGridView *grid = editor->grid();
         selectCells(grid, 1, 1, 1, 1);
         QElapsedTimer clock;
@@ -340,7 +320,7 @@ void TestPaddockExchange::outsizedPasteRefusedAtOnce()
 void TestPaddockExchange::copySelection()
 {
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockGridView *grid = editor->grid();
         QGuiApplication::clipboard()->clear();
         selectCells(grid, 0, 1, 1, 3);
@@ -393,7 +373,7 @@ void TestPaddockExchange::importGoodFile()
                             "\"Bajo; el arroyo\";15;1100;6\r\nLote 4;25;1000;6\r\n"));
     ModalAnswers answers;
     PaddockTable table = threePaddocks(kind);
-    const bool changed = runEditor(kind, table, [&](PaddockEditor *editor) {
+    const bool changed = runPaddockEditor(kind, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockFiles *files = filesOf(editor);
         QVERIFY(files);
         files->setChooser([&](PaddockFiles::Question q) {
@@ -416,7 +396,7 @@ void TestPaddockExchange::importShorterList()
     const QString path = dir.filePath(QStringLiteral("dos.txt"));
     QVERIFY(writeFile(path, "30\t1000\t5\n40\t1100\t6\n"));
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         QVERIFY(filesOf(editor)->importFile(path));
     });
     QVERIFY(changed);
@@ -431,7 +411,7 @@ void TestPaddockExchange::importBadFile()
     ModalAnswers answers;
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
     const PaddockTable before = table;
-    const bool changed = runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         QVERIFY(!filesOf(editor)->importFile(path));
         QCOMPARE(editor->grid()->paddocks()->shownTable(), before);
         // A missing file is told too.
@@ -475,7 +455,7 @@ void TestPaddockExchange::importedFileNameShowsAsText()
         QVERIFY(writeFile(path, content));
     ModalAnswers answers;
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
-    runEditor(PaddockEditorKind::Diferente, table,
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
               [&](PaddockEditor *editor) { QVERIFY(!filesOf(editor)->importFile(path)); });
     QCOMPARE(answers.boxes().size(), 1);
     QVERIFY2(answers.boxes().first().text.contains(name), qPrintable(answers.boxes().first().text));
@@ -489,7 +469,7 @@ void TestPaddockExchange::exportThenImport()
     ModalAnswers answers;
     PaddockTable table = rows({{16.25, 1500, 6}, {20, 99999.99, 0.5}, {0, 0, 0}});
     const PaddockTable original = table;
-    runEditor(PaddockEditorKind::Diferente, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
         PaddockFiles *files = filesOf(editor);
         files->setChooser([&](PaddockFiles::Question q) {
             return q == PaddockFiles::Question::Export ? path : QString();
@@ -516,7 +496,7 @@ void TestPaddockExchange::exportRefused()
     QTemporaryDir dir;
     ModalAnswers answers;
     PaddockTable table = threePaddocks(PaddockEditorKind::Igual);
-    runEditor(PaddockEditorKind::Igual, table, [&](PaddockEditor *editor) {
+    runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *editor) {
         // A folder is no file to write.
         QVERIFY(!filesOf(editor)->exportFile(dir.path()));
         // Nothing is written when the user gives up the dialog.

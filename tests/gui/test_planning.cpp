@@ -2,6 +2,7 @@
 // the calculator pages, saving, the modified marker and the closing question.
 
 #include "modalanswers.h"
+#include "planfixtures.h"
 #include "printdialoganswer.h"
 #include "tovelfixture.h"
 
@@ -109,25 +110,6 @@ private:
     QTemporaryDir m_dir;
     QString m_chosen; // what the file dialogs answer
 
-    QString writePlan(const QString &name, const Plan &plan)
-    {
-        const QString path = m_dir.filePath(name);
-        QString error;
-        if (!writePlanFile(path, plan, &error))
-            qWarning("%s", qPrintable(error));
-        return path;
-    }
-
-    void shot(const QString &name, QWidget *widget = nullptr)
-    {
-        const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            (widget ? widget : m_window)
-                ->grab()
-                .save(QDir(folder).filePath(name + QStringLiteral(".png")));
-        }
-    }
-
 private slots:
     void initTestCase()
     {
@@ -183,13 +165,13 @@ private slots:
         ModalAnswers answers;
         QVERIFY(m_session->mayClose());
         QCOMPARE(answers.boxes().size(), 0);
-        shot(QStringLiteral("planificacion"));
+        saveScreenshot(m_window, QStringLiteral("planificacion"));
     }
 
     void openShowsThePlan()
     {
         const Plan plan = samplePlan();
-        const QString path = writePlan(QStringLiteral("esperanza.tovel"), plan);
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("esperanza.tovel"), plan);
         ModalAnswers answers;
         QVERIFY(m_session->open(path));
         QCOMPARE(answers.boxes().size(), 0); // computed without a word
@@ -230,7 +212,7 @@ private slots:
         QVERIFY(!m_session->isModified());
         QCOMPARE(RecentPlans::list().value(0), QFileInfo(path).absoluteFilePath());
         QCOMPARE(m_page->recentList()->item(0)->text(), QStringLiteral("esperanza.tovel"));
-        shot(QStringLiteral("plan-abierto"));
+        saveScreenshot(m_window, QStringLiteral("plan-abierto"));
     }
 
     // Every field set and two tables of 99 999 paddocks: open, save again,
@@ -260,7 +242,7 @@ private slots:
         QCOMPARE(saved.replace(id.toLatin1(), "grande-0001"), original);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - grande-otra.tovel[*]"));
         // Back to a small plan for the tests that follow.
-        QVERIFY(m_session->open(writePlan(QStringLiteral("pequeno.tovel"), samplePlan())));
+        QVERIFY(m_session->open(writeTestPlan(m_dir.path(), QStringLiteral("pequeno.tovel"), samplePlan())));
     }
 
     void refusedFileLeavesTheScreen_data()
@@ -357,7 +339,7 @@ private slots:
         const QString named = QDir(folder).filePath(markup + QStringLiteral(".tovel"));
         {
             ModalAnswers unsaved({QMessageBox::Discard}); // a change left by an earlier test
-            QVERIFY(m_session->open(writePlan(QStringLiteral("base.tovel"), samplePlan())));
+            QVERIFY(m_session->open(writeTestPlan(m_dir.path(), QStringLiteral("base.tovel"), samplePlan())));
         }
 
         ModalAnswers answers({QMessageBox::Ok});
@@ -375,7 +357,7 @@ private slots:
             QVERIFY(!m_session->saveAs(QDir(named).filePath(QStringLiteral("plan.tovel"))));
         } else if (action == QLatin1String("recent")) {
             QVERIFY(m_session->open(
-                writePlan(QStringLiteral("marcado-recent/") + markup + QStringLiteral(".tovel"),
+                writeTestPlan(m_dir.path(), QStringLiteral("marcado-recent/") + markup + QStringLiteral(".tovel"),
                           samplePlan())));
             QVERIFY(m_session->open(m_dir.filePath(QStringLiteral("base.tovel"))));
             QVERIFY(QFile::remove(named));
@@ -405,7 +387,7 @@ private slots:
     {
         const QString markup = QStringLiteral("<h1>GRANDE<font color=red>rojo.tovel");
         ModalAnswers unsaved({QMessageBox::Discard});
-        QVERIFY(m_session->open(writePlan(markup, samplePlan())));
+        QVERIFY(m_session->open(writeTestPlan(m_dir.path(), markup, samplePlan())));
         auto *label = control<QLabel>(QStringLiteral("Label_ARCHIVO_PLAN"));
         QVERIFY(label);
         QVERIFY(label->text().contains(markup));
@@ -460,7 +442,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(int, answer);
         QFETCH(QString, fileHolds);
-        const QString path = writePlan(QStringLiteral("compartido.tovel"), samplePlan());
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("compartido.tovel"), samplePlan());
         {
             ModalAnswers unsaved({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -528,7 +510,7 @@ private slots:
 
     void closingAsksOnlyWithUnsavedChanges()
     {
-        const QString path = writePlan(QStringLiteral("cierre.tovel"), samplePlan());
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("cierre.tovel"), samplePlan());
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path)); // the earlier change is dropped
@@ -592,7 +574,7 @@ private slots:
     // the plan is open, and are gone once the plan is saved without them.
     void setAsidePaddocksLastUntilSaved()
     {
-        const QString path = writePlan(QStringLiteral("apartadas.tovel"), samplePlan(5));
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("apartadas.tovel"), samplePlan(5));
         ModalAnswers answers;
         QVERIFY(m_session->open(path));
         CalculatorPage *page = pageWith(calculationMode(8));
@@ -621,7 +603,7 @@ private slots:
 
     void failedSave()
     {
-        const QString path = writePlan(QStringLiteral("guardado.tovel"), samplePlan());
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("guardado.tovel"), samplePlan());
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -693,7 +675,7 @@ private slots:
         QTRY_VERIFY(!m_session->isModified());
 
         tabs->setCurrentIndex(4);
-        m_chosen = writePlan(QStringLiteral("otro.tovel"), samplePlan());
+        m_chosen = writeTestPlan(m_dir.path(), QStringLiteral("otro.tovel"), samplePlan());
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(m_session->path(), m_chosen);
         m_chosen.clear();
@@ -702,10 +684,10 @@ private slots:
     void compareWithAnotherPlan()
     {
         const Plan plan = samplePlan();
-        QVERIFY(m_session->open(writePlan(QStringLiteral("este.tovel"), plan)));
+        QVERIFY(m_session->open(writeTestPlan(m_dir.path(), QStringLiteral("este.tovel"), plan)));
         Plan other = plan;
         other.inputsOf(calculationMode(2))[0] = 999; // NRO_ANIM of NOF_PERMANENCIA
-        const QString otherPath = writePlan(QStringLiteral("aquel.tovel"), other);
+        const QString otherPath = writeTestPlan(m_dir.path(), QStringLiteral("aquel.tovel"), other);
         const QByteArray otherBytes = readBytes(otherPath);
 
         m_chosen = otherPath;
@@ -736,7 +718,7 @@ private slots:
         // The screen and the other file are left as they were.
         QVERIFY(!m_session->isModified());
         QCOMPARE(readBytes(otherPath), otherBytes);
-        shot(QStringLiteral("comparar"), window);
+        saveScreenshot(window, QStringLiteral("comparar"));
 
         // Only the differences, then back.
         auto *only = window->findChild<QCheckBox *>(QStringLiteral("Check_DIFERENCIAS"));
@@ -785,7 +767,7 @@ private slots:
     // arguments (they select the print preview) open nothing.
     void planArgument()
     {
-        const QString path = writePlan(QStringLiteral("Argumento.TOVEL"), samplePlan());
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("Argumento.TOVEL"), samplePlan());
         const QString before = m_session->path();
         openPlanArgument(m_session, m_dir.filePath(QStringLiteral("informe.pdf")));
         openPlanArgument(m_session, QStringLiteral("-p"));
@@ -815,8 +797,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("preview");
-        const QString plan = writePlan(QStringLiteral("Desde el gestor.tovel"), samplePlan());
-        const QString upper = writePlan(QStringLiteral("MAYUSCULAS.TOVEL"), samplePlan());
+        const QString plan = writeTestPlan(m_dir.path(), QStringLiteral("Desde el gestor.tovel"), samplePlan());
+        const QString upper = writeTestPlan(m_dir.path(), QStringLiteral("MAYUSCULAS.TOVEL"), samplePlan());
         QTest::newRow("plan") << QStringList{plan} << false;
         QTest::newRow("plan, upper-case suffix") << QStringList{upper} << false;
         QTest::newRow("no arguments") << QStringList{} << false;
@@ -879,7 +861,7 @@ private slots:
     {
         QStringList paths;
         for (int i = 0; i < 10; ++i) {
-            paths << writePlan(QStringLiteral("reciente-%1.tovel").arg(i), samplePlan());
+            paths << writeTestPlan(m_dir.path(), QStringLiteral("reciente-%1.tovel").arg(i), samplePlan());
             QVERIFY(m_session->open(paths.last()));
         }
         QStringList expected;

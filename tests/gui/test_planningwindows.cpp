@@ -11,7 +11,7 @@
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "plan/core/plan.h"
 #include "plan/gui/comparisonwindow.h"
 #include "schedule/core/grazingschedule.h"

@@ -4,14 +4,16 @@
 // plan, restored when a plan is opened and marking it modified.
 
 #include "modalanswers.h"
+#include "planfixtures.h"
 #include "tovelfixture.h"
 
 #include "app/core/exampledata.h"
 #include "app/gui/datefield.h"
 #include "app/gui/sheetview.h"
+#include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "calc/gui/calculatorpage.h"
 #include "plan/core/planfile.h"
 #include "plan/core/plansections.h"
@@ -91,15 +93,6 @@ private:
     QTemporaryDir m_dir;
     QString m_chosen;
 
-    QString writePlan(const QString &name, const Plan &plan, const QJsonObject &sections)
-    {
-        const QString path = m_dir.filePath(name);
-        QString error;
-        if (!writePlanFile(path, plan, &error, sections))
-            qWarning("%s", qPrintable(error));
-        return path;
-    }
-
     PlanSections savedSections(const QString &path)
     {
         const PlanReading reading = readPlanFile(path);
@@ -108,13 +101,6 @@ private:
         if (!sections.ok())
             qWarning("%s", qPrintable(sections.error.message()));
         return sections.sections.value_or(PlanSections());
-    }
-
-    void shot(QWidget *widget, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("TOVEL_SCREENSHOTS");
-        if (!folder.isEmpty())
-            widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
 private slots:
@@ -163,7 +149,7 @@ private slots:
                              <= button->width(),
                          qPrintable(line));
         }
-        shot(m_window, QStringLiteral("planificacion-botones"));
+        saveScreenshot(m_window, QStringLiteral("planificacion-botones"));
     }
 
     // Before any plan: the windows start from the rotational page's selected
@@ -202,17 +188,31 @@ private slots:
         QCOMPARE(m_windows->calendarWindow(), calendar);
         QVERIFY(calendar->isVisible());
 
-        // Reset on the page, the calendar no longer has stays to show.
+        // Reset on the page, the calendar no longer has stays to show. The
+        // window built anew stays where the user put it, at the size given.
+        const QRect placed(calendar->geometry().topLeft() + QPoint(20, 30),
+                           calendar->size() + QSize(30, 20));
+        calendar->setGeometry(placed);
+        QTRY_COMPARE(calendar->geometry(), placed);
         rotational->calculate(2, false);
         QTRY_VERIFY(m_windows->calendarWindow()
                     && !calendarMessage(m_windows->calendarWindow()).isEmpty());
+        QVERIFY(m_windows->calendarWindow() != calendar);
         QVERIFY(m_windows->calendarWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_windows->calendarWindow()));
+        QCOMPARE(m_windows->calendarWindow()->geometry(), placed);
+        // And not moved back to the centre while its placement settles.
+        const auto *placement = m_windows->calendarWindow()->findChild<WindowPlacement *>(
+            QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(placement);
+        QTRY_VERIFY(!placement->placing());
+        QCOMPARE(m_windows->calendarWindow()->geometry(), placed);
         {
             ModalAnswers answers;
             rotational->calculate(2, true);
         }
         QTRY_VERIFY(calendarMessage(m_windows->calendarWindow()).isEmpty());
-        shot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
+        saveScreenshot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
 
         // The budget the page suggests, from this month.
         m_page->budgetButton()->click();
@@ -224,7 +224,7 @@ private slots:
                 == rotationalBudget(different, example(8).values,
                                     examplePaddockTable(example(8)), QDate::currentDate()));
         QCOMPARE(budget->inputs().area, 108.0);
-        shot(budget, QStringLiteral("balance-desde-planificacion"));
+        saveScreenshot(budget, QStringLiteral("balance-desde-planificacion"));
 
         // Closed and shown again: the same window.
         budget->close();
@@ -291,7 +291,7 @@ private slots:
     {
         const PlanSections typed = typedSections();
         const QString path =
-            writePlan(QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
+            writeTestPlan(m_dir.path(), QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -395,7 +395,7 @@ private slots:
         typed.budget.setMonths(12);
         for (int i = 0; i < 12; ++i)
             typed.budget.growth[std::size_t(i)] = 10 + i; // December 10, ... November 21
-        const QString path = writePlan(QStringLiteral("fecha.tovel"), examplePlan(),
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("fecha.tovel"), examplePlan(),
                                        planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
@@ -419,7 +419,7 @@ private slots:
         typed.budget.firstYear = 2026;
         typed.budget.firstMonth = 7;
         typed.schedule.start = scheduleDateTime(QDate(2026, 12, 20), QTime(6, 0));
-        const QString apart = writePlan(QStringLiteral("aparte.tovel"), examplePlan(),
+        const QString apart = writeTestPlan(m_dir.path(), QStringLiteral("aparte.tovel"), examplePlan(),
                                         planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});

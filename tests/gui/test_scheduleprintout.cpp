@@ -8,7 +8,7 @@
 #include "budget/core/seasontable.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "cupspdfqueue.h"
 #include "modalanswers.h"
 #include "printdialoganswer.h"

@@ -6,7 +6,7 @@
 #include "budget/core/seasontable.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 #include "modalanswers.h"
 #include "schedulefixtures.h"
 #include "schedule/core/scheduleformat.h"

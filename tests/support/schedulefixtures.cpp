@@ -3,7 +3,7 @@
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculationmodes.h"
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include <QDate>
 

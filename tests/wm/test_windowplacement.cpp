@@ -4,11 +4,12 @@
 // must come up with their frame 760 x 480 and centred on the screen, and
 // stay there; they cannot be minimised or maximised. The articles viewer
 // keeps its size through maximise and restore; the print preview fits the
-// screen. Geometry and window-manager properties are read with xwininfo and
+// screen; a window built to replace another comes up in its place. Geometry and window-manager properties are read with xwininfo and
 // xprop, as a user's tools see them, not through Qt.
 
 #include "tovelfixture.h"
 
+#include "app/gui/windowplacement.h"
 #include "calc/gui/paddockeditor.h"
 #include "report/gui/reportpreview.h"
 #include "viewer/gui/viewerwindow.h"
@@ -363,6 +364,52 @@ private slots:
         QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
         preview->close();
         QTRY_VERIFY(!preview);
+        startTovel()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(startTovel()));
+    }
+
+    // A window built anew to replace another (the calendar for a new
+    // rotation) comes up where the user left the old one, frame and all,
+    // and is not centred when the window manager frames it.
+    void replacementTakesThePlace()
+    {
+        const auto settledFrame = [](QWidget *window) {
+            const auto *placement = window->findChild<WindowPlacement *>(
+                QString(), Qt::FindDirectChildrenOnly);
+            QElapsedTimer still;
+            QString last;
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    const QString now = geometryOf(frameOf(window->winId()));
+                    if (now != last || now.isEmpty() || placement->placing()) {
+                        last = now;
+                        still.start();
+                    }
+                    return still.elapsed() >= 700;
+                },
+                15000);
+            return settled ? last : QStringLiteral("never settled: ") + last;
+        };
+        QWidget first;
+        first.setWindowTitle(QStringLiteral("Primera"));
+        placeResizableWindow(&first, QSize(600, 400));
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        const QString centred = settledFrame(&first);
+        first.setGeometry(QRect(first.geometry().topLeft() + QPoint(-90, 70), QSize(520, 300)));
+        const QString moved = settledFrame(&first);
+        QVERIFY(!moved.isEmpty());
+        QVERIFY2(moved != centred, qPrintable(moved));
+
+        QWidget second;
+        second.setWindowTitle(QStringLiteral("Segunda"));
+        placeResizableWindow(&second, QSize(600, 400));
+        takePlaceOf(&second, &first);
+        first.hide();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(settledFrame(&second), moved);
+        second.hide();
         startTovel()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(startTovel()));
     }

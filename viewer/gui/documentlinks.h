@@ -1,6 +1,6 @@
 #pragma once
 
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 // takes to show its window, so the viewers load it only with the first
 // document they show.
 
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 #include "viewer/gui/documentlinks.h"
 
 extern "C" Q_DECL_EXPORT QList<tovel::PdfPageLink> tovelReadPdfLinks(const QByteArray &pdf)

@@ -5,7 +5,7 @@
 
 #include "app/core/printabletext.h"
 #include "cli/core/reportmodule.h"
-#include "docwriter/core/documentoptions.h"
+#include "cli/core/documentoptions.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/manualpdf.h"
 #include "shell/gui/manualpictures.h"

@@ -1,7 +1,7 @@
-#include "docwriter/core/documentoptions.h"
+#include "cli/core/documentoptions.h"
 
-#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
+#include "cli/core/outputnames.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "report/core/reportcontent.h"
+#include "calc/core/reportcontent.h"
 
 #include "app/core/quantityformat.h"
 #include "calc/core/calculation.h"

@@ -1,4 +1,4 @@
-#include "calc/core/paddocktable.h"
+#include "app/core/paddocktable.h"
 
 #include "app/core/exampledata.h"
 

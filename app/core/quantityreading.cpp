@@ -1,4 +1,4 @@
-#include "app/core/quantitytext.h"
+#include "app/core/quantityreading.h"
 
 #include "app/core/printabletext.h"
 #include "app/core/quantityinput.h"

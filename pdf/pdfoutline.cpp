@@ -1,4 +1,4 @@
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

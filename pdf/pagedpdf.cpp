@@ -1,7 +1,7 @@
-#include "docwriter/pdf/pagedpdf.h"
+#include "pdf/pagedpdf.h"
 
 #include "app/core/outputfile.h"
-#include "docwriter/pdf/pdfoutline.h"
+#include "pdf/pdfoutline.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

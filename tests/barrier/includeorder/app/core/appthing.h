@@ -1,0 +1,4 @@
+#pragma once
+
+// A core file of a low folder reaching up into a higher one: refused.
+#include "budget/core/feedbudget.h"
