@@ -1,5 +1,6 @@
 #include "docwriter/core/manualdocument.h"
 
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 
 #include <QRegularExpression>
@@ -51,6 +52,15 @@ QString manualListHtml(const QStringList &items)
     for (const QString &item : items)
         html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
     return html + QStringLiteral("</ul>");
+}
+
+ManualChapter manualChapterFromText(const QString &file, const TextValues &values)
+{
+    const DocumentText &text = DocumentText::file(file);
+    TextStyle style;
+    style.figure = &manualFigure;
+    return {text.line(QStringLiteral("título"), values),
+            text.blocks(QStringLiteral("texto"), values, style)};
 }
 
 } // namespace tovel

@@ -6,6 +6,8 @@
 
 namespace tovel {
 
+class TextValues;
+
 inline constexpr const char *MANUAL_TITLE = "Manual del usuario de TOVEL";
 inline constexpr const char *MANUAL_SUBJECT =
     "Cómo instalar y usar TOVEL: páginas de cálculo, parcelas, informes, planes, balance "
@@ -54,6 +56,11 @@ QList<ManualMessageGroup> manualMessages();
 QString manualCode(const QString &text);
 // A list whose items are HTML already.
 QString manualListHtml(const QStringList &items);
+
+// A chapter from its text file under resources/documents: the title is the
+// section "título", the blocks the section "texto", with `values` for its
+// placeholders.
+ManualChapter manualChapterFromText(const QString &file, const TextValues &values);
 
 // The chapters, each in a file of its own.
 ManualChapter manualStartChapter();

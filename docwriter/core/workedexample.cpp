@@ -2,11 +2,15 @@
 
 #include "app/core/exampledata.h"
 #include "calc/core/calculationmodes.h"
+#include "docwriter/core/articlesdocument.h"
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/modeformulas.h"
 #include "docwriter/core/writtenarithmetic.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace tovel {
 
@@ -205,6 +209,42 @@ std::vector<WorkedExample::Line> WorkedExample::writtenLines(const QHash<QString
             uses->push_back(namesIn(formula.expression));
     }
     return out;
+}
+
+TextValues exampleFigures(const WorkedExample &worked)
+{
+    TextValues values;
+    const QString prefix = QStringLiteral("ejemplo%1.").arg(worked.mode.number);
+    QStringList inputs;
+    for (std::size_t r = 0; r < worked.mode.inputRows.size(); ++r) {
+        const QString variable = worked.mode.inputRows[r].variable.trimmed().toUpper();
+        inputs << variable;
+        values.text(prefix + variable, plainNumber(worked.result.inputs[r]));
+    }
+    for (std::size_t r = 0; r < worked.mode.resultRows.size(); ++r) {
+        const QString variable = worked.mode.resultRows[r].variable.trimmed().toUpper();
+        if (variable.isEmpty())
+            continue;
+        const double value = worked.result.results[r].value;
+        const QString name = prefix + variable
+                             + (inputs.contains(variable) ? QStringLiteral(".resultado") : QString());
+        values.text(name, articleFigure(value));
+        values.text(name + QStringLiteral(".entero"),
+                    QString::number(static_cast<long long>(std::floor(value + 1e-9))));
+    }
+    if (worked.mode.usesPaddocks()) {
+        values.text(prefix + QStringLiteral("PERMANENCIA"), articleFigure(worked.model.PERMANENCIA));
+        double total = 0;
+        for (std::size_t i = 0; i < worked.stays.size(); ++i) {
+            values.text(prefix + QStringLiteral("permanencia%1").arg(i + 1),
+                        articleFigure(worked.stays[i]));
+            values.text(prefix + QStringLiteral("oferta%1").arg(i + 1),
+                        plainNumber(worked.offers[i], 0));
+            total += worked.offers[i];
+        }
+        values.text(prefix + QStringLiteral("ofertaTotal"), plainNumber(total, 0));
+    }
+    return values;
 }
 
 } // namespace tovel

@@ -13,6 +13,7 @@
 namespace tovel {
 
 struct CalculationMode;
+class TextValues;
 
 // The worked example of one mode, computed as the program computes it when
 // CALCULAR is pressed after loading the example: its inputs and results as
@@ -59,5 +60,14 @@ private:
     std::vector<Line> writtenLines(const QHash<QString, int> &places,
                                    std::vector<QStringList> *uses) const;
 };
+
+// The example's figures as the document texts name them, under
+// "ejemploN.": each input by its variable as typed ("ejemplo1.PV"), each
+// result as the sheet shows it without ".00" ("ejemplo1.CARGA_INST"; a result
+// whose variable is also an input gets ".resultado"), whole animals rounded
+// down (".entero"), and for the rotational modes the mean stay
+// ("PERMANENCIA"), each paddock's stay and offer ("permanencia1", "oferta1")
+// and the offers' total ("ofertaTotal").
+TextValues exampleFigures(const WorkedExample &worked);
 
 } // namespace tovel
