@@ -165,21 +165,35 @@ QString DocumentText::plainCell(const QString &section, const QString &raw,
 QString DocumentText::inline_(const QString &section, const QString &raw, const TextValues &values,
                               bool keepUnits) const
 {
-    // The figures first, so that a figure and the unit after it stay together.
-    QString html = escaped(plainCell(section, raw, values));
+    // Markup first, so that a figure's own characters ("****") are never
+    // read as markup; then the figures, before the units are kept with them.
+    QString marked = escaped(raw);
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
     static const QRegularExpression code(QStringLiteral("`([^`]+)`"));
-    html.replace(bold, QStringLiteral("<b>\\1</b>"));
-    html.replace(code, QStringLiteral("<code>\\1</code>"));
+    marked.replace(bold, QStringLiteral("<b>\\1</b>"));
+    marked.replace(code, QStringLiteral("<code>\\1</code>"));
+    QString html;
+    qsizetype from = 0;
+    auto it = placeholderPattern().globalMatch(marked);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!values.isText(m.captured(1)))
+            fail(section, QStringLiteral("el marcador {{%1}} no es una cifra conocida.").arg(m.captured(1)));
+        html += marked.mid(from, m.capturedStart() - from) + escaped(values.textOf(m.captured(1)));
+        from = m.capturedEnd();
+    }
+    html += marked.mid(from);
+    if (html.contains(QLatin1String("{{")) || html.contains(QLatin1String("}}")))
+        fail(section, QStringLiteral("un marcador sin cerrar en «%1».").arg(raw.left(60)));
     if (!keepUnits)
         return html;
     // Units are kept together in the words, never inside a tag.
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString out;
-    qsizetype from = 0;
-    auto it = tag.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
+    from = 0;
+    auto tags = tag.globalMatch(html);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch m = tags.next();
         out += unitsKeptTogether(html.mid(from, m.capturedStart() - from)) + m.captured();
         from = m.capturedEnd();
     }

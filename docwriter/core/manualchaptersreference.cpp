@@ -1,11 +1,14 @@
 // The reference chapters: the command line, every message, the file formats,
-// troubleshooting, version and licence.
+// troubleshooting, version and licence. The words are in resources/documents
+// (manual-10 to manual-14); the options, messages and samples come from the
+// program itself.
 
 #include "docwriter/core/manualdocument.h"
 
 #include "app/core/credits.h"
 #include "calc/core/calculation.h"
 #include "cli/core/commandline.h"
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/manualsamples.h"
 #include "viewer/core/viewertexts.h"
@@ -15,11 +18,6 @@
 namespace tovel {
 
 namespace {
-
-QString p(const QString &html)
-{
-    return paragraphHtml(html);
-}
 
 QString lines(const char *text)
 {
@@ -82,53 +80,20 @@ QString closingLines(const QString &usage)
 
 ManualChapter manualCommandLineChapter()
 {
-    ManualChapter c;
-    c.title = QStringLiteral("La línea de órdenes: tovel-calc");
     const QString usage = usageText();
-    c.blocks << p(QStringLiteral(
-        "<code>tovel-calc</code> hace los cálculos de TOVEL sin ventanas: los mismos modos, "
-        "fórmulas, reglas de las planillas y forma de mostrar las cantidades que las páginas. "
-        "Sirve para repetir un cálculo con muchos juegos de datos, para calcular los planes "
-        "guardados y para escribir los documentos del programa. No necesita pantalla. "
-        "<code>tovel-calc --help</code> y <code>man tovel-calc</code> muestran la misma ayuda "
-        "que este capítulo."));
-    c.blocks << heading(2, QStringLiteral("Formas de uso"));
-    c.blocks << manualCode(synopsis(usage));
-    c.blocks << heading(2, QStringLiteral("Opciones"));
-    const QList<UsageOption> options = usageOptions(usage);
     QList<QStringList> rows;
-    for (const UsageOption &option : options)
+    for (const UsageOption &option : usageOptions(usage))
         rows << QStringList{option.name, option.description.simplified()};
     // Split in two tables, so that each stays on one page.
     const int half = int(rows.size()) / 2;
-    c.blocks << table(QString(), {QStringLiteral("Opción"), QStringLiteral("Qué hace")},
-                      rows.mid(0, half), {}, 3);
-    c.blocks << table(QString(), {QStringLiteral("Opción"), QStringLiteral("Qué hace")},
-                      rows.mid(half), {}, 3);
-    c.blocks << p(escaped(closingLines(usage)));
-    c.blocks << heading(2, QStringLiteral("Ejemplos"));
-    c.blocks << manualCode(QStringLiteral(
-        "tovel-calc 1 --example                      # el ejemplo del modo 1\n"
-        "tovel-calc NOF_CARGA PV=450 NOF=3.5 SUP_POTRERO=5 MSI=1200 \\\n"
-        "           CRECIMIENTO=12 PERMANENCIA=6 --format csv\n"
-        "tovel-calc 8 --paddocks parcelas.csv PV=410 NOF=6.5 DESCANSO=60\n"
-        "tovel-calc 1 --batch casos.csv > resultados.csv\n"
-        "tovel-calc 8 --example --report informe.pdf\n"
-        "tovel-calc --plan \"La Esperanza 2026.tovel\" --format json\n"
-        "tovel-calc --budget \"La Esperanza 2026.tovel\"\n"
-        "tovel-calc --schedule \"La Esperanza 2026.tovel\" --from 2026-08-01 --days 90 \\\n"
-        "           --format ics > rotacion.ics\n"
-        "tovel-calc --manual-document TOVEL_Manual.pdf"));
-    c.blocks << p(QStringLiteral(
-        "Los errores se dicen en una línea por la salida de error, en español, con el archivo y "
-        "la línea cuando vienen de un archivo, por ejemplo "
-        "<code>tovel-calc: datos.csv línea 3: NOF: \"4.555\" tiene más de dos decimales</code>. "
-        "Los informes, los documentos y este manual los escriben módulos que "
-        "<code>tovel-calc</code> carga solo cuando hacen falta "
-        "(<code>libtovel-calc-report.so</code> y <code>libtovel-calc-manual.so</code>), de modo "
-        "que un cálculo simple arranca rápido. El manual se escribe dibujando las ventanas del "
-        "programa sin mostrarlas en pantalla."));
-    return c;
+    const QStringList headers = {QStringLiteral("Opción"), QStringLiteral("Qué hace")};
+    return manualChapterFromText(
+        QStringLiteral("manual-10-linea-de-ordenes.md"),
+        TextValues()
+            .html(QStringLiteral("formas"), manualCode(synopsis(usage)))
+            .blocks(QStringLiteral("opciones"), {table(QString(), headers, rows.mid(0, half), {}, 3),
+                                                 table(QString(), headers, rows.mid(half), {}, 3)})
+            .html(QStringLiteral("cierre"), paragraph(closingLines(usage))));
 }
 
 QList<ManualMessageGroup> manualMessages()
@@ -238,167 +203,49 @@ QList<ManualMessageGroup> manualMessages()
 
 ManualChapter manualMessagesChapter()
 {
-    ManualChapter c;
-    c.title = QStringLiteral("Los mensajes del programa");
-    c.blocks << p(QStringLiteral(
-        "Los mensajes propios del programa llevan el título «TOVEL - » seguido del contexto, y "
-        "su texto empieza con «ATENCION!» (algo no se hizo) o «ADVERTENCIA!» (un aviso: el "
-        "trabajo sigue). Los avisos nunca detienen un cálculo. Donde el programa pone un nombre, "
-        "un número o un motivo, aquí se lee «…»."));
+    QStringList blocks;
     for (const ManualMessageGroup &group : manualMessages()) {
-        c.blocks << heading(2, group.heading);
+        blocks << heading(2, group.heading);
         for (const ManualMessage &message : group.messages) {
             QString text = escaped(message.text).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-            c.blocks << QStringLiteral("<p class=\"message\"><b>%1</b><br>%2</p><p>%3</p>")
-                            .arg(message.title.isEmpty() ? QStringLiteral("(sin título)")
-                                                         : escaped(message.title),
-                                 text, escaped(message.meaning));
+            blocks << QStringLiteral("<p class=\"message\"><b>%1</b><br>%2</p><p>%3</p>")
+                          .arg(message.title.isEmpty() ? QStringLiteral("(sin título)")
+                                                       : escaped(message.title),
+                               text, escaped(message.meaning));
         }
     }
-    c.blocks << p(QStringLiteral(
-        "Sin pantalla gráfica, el programa escribe en la terminal «TOVEL necesita una pantalla "
-        "gráfica y no se encontró ninguna (DISPLAY no está definida).» y termina."));
-    return c;
+    return manualChapterFromText(QStringLiteral("manual-11-mensajes.md"),
+                                 TextValues().blocks(QStringLiteral("mensajes"), blocks));
 }
 
 ManualChapter manualFormatsChapter()
 {
-    ManualChapter c;
-    c.title = QStringLiteral("Los formatos de archivo");
-    c.blocks << p(QStringLiteral(
-        "Todos los archivos que escribe el programa se escriben enteros o no se escriben: primero "
-        "en un archivo temporal oculto junto al destino, que se comprueba y luego reemplaza al "
-        "destino. Un archivo existente conserva sus permisos; un disco lleno deja el archivo "
-        "anterior como estaba."));
-    c.blocks << heading(2, QStringLiteral("El archivo de plan (.tovel)"));
-    c.blocks << p(QStringLiteral(
-        "JSON en UTF-8, con sangría, legible y editable. Arriba, <code>\"format\": "
-        "\"tovel-plan\"</code> y la versión del formato (<code>formatVersion</code>; la 2 agregó "
-        "el balance forrajero y la 3 el calendario). <code>plan</code> guarda la identidad; "
-        "<code>modes</code> cada modo por su clave y cada dato por el nombre de su variable; "
-        "<code>selected</code> el modo de cada página; <code>paddocks</code> las tablas de "
-        "parcelas, [superficie, disponibilidad, crecimiento] por parcela; <code>budget</code> y "
-        "<code>schedule</code> el balance y el calendario. Un modo, un dato o una tabla que "
-        "falta se lee como en una página nueva, y los campos desconocidos se ignoran. Este plan "
-        "mínimo se abre tal cual:"));
-    c.blocks << manualCode(samplePlanFile());
-    c.blocks << p(QStringLiteral(
-        "Al abrir se comprueba todo antes de cambiar la pantalla: un valor negativo, mayor que "
-        "99999.99 o con más de dos decimales, una clave o variable desconocida, un número de "
-        "parcelas que no coincide con su tabla o una versión más nueva que la del programa hacen "
-        "rechazar el archivo con un mensaje que nombra el campo (por ejemplo "
-        "<code>modes.NOF_CARGA.PV</code>). Un plan de una versión anterior se actualiza al "
-        "abrirlo."));
-    c.blocks << heading(2, QStringLiteral("La lista de parcelas (CSV)"));
-    c.blocks << p(QStringLiteral(
-        "Una parcela por línea: superficie, disponibilidad y crecimiento, opcionalmente después "
-        "de una columna de nombre y debajo de una línea de encabezado (una primera línea sin "
-        "ningún número). Los campos se separan con tabulador, «;» o «,», según los use la "
-        "primera línea fuera de comillas; un nombre entre comillas puede llevar el separador. Con "
-        "«,» entre campos el separador decimal es el punto; con «;» o tabulador, como guarda una "
-        "hoja de cálculo en español, vale también la coma, y un punto antes de la coma separa los "
-        "miles (1.850,50). Un número con punto y sin coma (1.850) se rechaza, porque puede ser "
-        "1850 o 1,850. Los nombres se leen pero no se usan: las parcelas se "
-        "nombran por su lugar. La leen «Importar…» del editor de parcelas, el pegado desde una "
-        "hoja de cálculo y <code>tovel-calc --paddocks</code>; «Exportar…» la escribe."));
-    c.blocks << manualCode(samplePaddockList());
-    c.blocks << heading(2, QStringLiteral("El archivo de casos (--batch)"));
-    c.blocks << p(QStringLiteral(
-        "Para <code>tovel-calc MODO --batch ARCHIVO.csv</code> (modos 1 a 6): la primera línea "
-        "nombra variables de entrada del modo y cada línea siguiente es un caso, con «,» o «;» "
-        "entre campos y el punto decimal. Las entradas no nombradas quedan como en una planilla "
-        "nueva (o como en el ejemplo, con <code>--example</code>). La salida csv repite cada "
-        "caso y agrega una columna por resultado. Tres casos del modo 1:"));
-    c.blocks << manualCode(sampleBatchFile());
-    c.blocks << heading(2, QStringLiteral("El calendario (iCalendar, .ics)"));
-    c.blocks << p(QStringLiteral(
-        "«Exportar calendario» y <code>tovel-calc --schedule --format ics</code> escriben un "
-        "archivo iCalendar: un evento por permanencia, con «Parcela n» como resumen y la entrada "
-        "y la salida como comienzo y fin, en la hora local del establecimiento (sin zona "
-        "horaria). El identificador de cada evento (UID) nombra el plan, la parcela y la "
-        "visita, de modo que un calendario actualizado reemplaza sus eventos. Las líneas se "
-        "pliegan a 75 bytes y terminan en CRLF. El calendario del ejemplo en sus primeros 15 "
-        "días:"));
-    c.blocks << manualCode(QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r')));
-    c.blocks << heading(2, QStringLiteral("Las salidas de tovel-calc"));
-    c.blocks << p(QStringLiteral(
-        "<code>text</code> escribe la planilla de resultados como se ve; <code>csv</code> una "
-        "línea por resultado (descripción, cantidad mostrada, unidad); <code>json</code> un "
-        "objeto con <code>mode</code>, <code>key</code>, <code>inputs</code>, "
-        "<code>results</code> (cada uno con <code>value</code> de precisión completa y "
-        "<code>shown</code> como lo muestra la planilla), <code>paddocks</code> en los modos "
-        "rotativos y <code>warnings</code>. Los informes son PDF A4."));
-    return c;
+    return manualChapterFromText(
+        QStringLiteral("manual-12-formatos.md"),
+        TextValues()
+            .html(QStringLiteral("ejemplo.plan"), manualCode(samplePlanFile()))
+            .html(QStringLiteral("ejemplo.parcelas"), manualCode(samplePaddockList()))
+            .html(QStringLiteral("ejemplo.casos"), manualCode(sampleBatchFile()))
+            .html(QStringLiteral("ejemplo.calendario"),
+                  manualCode(QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r')))));
 }
 
 ManualChapter manualTroubleChapter()
 {
-    ManualChapter c;
-    c.title = QStringLiteral("Solución de problemas");
-    c.blocks << heading(2, QStringLiteral("No hay impresora"));
-    c.blocks << p(QStringLiteral(
-        "Si el diálogo de impresión no ofrece ninguna impresora, el sistema no tiene colas de "
-        "impresión. Elija «Imprimir a archivo (PDF)» y luego imprima el PDF desde otra "
-        "computadora, o instale la impresora en el sistema (CUPS: <code>lpadmin</code> o la "
-        "configuración de impresoras del escritorio) y vuelva a pulsar IMPRIMIR; no hace falta "
-        "reiniciar TOVEL. Para revisar un informe sin imprimirlo, inicie el programa con un "
-        "argumento (<code>tovel vista</code>) y use la vista previa."));
-    c.blocks << heading(2, QStringLiteral("No se encuentra un documento"));
-    c.blocks << p(QStringLiteral(
-        "El mensaje «No se encontró el archivo: …» da la ruta donde se buscó primero: la "
-        "carpeta actual al iniciar el programa. Después se busca en <code>share/tovel/</code> de "
-        "la instalación. Soluciones: instale el programa con <code>cmake --install</code>, que "
-        "copia los tres documentos; inicie el programa desde la carpeta que los tiene (como hace "
-        "<code>scripts/run.sh</code>); o escríbalos de nuevo con "
-        "<code>tovel-calc --examples-document TOVEL_Ejemplos.pdf --guide-document "
-        "TOVEL_Articulos.pdf</code> y <code>tovel-calc --manual-document TOVEL_Manual.pdf</code>. "
-        "Un documento que se agrega con el programa abierto se encuentra al pedirlo de nuevo."));
-    c.blocks << heading(2, QStringLiteral("Un plan que no se abre"));
-    c.blocks << p(QStringLiteral(
-        "El mensaje dice el archivo, el campo y el motivo. Si el plan fue guardado por una "
-        "versión más nueva de TOVEL, ábralo con esa versión. Si el archivo se editó a mano, "
-        "corrija el campo nombrado (recuerde: cantidades de 0 a 99999.99 con dos decimales como "
-        "máximo, y tantas parcelas en la tabla como diga NRO_POTREROS). "
-        "<code>tovel-calc --plan ARCHIVO.tovel</code> da el mismo motivo en una línea, útil para "
-        "revisar varios archivos. Un archivo que no es JSON (por ejemplo, cortado por un disco "
-        "lleno de otro programa) no se puede recuperar: use una copia anterior."));
-    c.blocks << heading(2, QStringLiteral("El programa no arranca"));
-    c.blocks << p(QStringLiteral(
-        "Sin pantalla gráfica, el programa lo dice en la terminal y termina: inícielo desde el "
-        "escritorio o con <code>xvfb-run -a tovel</code>. Si <code>tovel-calc</code> dice que "
-        "falta un módulo, el módulo no está junto al programa ni en <code>lib/tovel/</code> de "
-        "la instalación: vuelva a instalar con <code>cmake --install</code>."));
-    c.blocks << heading(2, QStringLiteral("Resultados en cero o negativos"));
-    c.blocks << p(QStringLiteral(
-        "Un dato en 0 hace 0 las divisiones en las que interviene, y el resultado suele quedar "
-        "en 0: complete los datos. Una permanencia negativa en Pastoreo Rotativo significa que "
-        "el rodeo come menos de lo que crece la pastura en la parcela: con esos datos la "
-        "parcela no se agota, y conviene aumentar la carga o cerrar parcelas para reservas."));
-    return c;
+    return manualChapterFromText(QStringLiteral("manual-13-problemas.md"), {});
 }
 
 ManualChapter manualAboutChapter()
 {
-    ManualChapter c;
-    c.title = QStringLiteral("Versión y licencia");
-    c.blocks << p(QStringLiteral("%1. %2. %3, %4.")
-                      .arg(escaped(lines(credits::programName)), escaped(lines(credits::authors)),
-                           escaped(lines(credits::place)), escaped(lines(credits::period))));
-    c.blocks << p(QStringLiteral("Correo: %1. Página web: %2.")
-                      .arg(escaped(lines(credits::mail)), escaped(lines(credits::web))));
-    c.blocks << p(QStringLiteral(
-        "TOVEL es software libre: puede redistribuirlo y modificarlo bajo los términos de la "
-        "Licencia Pública General de GNU publicada por la Free Software Foundation, en su "
-        "versión 3 o (a su elección) cualquier versión posterior (GPL-3.0-or-later). Se "
-        "distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA, incluso sin la "
-        "garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR. El "
-        "texto completo de la licencia está en el archivo LICENSE que acompaña al programa."));
-    c.blocks << p(QStringLiteral(
-        "TOVEL usa Qt 6 (LGPL-3 y, para el gráfico del balance forrajero, Qt Charts bajo GPL-3) "
-        "y qpdf (Apache-2.0) para el índice y los enlaces de sus documentos. Este manual lo "
-        "escribe el propio programa, y sus figuras son ventanas que el programa dibuja de sí "
-        "mismo con los datos de sus ejemplos."));
-    return c;
+    return manualChapterFromText(
+        QStringLiteral("manual-14-version.md"),
+        TextValues()
+            .text(QStringLiteral("programa"), lines(credits::programName))
+            .text(QStringLiteral("autores"), lines(credits::authors))
+            .text(QStringLiteral("lugar"), lines(credits::place))
+            .text(QStringLiteral("periodo"), lines(credits::period))
+            .text(QStringLiteral("correo"), lines(credits::mail))
+            .text(QStringLiteral("web"), lines(credits::web)));
 }
 
 } // namespace tovel

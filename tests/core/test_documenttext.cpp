@@ -71,6 +71,8 @@ void DocumentTextTest::blocks_data()
         << "```\na  b\n\nc <d>\n```" << "<pre>a  b\n\nc &lt;d&gt;</pre>";
     QTest::newRow("figure in a sentence") << "Pesa {{pv}} kg." << "<p>Pesa 450 kg.</p>";
     QTest::newRow("figure escaped") << "De {{nombre}}." << "<p>De A &amp; B.</p>";
+    QTest::newRow("figure never read as markup")
+        << "Se ve «{{estrellas}}» y **así**" << "<p>Se ve «********» y <b>así</b></p>";
     QTest::newRow("table alone") << "{{cuadro}}" << "<table>x</table>";
     QTest::newRow("table from rows")
         << "Cuadro 1: C\n| A | B |\n|---|--:|\n| a | {{pv}} |"
@@ -85,6 +87,7 @@ void DocumentTextTest::blocks()
     const TextValues values = TextValues()
                                   .text(QStringLiteral("pv"), QStringLiteral("450"))
                                   .text(QStringLiteral("nombre"), QStringLiteral("A & B"))
+                                  .text(QStringLiteral("estrellas"), QStringLiteral("********"))
                                   .html(QStringLiteral("cuadro"), QStringLiteral("<table>x</table>"));
     QCOMPARE(render(text, values), html);
 }
