@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovel {
@@ -232,7 +233,50 @@ TextValues exampleFigures(const WorkedExample &worked)
         values.text(name + QStringLiteral(".entero"),
                     QString::number(static_cast<long long>(std::floor(value + 1e-9))));
     }
+    const QString growthVariable =
+        worked.mode.number == 8 ? QStringLiteral("CRECIM_PROM") : QStringLiteral("CRECIMIENTO");
+    const QString entryVariable =
+        worked.mode.number == 8 ? QStringLiteral("MSI_PROM") : QStringLiteral("MSI");
+    const double growth = worked.mode.number == 8 ? worked.resultValue(growthVariable)
+                                                  : worked.inputValue(growthVariable);
+    const double entry = worked.mode.number == 8 ? worked.resultValue(entryVariable)
+                                                 : worked.inputValue(entryVariable);
+    if (inputs.contains(QStringLiteral("DESCANSO"))) {
+        // What the rest grows back, and the residual that lets the pasture
+        // return to the same entry cover on the next round.
+        const double regrowth = growth * worked.inputValue(QStringLiteral("DESCANSO"));
+        values.text(prefix + QStringLiteral("rebrote"), plainNumber(regrowth, 0));
+        values.text(prefix + QStringLiteral("remanenteMinimo"),
+                    plainNumber(std::max(0.0, entry - regrowth), 0));
+    }
+    if (worked.mode.key == QLatin1String("HORAS_SUPERFICIE")) {
+        // The daily strip credits each hectare with the whole period's growth;
+        // grazed once, the strip of day d has grown for d days only.
+        const double daily = worked.inputValue(QStringLiteral("NRO_ANIM"))
+                             * worked.inputValue(QStringLiteral("MS_HORA"))
+                             * worked.inputValue(QStringLiteral("NRO_HORAS"));
+        const double used = worked.inputValue(QStringLiteral("UTILIZACION")) / 100;
+        const double total = worked.resultValue(QStringLiteral("SUP_POTRERO"));
+        double covered = 0;
+        double days = 0;
+        while (daily > 0 && used > 0 && entry > 0 && covered < total && days < 100000) {
+            const double strip = daily / ((entry + growth * days) * used);
+            const double part = std::min(1.0, (total - covered) / strip);
+            covered += strip * part;
+            days += part;
+        }
+        values.text(prefix + QStringLiteral("primeraParcela"),
+                    plainNumber(entry > 0 && used > 0 ? daily / (entry * used) * 10000 : 0, 0));
+        values.text(prefix + QStringLiteral("unaPasada"), plainNumber(days, 0));
+    }
     if (worked.mode.usesPaddocks()) {
+        if (!worked.stays.empty()) {
+            const auto [shortest, longest] =
+                std::minmax_element(worked.stays.begin(), worked.stays.end());
+            const double rotation = worked.resultValue(QStringLiteral("LR"));
+            values.text(prefix + QStringLiteral("descansoMinimo"), articleFigure(rotation - *longest));
+            values.text(prefix + QStringLiteral("descansoMaximo"), articleFigure(rotation - *shortest));
+        }
         values.text(prefix + QStringLiteral("PERMANENCIA"), articleFigure(worked.model.PERMANENCIA));
         double total = 0;
         for (std::size_t i = 0; i < worked.stays.size(); ++i) {

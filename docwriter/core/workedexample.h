@@ -66,8 +66,14 @@ private:
 // result as the sheet shows it without ".00" ("ejemplo1.CARGA_INST"; a result
 // whose variable is also an input gets ".resultado"), whole animals rounded
 // down (".entero"), and for the rotational modes the mean stay
-// ("PERMANENCIA"), each paddock's stay and offer ("permanencia1", "oferta1")
-// and the offers' total ("ofertaTotal").
+// ("PERMANENCIA"), each paddock's stay and offer ("permanencia1", "oferta1"),
+// the offers' total ("ofertaTotal") and each paddock's real rest, the
+// rotation less its stay ("descansoMinimo", "descansoMaximo"). A mode with a
+// rest adds what the rest regrows ("rebrote") and the residual that lets the
+// pasture return to its entry cover ("remanenteMinimo"); the daily area of
+// hourly grazing adds the first day's area when each strip is grazed once, in
+// m² ("primeraParcela"), and the days one pass over the area lasts
+// ("unaPasada").
 TextValues exampleFigures(const WorkedExample &worked);
 
 } // namespace tovel

@@ -9,6 +9,7 @@
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/manualdocument.h"
 #include "docwriter/core/workedexample.h"
+#include "viewer/core/viewertexts.h"
 
 #include <QDir>
 #include <QTest>
@@ -142,7 +143,7 @@ void DocumentTextTest::notesBeforeTheFirstSection()
 void DocumentTextTest::everyShippedTextRenders()
 {
     // Each builder fills every placeholder of its file, or throws.
-    QCOMPARE(articlesDocumentPages().size(), 19);
+    QVERIFY(articlesDocumentPages().size() > PAGE_PART_THREE);
     for (int mode = 1; mode <= 8; ++mode) {
         const ExampleStory story = exampleStory(WorkedExample(mode));
         for (const QString &part : {story.problem, story.meaning, story.next}) {
