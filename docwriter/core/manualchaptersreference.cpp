@@ -226,13 +226,17 @@ ManualChapter manualFormatsChapter()
             .html(QStringLiteral("ejemplo.plan"), manualCode(samplePlanFile()))
             .html(QStringLiteral("ejemplo.parcelas"), manualCode(samplePaddockList()))
             .html(QStringLiteral("ejemplo.casos"), manualCode(sampleBatchFile()))
+            .html(QStringLiteral("ejemplo.casosOrden"), manualCode(sampleBatchCommand()))
+            .html(QStringLiteral("ejemplo.casosSalida"), manualCode(sampleBatchOutput()))
+            .text(QStringLiteral("calendario.dias"), QString::number(SAMPLE_CALENDAR_DAYS))
             .html(QStringLiteral("ejemplo.calendario"),
                   manualCode(QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r')))));
 }
 
 ManualChapter manualTroubleChapter()
 {
-    return manualChapterFromText(QStringLiteral("manual-13-problemas.md"), {});
+    return manualChapterFromText(QStringLiteral("manual-13-problemas.md"),
+                                 TextValues().text(QStringLiteral("negativos"), negativeResults()));
 }
 
 ManualChapter manualAboutChapter()

@@ -13,16 +13,17 @@ namespace tovel {
 
 namespace {
 
-// The rows of a mode's sheets, as the program lists them.
+// The rows of a mode's sheets, as the program lists them, each variable by
+// the name plan files and tovel-calc use.
 QString modeRows(const CalculationMode &mode)
 {
     QList<QStringList> rows;
     for (const SheetRow &row : mode.inputRows)
-        rows << QStringList{QStringLiteral("Entrada"), row.description, row.variable.trimmed(),
-                            row.unit};
+        rows << QStringList{QStringLiteral("Entrada"), row.description,
+                            row.variable.trimmed().toUpper(), row.unit};
     for (const SheetRow &row : mode.resultRows)
-        rows << QStringList{QStringLiteral("Resultado"), row.description, row.variable.trimmed(),
-                            row.unit};
+        rows << QStringList{QStringLiteral("Resultado"), row.description,
+                            row.variable.trimmed().toUpper(), row.unit};
     return table(
         QStringLiteral("Modo %1 (%2): %3").arg(mode.number).arg(mode.key, mode.activeTitle),
         {QStringLiteral("Planilla"), QStringLiteral("Descripción"), QStringLiteral("Variable"),
@@ -48,7 +49,8 @@ ManualChapter manualPagesChapter()
 
 ManualChapter manualSheetsChapter()
 {
-    return manualChapterFromText(QStringLiteral("manual-03-planillas.md"), {});
+    return manualChapterFromText(QStringLiteral("manual-03-planillas.md"),
+                                 TextValues().text(QStringLiteral("negativos"), negativeResults()));
 }
 
 ManualChapter manualExamplesChapter()
@@ -58,7 +60,7 @@ ManualChapter manualExamplesChapter()
         const Example &data = example(mode.number);
         QStringList values;
         for (std::size_t i = 0; i < mode.inputRows.size() && i < data.values.size(); ++i) {
-            values << QStringLiteral("%1=%2").arg(mode.inputRows[i].variable.trimmed(),
+            values << QStringLiteral("%1=%2").arg(mode.inputRows[i].variable.trimmed().toUpper(),
                                                   plainNumber(data.values[i], 2));
         }
         if (!data.paddocks.empty())

@@ -1,5 +1,10 @@
 #include "docwriter/core/manualdocument.h"
 
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "calc/core/paddocktable.h"
 #include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 
@@ -61,6 +66,35 @@ ManualChapter manualChapterFromText(const QString &file, const TextValues &value
     style.figure = &manualFigure;
     return {text.line(QStringLiteral("título"), values),
             text.blocks(QStringLiteral("texto"), values, style)};
+}
+
+QString negativeResults()
+{
+    // Each mode's example with a growth no herd eats: a result that can go
+    // negative does.
+    QStringList found;
+    for (const CalculationMode &mode : calculationModes()) {
+        std::vector<double> inputs = example(mode.number).values;
+        PaddockTable paddocks = examplePaddockTable(example(mode.number));
+        for (std::size_t r = 0; r < mode.inputRows.size() && r < inputs.size(); ++r) {
+            if (mode.inputRows[r].variable.trimmed().compare(QLatin1String("CRECIMIENTO"),
+                                                              Qt::CaseInsensitive)
+                == 0)
+                inputs[r] = 99999;
+        }
+        for (Paddock &paddock : paddocks)
+            paddock.growth = 99999;
+        GrazingModel model;
+        const CalculationResult result = computeMode(mode, model, inputs, paddocks);
+        for (std::size_t r = 0; r < result.results.size(); ++r) {
+            if (result.results[r].value < 0)
+                found << QStringLiteral("«%1» del modo %2 (%3)")
+                             .arg(mode.resultRows[r].description, QString::number(mode.number),
+                                  mode.key);
+        }
+    }
+    found.removeDuplicates();
+    return QStringLiteral("el ") + found.join(QStringLiteral(" o el "));
 }
 
 } // namespace tovel

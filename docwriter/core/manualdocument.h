@@ -62,6 +62,10 @@ QString manualListHtml(const QStringList &items);
 // placeholders.
 ManualChapter manualChapterFromText(const QString &file, const TextValues &values);
 
+// The results the program can give negative with positive inputs, named by
+// row and mode: "el «Tiempo de pastoreo» del modo 2 (NOF_PERMANENCIA)".
+QString negativeResults();
+
 // The chapters, each in a file of its own.
 ManualChapter manualStartChapter();
 ManualChapter manualPagesChapter();
