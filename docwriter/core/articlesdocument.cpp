@@ -51,7 +51,7 @@ QString plainTextOfHtml(const QString &html)
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString text = html;
     text.replace(tag, QStringLiteral(" "));
-    text.replace(QStringLiteral("&#8288;"), QString());
+    text.replace(QStringLiteral("&#8205;"), QString());
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));

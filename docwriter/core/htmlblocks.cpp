@@ -101,8 +101,10 @@ QString unitsKeptTogether(const QString &html)
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out += html.mid(from, m.capturedStart() - from);
-        // A word joiner after each slash: no break there.
-        out += m.captured().replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        // A zero-width joiner after each slash: no break there. (The word
+        // joiner would do the same, but the body font lacks it and another
+        // font would be embedded for an invisible mark.)
+        out += m.captured().replace(QLatin1Char('/'), QStringLiteral("/&#8205;"));
         from = m.capturedEnd();
     }
     out += html.mid(from);

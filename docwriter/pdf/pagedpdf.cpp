@@ -36,7 +36,7 @@ ul { margin-top: 0px; margin-bottom: 6px; }
 li { margin-bottom: 2px; }
 p.caption { font-weight: bold; margin-top: 8px; margin-bottom: 4px; }
 p.running { font-size: 9pt; color: #555555; margin-bottom: 10px; }
-p.part { font-family: 'Comic Sans MS'; font-size: 24pt; font-weight: bold; margin-bottom: 2px; }
+p.part { font-size: 24pt; font-weight: bold; margin-bottom: 2px; }
 p.parttitle { font-size: 17pt; font-weight: bold; margin-bottom: 12px; }
 p.note { font-size: 10pt; }
 table { border-collapse: collapse; border-color: #555555; border-style: solid; }

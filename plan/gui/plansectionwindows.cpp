@@ -1,5 +1,6 @@
 #include "plan/gui/plansectionwindows.h"
 
+#include "app/core/programclock.h"
 #include "app/core/grazingmodel.h"
 #include "app/gui/sheetview.h"
 #include "budget/gui/budgetwindow.h"
@@ -71,7 +72,7 @@ PlanSections PlanSectionWindows::sections() const
 {
     PlanSections sections;
     if (!m_budget || !m_schedule)
-        sections = defaultPlanSections(m_screen.capture(), QDate::currentDate());
+        sections = defaultPlanSections(m_screen.capture(), programToday());
     if (m_budget)
         sections.budget = *m_budget;
     if (m_schedule)
@@ -155,7 +156,7 @@ void PlanSectionWindows::reseedBudget()
     // Herd, area, cover and growth from the rotation; the period, residual,
     // ceiling and unit stay as the adviser set them.
     const Plan plan = m_screen.capture();
-    const BudgetInputs fresh = defaultPlanSections(plan, QDate::currentDate()).budget;
+    const BudgetInputs fresh = defaultPlanSections(plan, programToday()).budget;
     BudgetInputs budget = m_budgetWindow->inputs();
     budget.herd = fresh.herd;
     budget.area = fresh.area;
@@ -210,7 +211,7 @@ void PlanSectionWindows::makeCalendar(const Rotation &rotation)
 {
     const CalculationResult *result = rotation.result ? &*rotation.result : nullptr;
     if (!m_schedule)
-        m_schedule = defaultScheduleSettings(QDate::currentDate());
+        m_schedule = defaultScheduleSettings(programToday());
     m_calendarStays = rotationStays(*rotation.mode, result);
     // The stays follow the months of the plan's budget.
     const Plan plan = m_screen.capture();

@@ -1,5 +1,6 @@
 #include "shell/gui/manualpictures.h"
 
+#include "app/core/programclock.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QMessageBox>
@@ -137,6 +139,10 @@ QImage documentPicture(QWidget *viewer)
 QMap<QString, QImage> drawPictures(const QString &examplesDocument)
 {
     QMap<QString, QImage> pictures;
+    // The windows show the sample plan's morning, never the moment the
+    // manual is written: the same sources give the same pictures.
+    const Plan plan = samplePlan();
+    pinProgramClock(QDateTime(QDate::fromString(plan.identity.date, Qt::ISODate), QTime(9, 30)));
     std::unique_ptr<MainWindow> window(buildMainWindow());
     // The examples viewer shows the document given, whatever the current folder holds.
     if (!examplesDocument.isEmpty())
@@ -150,7 +156,6 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
     // Every page with its worked example typed in and computed, as a plan
     // that holds them shows them.
     PlanSession *session = window->planSession();
-    const Plan plan = samplePlan();
     session->screen().apply(plan);
 
     CalculatorPage *nof = calculatorPage(tabs, QStringLiteral("NOF"));
@@ -173,7 +178,8 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
 
     PlanningPage *planning = planningPage(tabs);
     planning->setIdentity(plan.identity);
-    const QString folder = QDir::homePath() + QStringLiteral("/Planes/");
+    // A sample folder, not the home of whoever writes the manual.
+    const QString folder = QStringLiteral("/home/asesor/Planes/");
     planning->setRecentPlans({folder + QStringLiteral("La Esperanza 2026.tovel"),
                               folder + QStringLiteral("La Esperanza 2025.tovel"),
                               folder + QStringLiteral("El Ombú - recría.tovel")});

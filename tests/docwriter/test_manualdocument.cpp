@@ -158,8 +158,8 @@ void ManualDocumentTest::opensWithItsInformation()
     QCOMPARE(m_document->metaData(QPdfDocument::MetaDataField::Title).toString(),
              QString::fromUtf8(MANUAL_TITLE));
     const QString author = m_document->metaData(QPdfDocument::MetaDataField::Author).toString();
-    QVERIFY(!author.isEmpty());
-    QVERIFY(QString::fromUtf8(credits::authors).contains(author));
+    // The same author as the articles and the examples.
+    QCOMPARE(author, articlesAuthors());
     QVERIFY(!m_document->metaData(QPdfDocument::MetaDataField::Subject).toString().isEmpty());
     QVERIFY(m_document->metaData(QPdfDocument::MetaDataField::Keywords)
                 .toString()
