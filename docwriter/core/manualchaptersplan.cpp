@@ -9,6 +9,7 @@
 #include "app/core/quantityformat.h"
 #include "app/core/grazingmodel.h"
 #include "budget/core/animalunit.h"
+#include "budget/core/budgetinputs.h"
 #include "budget/core/feedbudget.h"
 #include "budget/core/seasontable.h"
 #include "calc/core/calculationmodes.h"
@@ -98,6 +99,8 @@ ManualChapter manualBudgetChapter()
     return manualChapterFromText(
         QStringLiteral("manual-08-balance.md"),
         TextValues()
+            .text(QStringLiteral("balance.techo"), plainNumber(BudgetInputs::DEFAULT_CEILING))
+            .text(QStringLiteral("balance.consumo"), plainNumber(HerdCategory::DEFAULT_INTAKE))
             .text(QStringLiteral("temporada.descansoMinimo"),
                   plainNumber(SeasonSettings::DEFAULT_MINIMUM_REST))
             .text(QStringLiteral("temporada.descansoMaximo"),

@@ -5,6 +5,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/paddocktable.h"
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 
@@ -17,7 +18,7 @@ QList<ManualChapter> manualChapters()
     return {manualStartChapter(),       manualPagesChapter(),    manualSheetsChapter(),
             manualExamplesChapter(),    manualPaddocksChapter(), manualReportsChapter(),
             manualPlansChapter(),       manualBudgetChapter(),   manualCalendarChapter(),
-            manualCommandLineChapter(), manualMessagesChapter(), manualFormatsChapter(),
+            manualSeasonChapter(),      manualCommandLineChapter(), manualMessagesChapter(), manualFormatsChapter(),
             manualTroubleChapter(),     manualAboutChapter()};
 }
 
@@ -59,13 +60,23 @@ QString manualListHtml(const QStringList &items)
     return html + QStringLiteral("</ul>");
 }
 
+ManualChapter manualSeasonChapter()
+{
+    return manualChapterFromText(QStringLiteral("manual-temporada.md"), {});
+}
+
 ManualChapter manualChapterFromText(const QString &file, const TextValues &values)
 {
     const DocumentText &text = DocumentText::file(file);
     TextStyle style;
     style.figure = &manualFigure;
-    return {text.line(QStringLiteral("título"), values),
-            text.blocks(QStringLiteral("texto"), values, style)};
+    QStringList blocks = text.blocks(QStringLiteral("texto"), values, style);
+    // A little room under every table, computed ones too, before the text.
+    for (QString &block : blocks) {
+        if (block.endsWith(QLatin1String("</table>")))
+            block += afterTable();
+    }
+    return {text.line(QStringLiteral("título"), values), blocks};
 }
 
 QString negativeResults()

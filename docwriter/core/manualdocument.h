@@ -76,6 +76,9 @@ ManualChapter manualReportsChapter();
 ManualChapter manualPlansChapter();
 ManualChapter manualBudgetChapter();
 ManualChapter manualCalendarChapter();
+// A season from an empty program to the printed budget, the printed calendar
+// and the moves in a phone's calendar.
+ManualChapter manualSeasonChapter();
 ManualChapter manualCommandLineChapter();
 ManualChapter manualMessagesChapter();
 ManualChapter manualFormatsChapter();

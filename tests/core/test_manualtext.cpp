@@ -155,6 +155,7 @@ private slots:
     void batchSampleIsWhatTovelCalcWrites();
     void negativeResultsAreTheProgramsOwn();
     void variablesAreNamedAsPlanFilesNameThem();
+    void seasonProcedureNamesTheProgramsControls();
     void samplesAreShownAsTheyAre();
     void tooLargeQuantityOnPaper();
     void pageNumbersOnPaper();
@@ -229,7 +230,7 @@ void ManualTextTest::aMessageTheProgramNeverShowsIsCaught()
 void ManualTextTest::everyChapterHasText()
 {
     const QList<ManualChapter> chapters = manualChapters();
-    QCOMPARE(chapters.size(), 14);
+    QCOMPARE(chapters.size(), 15);
     QStringList titles;
     for (const ManualChapter &chapter : chapters) {
         QVERIFY(!chapter.title.isEmpty());
@@ -364,6 +365,39 @@ void ManualTextTest::negativeResultsAreTheProgramsOwn()
     const QString html = manualHtml();
     QVERIFY(html.contains(escaped(named)));
     QVERIFY(!html.contains(QStringLiteral("negativa en Pastoreo Rotativo")));
+}
+
+void ManualTextTest::seasonProcedureNamesTheProgramsControls()
+{
+    QString html;
+    for (const ManualChapter &chapter : manualChapters()) {
+        if (chapter.title == QStringLiteral("Una temporada paso a paso"))
+            html = chapter.blocks.join(QLatin1Char('\n'));
+    }
+    QVERIFY(!html.isEmpty());
+    // A numbered procedure from the plan to the phone, each step in order.
+    static const QRegularExpression step(QStringLiteral("<li><b>([^<]*)</b>"));
+    QStringList steps;
+    for (auto it = step.globalMatch(html); it.hasNext();)
+        steps << it.next().captured(1);
+    QVERIFY2(steps.size() >= 8, qPrintable(steps.join(u'|')));
+    const QStringList order = {QStringLiteral("plan"), QStringLiteral("rotación"),
+                               QStringLiteral("balance"), QStringLiteral("calendario"),
+                               QStringLiteral("teléfono")};
+    int at = 0;
+    for (const QString &word : order) {
+        while (at < steps.size() && !steps[at].contains(word, Qt::CaseInsensitive))
+            ++at;
+        QVERIFY2(at < steps.size(), qPrintable(word));
+    }
+    // Every control and label it quotes is one the program shows.
+    static const QRegularExpression quoted(QStringLiteral("«([^»]+)»"));
+    int quotes = 0;
+    for (auto it = quoted.globalMatch(html); it.hasNext(); ++quotes) {
+        const QString label = it.next().captured(1);
+        QVERIFY2(programSources().contains(label), qPrintable(label));
+    }
+    QVERIFY(quotes >= 10);
 }
 
 void ManualTextTest::variablesAreNamedAsPlanFilesNameThem()
