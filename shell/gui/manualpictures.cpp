@@ -4,6 +4,7 @@
 #include "app/core/runtimeerror.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculation.h"
 #include "calc/gui/calculatorpage.h"
@@ -23,6 +24,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -47,6 +49,23 @@ void settle()
 QImage pictureOf(QWidget *widget)
 {
     settle();
+    // A window is drawn at the size the program gives it: a screen too small
+    // for it would cut its columns, and the picture would show less than the
+    // window does.
+    if (const auto *placement = widget->findChild<WindowPlacement *>(QString(),
+                                                                     Qt::FindDirectChildrenOnly)) {
+        const QMargins frame =
+            widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
+        const QSize given = placement->outerSize().shrunkBy(frame);
+        if (widget->isWindow() && widget->size() != given)
+            throw RunTimeError(QStringLiteral("La ventana %1 se dibujaría de %2 × %3 px y el "
+                                              "programa la abre de %4 × %5 px.")
+                                   .arg(widget->objectName())
+                                   .arg(widget->width())
+                                   .arg(widget->height())
+                                   .arg(given.width())
+                                   .arg(given.height()));
+    }
     QImage image(widget->size() * pictureScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(pictureScale);
     image.fill(Qt::white);
