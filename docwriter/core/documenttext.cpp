@@ -363,4 +363,22 @@ QStringList DocumentText::paragraphs(const QString &section) const
     return out;
 }
 
+QList<QStringList> DocumentText::lineBlocks(const QString &section, const TextValues &values) const
+{
+    QList<QStringList> chunks;
+    QStringList chunk;
+    for (const QString &line : sectionText(section).split(QLatin1Char('\n'))) {
+        if (isBlank(line)) {
+            if (!chunk.isEmpty())
+                chunks << chunk;
+            chunk.clear();
+        } else {
+            chunk << plainCell(section, line.trimmed(), values);
+        }
+    }
+    if (!chunk.isEmpty())
+        chunks << chunk;
+    return chunks;
+}
+
 } // namespace tovel

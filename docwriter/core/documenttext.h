@@ -65,6 +65,10 @@ public:
     QString line(const QString &section, const TextValues &values = {}) const;
     // The paragraphs of a section as plain text (a list of entries).
     QStringList paragraphs(const QString &section) const;
+    // The section's chunks between blank lines, each as its lines of plain
+    // text with the placeholders filled, for a list the document reads
+    // itself.
+    QList<QStringList> lineBlocks(const QString &section, const TextValues &values = {}) const;
 
     // Every {{name}} the section uses, each once.
     QStringList placeholders(const QString &section) const;

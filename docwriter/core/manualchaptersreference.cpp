@@ -6,6 +6,7 @@
 #include "docwriter/core/manualdocument.h"
 
 #include "app/core/credits.h"
+#include "app/core/runtimeerror.h"
 #include "calc/core/calculation.h"
 #include "cli/core/commandline.h"
 #include "docwriter/core/documenttext.h"
@@ -98,107 +99,45 @@ ManualChapter manualCommandLineChapter()
 
 QList<ManualMessageGroup> manualMessages()
 {
+    // The program's own texts the list quotes, from where the program keeps
+    // them.
     const CalculationWarning zero = zeroInputWarning();
     const CalculationWarning paddocks = zeroPaddockDataWarning();
-    const QString missing = lines(MISSING_DOCUMENT_TEXT) + QStringLiteral("…");
-    return {
-        {QStringLiteral("Al escribir y calcular"),
-         {{QString(), QStringLiteral("Entrada no válida"),
-           QStringLiteral("Se escribió un número negativo, con más de dos decimales, mayor que "
-                          "99999.99 o algo que no es un número. La celda queda en edición: "
-                          "corrija el valor o pulse Esc.")},
-          {zero.title, shown(zero.text),
-           QStringLiteral("Algún dato de la planilla vale 0. El cálculo se hace igual; revise si "
-                          "el 0 es correcto, porque un dato en 0 suele dar resultados en 0.")},
-          {paddocks.title, shown(paddocks.text),
-           QStringLiteral("Alguna parcela tiene superficie, disponibilidad o crecimiento 0. "
-                          "Complete la tabla de parcelas.")},
-          {QStringLiteral("TOVEL - Cargar Ejemplos"),
-           QStringLiteral("ATENCION!\nAl cargar el ejemplo se perderán los datos ya ingresados"),
-           QStringLiteral("Aceptar reemplaza los datos del modo por los del ejemplo.")},
-          {QStringLiteral("TOVEL - Cerar datos"),
-           QStringLiteral("ATENCION!\n¿Está seguro que desea borrar los datos?"),
-           QStringLiteral("Aceptar pone en 0 los datos del modo.")}}},
-        {QStringLiteral("Documentos"),
-         {{lines(ARTICLES_MISSING_TITLE), missing,
-           QStringLiteral("El documento no está en la carpeta actual ni en la instalación; el "
-                          "mensaje da la ruta donde se buscó primero. Lo mismo dicen "
-                          "«%1», «%2» y «%3» para sus documentos (vea Solución de problemas).")
-               .arg(lines(EXAMPLES_MISSING_TITLE), lines(MANUAL_MISSING_TITLE),
-                    lines(ARTICLES_MISSING_TITLE))},
-          {lines(ERRATA_TITLE),
-           lines(ERRATA_FIRST_PARAGRAPH) + QStringLiteral("\n\n") + lines(ERRATA_SECOND_PARAGRAPH),
-           QStringLiteral("El botón «Fe de Errata» del visor de los artículos.")},
-          {QStringLiteral("TOVEL - Impresión del documento"),
-           QStringLiteral("ATENCION!\nNo se pudo completar la impresión del documento"),
-           QStringLiteral("La impresión de un documento desde su visor falló o se canceló en la "
-                          "cola.")}}},
-        {QStringLiteral("Informes"),
-         {{QStringLiteral("TOVEL - Impresión de Informes"),
-           QStringLiteral("ATENCION: Para imprimir un nuevo informe espere la finalización o "
-                          "cancele la impresión del informe en curso"),
-           QStringLiteral("Todavía hay un informe en impresión o en la vista previa.")},
-          {QStringLiteral("TOVEL - Impresión de Informes"),
-           QStringLiteral("ATENCION!\nNo se pudo completar la impresión del informe"),
-           QStringLiteral("La impresora o la cola rechazó el informe.")},
-          {QStringLiteral("TOVEL - Impresión de Informes"),
-           QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: …"),
-           QStringLiteral("No se pudieron escribir las hojas en la carpeta temporal (por ejemplo, "
-                          "está llena).")},
-          {QStringLiteral("TOVEL - Impresión de Informes"),
-           QStringLiteral("ATENCION!\nNo se pudo imprimir el informe"),
-           QStringLiteral("El botón «Imprimir» de la vista previa no llegó a la impresora.")}}},
-        {QStringLiteral("Editores de parcelas"),
-         {{QStringLiteral("TOVEL - Editar Parcelas"),
-           QStringLiteral("ATENCION!\nNo se puede leer el archivo \"…\": …"),
-           QStringLiteral("El archivo elegido en «Importar…» no se puede abrir o es demasiado "
-                          "grande.")},
-          {QStringLiteral("TOVEL - Editar Parcelas"),
-           QStringLiteral("ATENCION!\nEl archivo \"…\" no se ha importado:"),
-           QStringLiteral("Sigue una línea por cada error, con su número de línea; la tabla no "
-                          "cambia.")},
-          {QStringLiteral("TOVEL - Editar Parcelas"),
-           QStringLiteral("ADVERTENCIA!\nEn esta ventana la disponibilidad (…) y el crecimiento "
-                          "(…) son los de la hoja de datos:\ndel archivo \"…\" se tomaron solo "
-                          "las superficies."),
-           QStringLiteral("En el modo IGUAL solo se importan las superficies.")},
-          {QStringLiteral("TOVEL - Editar Parcelas"),
-           QStringLiteral("ATENCION!\nNo se han exportado las parcelas: …"),
-           QStringLiteral("El archivo no se pudo escribir; si existía, quedó como estaba.")}}},
-        {QStringLiteral("Planes"),
-         {{QStringLiteral("Abrir plan"), QStringLiteral("No se puede abrir el plan \"…\".\n\n…"),
-           QStringLiteral("El archivo no es un plan válido: el mensaje nombra el campo y el "
-                          "motivo (por ejemplo, que fue guardado con una versión más nueva de "
-                          "TOVEL). La pantalla no cambia. «Comparar con…» dice lo mismo.")},
-          {QStringLiteral("Guardar plan"), QStringLiteral("No se pudo guardar el plan.\n\n…"),
-           QStringLiteral("El archivo anterior, si lo había, queda intacto.")},
-          {QStringLiteral("Planes recientes"),
-           QStringLiteral("El plan \"…\" ya no existe; se quita de la lista de planes "
-                          "recientes."),
-           QStringLiteral("El archivo se borró o se movió.")},
-          {QStringLiteral("Marvesta"), QStringLiteral("¿Guardar los cambios del plan?"),
-           QStringLiteral("Al cerrar o al abrir otro plan con cambios sin guardar: Guardar, No "
-                          "guardar o Cancelar.")},
-          {QStringLiteral("Exportar CSV"),
-           QStringLiteral("No se pudo exportar la comparación.\n\n…"),
-           QStringLiteral("La comparación no se pudo escribir.")}}},
-        {QStringLiteral("Balance forrajero y calendario"),
-         {{QStringLiteral("TOVEL - Balance forrajero"),
-           QStringLiteral("ATENCION!\nNo se pudo exportar el balance.\n…"),
-           QStringLiteral("El archivo CSV no se pudo escribir.")},
-          {QStringLiteral("TOVEL - Calendario de pastoreo"), QStringLiteral("ATENCION!\n…"),
-           QStringLiteral("El archivo iCalendar o CSV no se pudo escribir; sigue el motivo.")},
-          {QStringLiteral("TOVEL - Calendario de pastoreo"),
-           QStringLiteral("ADVERTENCIA!\nEl calendario ocupa … hojas A4 (… de ancho por … de "
-                          "alto).\n¿Imprimirlo igual?"),
-           QStringLiteral("Un horizonte largo en escala de días llena muchas hojas; reduzca el "
-                          "horizonte o use la escala de semanas.")}}},
-        {QStringLiteral("Errores graves"),
-         {{QStringLiteral("Program Error"), QStringLiteral("…"),
-           QStringLiteral("Un error interno que el programa no puede superar: muestra el error, "
-                          "lo agrega al archivo ErrorLog.Htm de la carpeta actual y se cierra. "
-                          "Envíe ese archivo a los autores.")}}},
-    };
+    const TextValues values =
+        TextValues()
+            .text(QStringLiteral("aviso.cero.titulo"), zero.title)
+            .text(QStringLiteral("aviso.cero.texto"), shown(zero.text))
+            .text(QStringLiteral("aviso.parcelas.titulo"), paddocks.title)
+            .text(QStringLiteral("aviso.parcelas.texto"), shown(paddocks.text))
+            .text(QStringLiteral("documentos.articulos"), lines(ARTICLES_MISSING_TITLE))
+            .text(QStringLiteral("documentos.ejemplos"), lines(EXAMPLES_MISSING_TITLE))
+            .text(QStringLiteral("documentos.manual"), lines(MANUAL_MISSING_TITLE))
+            .text(QStringLiteral("documentos.falta"),
+                  lines(MISSING_DOCUMENT_TEXT) + QStringLiteral("…"))
+            .text(QStringLiteral("errata.titulo"), lines(ERRATA_TITLE))
+            .text(QStringLiteral("errata.texto"), lines(ERRATA_FIRST_PARAGRAPH)
+                                                      + QStringLiteral("\n\n")
+                                                      + lines(ERRATA_SECOND_PARAGRAPH));
+    const QString file = QStringLiteral("manual-11-mensajes.md");
+    QList<ManualMessageGroup> groups;
+    for (const QStringList &block : DocumentText::file(file).lineBlocks(QStringLiteral("mensajes"),
+                                                                       values)) {
+        const QString &first = block.first();
+        if (first.startsWith(QLatin1String("## "))) {
+            groups.append({first.mid(3).trimmed(), {}});
+            continue;
+        }
+        if (groups.isEmpty() || !first.startsWith(QLatin1String("###")) || block.size() < 3
+            || !block[1].startsWith(QLatin1String("> ")))
+            throw RunTimeError(QStringLiteral("resources/documents/%1: un mensaje es «### título», "
+                                              "«> texto» y lo que significa: «%2»")
+                                   .arg(file, first.left(60)));
+        QString text = block[1].mid(2);
+        text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        groups.last().messages.append(
+            {first.mid(3).trimmed(), text, block.mid(2).join(QLatin1Char(' '))});
+    }
+    return groups;
 }
 
 ManualChapter manualMessagesChapter()
