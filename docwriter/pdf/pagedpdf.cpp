@@ -29,7 +29,7 @@ constexpr double footerLineMm = 275;
 const char *styleSheet = R"(
 h1 { font-size: 15pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }
 h2 { font-size: 12.5pt; font-weight: bold; margin-top: 12px; margin-bottom: 5px; }
-h2.compact { font-size: 11pt; margin-top: 6px; margin-bottom: 3px; }
+h2.compact { font-size: 10pt; margin-top: 4px; margin-bottom: 2px; }
 h3 { font-size: 11.5pt; font-weight: bold; margin-top: 9px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 6px; }
 ul { margin-top: 0px; margin-bottom: 6px; }
