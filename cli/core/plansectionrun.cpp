@@ -195,9 +195,8 @@ void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
         mistake(wrong);
 
     QByteArray warnings;
-    const ScheduleRun run =
-        planSchedule(plan.plan, plan.sections, settings, format, QDateTime::currentDateTimeUtc(),
-                     &warnings);
+    const ScheduleRun run = planSchedule(plan.plan, plan.sections, settings, format,
+                                         QDateTime::currentDateTimeUtc(), &warnings);
     if (!run.error.isEmpty())
         mistake(QStringLiteral("%1: %2").arg(path, run.error));
     write(err, warnings);

@@ -41,8 +41,7 @@ void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
 // its establishment and date when it has none. The manual quotes it.
 // The mode's warnings go to `warnings`, one line each, when it is given.
 ScheduleRun planSchedule(const Plan &plan, const PlanSections &sections,
-                         const ScheduleSettings &settings,
-                         ScheduleFormat format, const QDateTime &exportedAt,
-                         QByteArray *warnings = nullptr);
+                         const ScheduleSettings &settings, ScheduleFormat format,
+                         const QDateTime &exportedAt, QByteArray *warnings = nullptr);
 
 } // namespace tovel

@@ -30,13 +30,14 @@ extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
     // Windows are drawn offscreen: no display is needed. The screen is a
     // desktop's, large enough for every window at the size the program gives
     // it (the offscreen platform's own is 800 × 600).
+    static const QByteArray desktopScreen =
+        R"({ "screens": [ { "name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })";
     QTemporaryDir screenFolder;
     const QString screen = screenFolder.filePath(QStringLiteral("screen.json"));
     QFile screenFile(screen);
     if (!screenFolder.isValid() || !screenFile.open(QIODevice::WriteOnly)
-        || screenFile.write(R"({ "screens": [ { "name": "desktop", "x": 0, "y": 0,
-            "width": 1920, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96,
-            "dpr": 1 } ] })") < 0) {
+        || screenFile.write(desktopScreen) < 0) {
         err(QStringLiteral("tovel-calc: no se pudo preparar la pantalla de las figuras\n"));
         return 1;
     }

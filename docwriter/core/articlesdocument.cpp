@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 
-
 namespace tovel {
 
 QString partOpening(const QString &part, const QString &title)
@@ -114,8 +113,9 @@ QStringList articlesDocumentPages()
     const QStringList three = articlesPartThree();
     // Every citation of the text in the bibliography, every work cited; the
     // bibliography's own page is left out of the text.
-    checkCitations(plainTextOfHtml((one + two + three.mid(0, three.size() - 1)).join(QLatin1Char(' '))),
-                   articlesBibliography());
+    checkCitations(
+        plainTextOfHtml((one + two + three.mid(0, three.size() - 1)).join(QLatin1Char(' '))),
+        articlesBibliography());
     // The viewer's buttons open the parts at fixed pages.
     if (one.size() != PAGE_PART_TWO - PAGE_PART_ONE || two.size() != PAGE_PART_THREE - PAGE_PART_TWO
         || three.isEmpty())

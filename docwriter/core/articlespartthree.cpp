@@ -92,8 +92,9 @@ TextValues partValues()
     const SeasonPlan &winter = seasonPlans[0];
     const double winterRegrowth = winter.growth * winter.rest;
     TextValues values;
-    values.html(QStringLiteral("apertura"),
-                partOpening(QStringLiteral("Parte III"), QString::fromUtf8(ARTICLES_PART_THREE_TITLE)))
+    values
+        .html(QStringLiteral("apertura"), partOpening(QStringLiteral("Parte III"),
+                                                      QString::fromUtf8(ARTICLES_PART_THREE_TITLE)))
         .html(QStringLiteral("cuadro1"), seasonTable())
         .text(QStringLiteral("cuadro1.entrada"), plainNumber(seasonEntry()))
         .text(QStringLiteral("cuadro1.rebroteInvierno"), plainNumber(winterRegrowth, 0))
@@ -106,7 +107,8 @@ TextValues partValues()
         .text(QStringLiteral("temporada.descansoMaximo"),
               plainNumber(SeasonSettings::DEFAULT_MAXIMUM_REST));
     for (AnimalUnit unit : {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU})
-        values.text(QStringLiteral("unidad.") + unitCode(unit), plainNumber(referenceWeight(unit), 1));
+        values.text(QStringLiteral("unidad.") + unitCode(unit),
+                    plainNumber(referenceWeight(unit), 1));
     return values;
 }
 

@@ -117,8 +117,8 @@ QString page(int number, const TextValues &values = {})
 QString pageSeven()
 {
     return page(7, TextValues().html(QStringLiteral("apertura"),
-                                      partOpening(QStringLiteral("Parte II"),
-                                                  QString::fromUtf8(ARTICLES_PART_TWO_TITLE))));
+                                     partOpening(QStringLiteral("Parte II"),
+                                                 QString::fromUtf8(ARTICLES_PART_TWO_TITLE))));
 }
 
 QString pageEight()
@@ -141,10 +141,11 @@ QString pageEight()
         .text(QStringLiteral("caso.ofertaPorHa"), num(offered))
         .text(QStringLiteral("caso.cargaDeEquilibrio"), fig(balance))
         .text(QStringLiteral("caso.vacasDeEquilibrio"), whole(balance * area))
-        .html(QStringLiteral("cuadro2"),
-              caseTable(QStringLiteral("Cuadro 2: Los dos casos de nivel de oferta forrajera"),
-                        {&carga, &stay},
-                        {QStringLiteral("Novillos (CARGA)"), QStringLiteral("Vacas (PERMANENCIA)")}));
+        .html(
+            QStringLiteral("cuadro2"),
+            caseTable(QStringLiteral("Cuadro 2: Los dos casos de nivel de oferta forrajera"),
+                      {&carga, &stay},
+                      {QStringLiteral("Novillos (CARGA)"), QStringLiteral("Vacas (PERMANENCIA)")}));
     return page(8, values);
 }
 
@@ -183,9 +184,9 @@ QString pageTwelve()
     TextValues values = exampleFigures(carga);
     values.add(exampleFigures(area))
         .html(QStringLiteral("cuadro6"),
-              caseTable(QStringLiteral("Cuadro 6: Los dos casos de pastoreo en franjas"),
-                        {&carga, &area},
-                        {QStringLiteral("Vacas (CARGA)"), QStringLiteral("Corderos (SUPERFICIE)")}));
+              caseTable(
+                  QStringLiteral("Cuadro 6: Los dos casos de pastoreo en franjas"), {&carga, &area},
+                  {QStringLiteral("Vacas (CARGA)"), QStringLiteral("Corderos (SUPERFICIE)")}));
     return page(12, values);
 }
 
@@ -282,8 +283,8 @@ QString pageFifteen()
                                           "diferente"),
                            different, false))
         .html(QStringLiteral("cuadro9"),
-              resultsTable(QStringLiteral("Cuadro 9: Resultados de los dos casos rotativos"),
-                           equal, different));
+              resultsTable(QStringLiteral("Cuadro 9: Resultados de los dos casos rotativos"), equal,
+                           different));
     return page(15, values);
 }
 

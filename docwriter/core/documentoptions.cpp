@@ -65,8 +65,8 @@ QString documentOptionFile(const QStringList &arguments, int &i, const QString &
     return value;
 }
 
-bool readDocumentRequest(const QStringList &arguments, bool manualAllowed,
-                         DocumentRequest *request, QString *problem)
+bool readDocumentRequest(const QStringList &arguments, bool manualAllowed, DocumentRequest *request,
+                         QString *problem)
 {
     const QString examplesOption = QLatin1String(EXAMPLES_DOCUMENT_OPTION);
     const QString guideOption = QLatin1String(GUIDE_DOCUMENT_OPTION);
@@ -100,8 +100,9 @@ bool readDocumentRequest(const QStringList &arguments, bool manualAllowed,
             const QString &first = *named[a].second;
             const QString &second = *named[b].second;
             if (!first.isEmpty() && !second.isEmpty() && sameFile(first, second)) {
-                *problem = QStringLiteral("tovel-calc: %1 y %2 nombran el mismo archivo \"%3\"\n")
-                               .arg(named[a].first, named[b].first, escapeControlCharacters(second));
+                *problem =
+                    QStringLiteral("tovel-calc: %1 y %2 nombran el mismo archivo \"%3\"\n")
+                        .arg(named[a].first, named[b].first, escapeControlCharacters(second));
                 return false;
             }
         }

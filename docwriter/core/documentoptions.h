@@ -38,7 +38,7 @@ struct DocumentRequest
 // `manualAllowed`). False, with tovel-calc's line in `problem`, when an
 // argument is no such option, an option names no file or a suspicious one,
 // or two documents name the same file.
-bool readDocumentRequest(const QStringList &arguments, bool manualAllowed,
-                         DocumentRequest *request, QString *problem);
+bool readDocumentRequest(const QStringList &arguments, bool manualAllowed, DocumentRequest *request,
+                         QString *problem);
 
 } // namespace tovel

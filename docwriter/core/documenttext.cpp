@@ -113,15 +113,16 @@ const DocumentText &DocumentText::file(const QString &name)
         return found->second;
     QFile file(QStringLiteral(":/documents/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw RunTimeError(QStringLiteral("No se encuentra el texto resources/documents/%1.").arg(name));
+        throw RunTimeError(
+            QStringLiteral("No se encuentra el texto resources/documents/%1.").arg(name));
     const QString text = QString::fromUtf8(file.readAll());
     return files.emplace(name, fromText(name, text)).first->second;
 }
 
 void DocumentText::fail(const QString &section, const QString &what) const
 {
-    throw RunTimeError(QStringLiteral("resources/documents/%1, sección «%2»: %3")
-                           .arg(m_name, section, what));
+    throw RunTimeError(
+        QStringLiteral("resources/documents/%1, sección «%2»: %3").arg(m_name, section, what));
 }
 
 QString DocumentText::sectionText(const QString &section) const
@@ -152,7 +153,8 @@ QString DocumentText::plainCell(const QString &section, const QString &raw,
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (!values.isText(m.captured(1)))
-            fail(section, QStringLiteral("el marcador {{%1}} no es una cifra conocida.").arg(m.captured(1)));
+            fail(section,
+                 QStringLiteral("el marcador {{%1}} no es una cifra conocida.").arg(m.captured(1)));
         out += raw.mid(from, m.capturedStart() - from) + values.textOf(m.captured(1));
         from = m.capturedEnd();
     }
@@ -178,7 +180,8 @@ QString DocumentText::inline_(const QString &section, const QString &raw, const 
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (!values.isText(m.captured(1)))
-            fail(section, QStringLiteral("el marcador {{%1}} no es una cifra conocida.").arg(m.captured(1)));
+            fail(section,
+                 QStringLiteral("el marcador {{%1}} no es una cifra conocida.").arg(m.captured(1)));
         html += marked.mid(from, m.capturedStart() - from) + escaped(values.textOf(m.captured(1)));
         from = m.capturedEnd();
     }
@@ -253,7 +256,8 @@ QStringList DocumentText::blocks(const QString &section, const TextValues &value
             out << values.htmlOf(alone.captured(1));
             continue;
         }
-        static const QRegularExpression picture(QStringLiteral("^!\\[(.*)\\]\\(([\\w-]+) (\\d+)\\)$"));
+        static const QRegularExpression picture(
+            QStringLiteral("^!\\[(.*)\\]\\(([\\w-]+) (\\d+)\\)$"));
         const QRegularExpressionMatch drawn = picture.match(first);
         if (c.size() == 1 && drawn.hasMatch()) {
             if (!style.figure)

@@ -207,7 +207,8 @@ QString examplePage(int number)
     if (worked.mode.usesPaddocks()) {
         // Two more tables on these pages: they are set smaller, under the
         // same headings as the other pages.
-        html += heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(proseHtml(story.next));
+        html +=
+            heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(proseHtml(story.next));
         html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
                      QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
         html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));

@@ -122,8 +122,7 @@ ExampleStory hourlySuperficie(const WorkedExample &w)
     const double hours = w.inputValue(QStringLiteral("NRO_HORAS"));
     const CalculationResult longer = w.variant(QStringLiteral("NRO_HORAS"), hours + 1);
     Figures f(w);
-    f.set(QStringLiteral("M2"),
-             plainNumber(w.resultValue(QStringLiteral("AREA_DIA")) * 10000, 0))
+    f.set(QStringLiteral("M2"), plainNumber(w.resultValue(QStringLiteral("AREA_DIA")) * 10000, 0))
         .set(QStringLiteral("HORAS"), plainNumber(hours + 1))
         .set(QStringLiteral("OTRA"), prose(resultOf(longer, QStringLiteral("SUP_POTRERO"))));
     return f.story(w.mode.number);

@@ -40,17 +40,16 @@ QString spokenList(const QStringList &items)
 
 ManualChapter manualReportsChapter()
 {
-    return manualChapterFromText(
-        QStringLiteral("manual-06-informes.md"),
-        TextValues().text(QStringLiteral("informe.asteriscos"),
-                          printedQuantity(formatQuantity(1e9))));
+    return manualChapterFromText(QStringLiteral("manual-06-informes.md"),
+                                 TextValues().text(QStringLiteral("informe.asteriscos"),
+                                                   printedQuantity(formatQuantity(1e9))));
 }
 
 ManualChapter manualPlansChapter()
 {
-    return manualChapterFromText(QStringLiteral("manual-07-planes.md"),
-                                 TextValues().text(QStringLiteral("planes.recientes"),
-                                                   QStringLiteral("8")));
+    return manualChapterFromText(
+        QStringLiteral("manual-07-planes.md"),
+        TextValues().text(QStringLiteral("planes.recientes"), QStringLiteral("8")));
 }
 
 ManualChapter manualBudgetChapter()
@@ -75,15 +74,15 @@ ManualChapter manualBudgetChapter()
                                       .text(QStringLiteral("meses"), spokenList(months))
                                       .text(QStringLiteral("total"), budgetFigure(total)));
     };
-    QString figure = text.line(QStringLiteral("figura.rodeo"),
-                               TextValues()
-                                   .text(QStringLiteral("cabezas"), plainNumber(shown.head, 0))
-                                   .text(QStringLiteral("consumoDiario"),
-                                         plainNumber(shown.dailyNeed, 1)))
-                     + QLatin1Char(' ');
-    figure += (shortMonths.isEmpty() ? text.line(QStringLiteral("figura.sin déficit"))
-                                     : sentence(QStringLiteral("figura.déficit"), shortMonths,
-                                                shown.deficitTotal))
+    QString figure =
+        text.line(QStringLiteral("figura.rodeo"),
+                  TextValues()
+                      .text(QStringLiteral("cabezas"), plainNumber(shown.head, 0))
+                      .text(QStringLiteral("consumoDiario"), plainNumber(shown.dailyNeed, 1)))
+        + QLatin1Char(' ');
+    figure += (shortMonths.isEmpty()
+                   ? text.line(QStringLiteral("figura.sin déficit"))
+                   : sentence(QStringLiteral("figura.déficit"), shortMonths, shown.deficitTotal))
               + QLatin1Char(' ');
     if (!growingMonths.isEmpty())
         figure += sentence(QStringLiteral("figura.crece"), growingMonths, 0);

@@ -92,8 +92,9 @@ ManualChapter manualCommandLineChapter()
         QStringLiteral("manual-10-linea-de-ordenes.md"),
         TextValues()
             .html(QStringLiteral("formas"), manualCode(synopsis(usage)))
-            .blocks(QStringLiteral("opciones"), {table(QString(), headers, rows.mid(0, half), {}, 3),
-                                                 table(QString(), headers, rows.mid(half), {}, 3)})
+            .blocks(QStringLiteral("opciones"),
+                    {table(QString(), headers, rows.mid(0, half), {}, 3),
+                     table(QString(), headers, rows.mid(half), {}, 3)})
             .html(QStringLiteral("cierre"), paragraph(closingLines(usage))));
 }
 
@@ -120,8 +121,8 @@ QList<ManualMessageGroup> manualMessages()
                                                       + lines(ERRATA_SECOND_PARAGRAPH));
     const QString file = QStringLiteral("manual-11-mensajes.md");
     QList<ManualMessageGroup> groups;
-    for (const QStringList &block : DocumentText::file(file).lineBlocks(QStringLiteral("mensajes"),
-                                                                       values)) {
+    for (const QStringList &block :
+         DocumentText::file(file).lineBlocks(QStringLiteral("mensajes"), values)) {
         const QString &first = block.first();
         if (first.startsWith(QLatin1String("## "))) {
             groups.append({first.mid(3).trimmed(), {}});
@@ -180,15 +181,14 @@ ManualChapter manualTroubleChapter()
 
 ManualChapter manualAboutChapter()
 {
-    return manualChapterFromText(
-        QStringLiteral("manual-14-version.md"),
-        TextValues()
-            .text(QStringLiteral("programa"), lines(credits::programName))
-            .text(QStringLiteral("autores"), lines(credits::authors))
-            .text(QStringLiteral("lugar"), lines(credits::place))
-            .text(QStringLiteral("periodo"), lines(credits::period))
-            .text(QStringLiteral("correo"), lines(credits::mail))
-            .text(QStringLiteral("web"), lines(credits::web)));
+    return manualChapterFromText(QStringLiteral("manual-14-version.md"),
+                                 TextValues()
+                                     .text(QStringLiteral("programa"), lines(credits::programName))
+                                     .text(QStringLiteral("autores"), lines(credits::authors))
+                                     .text(QStringLiteral("lugar"), lines(credits::place))
+                                     .text(QStringLiteral("periodo"), lines(credits::period))
+                                     .text(QStringLiteral("correo"), lines(credits::mail))
+                                     .text(QStringLiteral("web"), lines(credits::web)));
 }
 
 } // namespace tovel

@@ -68,9 +68,9 @@ ManualChapter manualExamplesChapter()
         rows << QStringList{QString::number(mode.number), mode.key,
                             values.join(QStringLiteral(", "))};
     }
-    const QString examples =
-        table(QStringLiteral("Los datos de los ejemplos"),
-              {QStringLiteral("Modo"), QStringLiteral("Clave"), QStringLiteral("Datos")}, rows, {}, 3);
+    const QString examples = table(
+        QStringLiteral("Los datos de los ejemplos"),
+        {QStringLiteral("Modo"), QStringLiteral("Clave"), QStringLiteral("Datos")}, rows, {}, 3);
     return manualChapterFromText(QStringLiteral("manual-04-ejemplos.md"),
                                  TextValues().html(QStringLiteral("datos.ejemplos"), examples));
 }

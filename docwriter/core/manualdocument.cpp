@@ -15,11 +15,11 @@ namespace tovel {
 
 QList<ManualChapter> manualChapters()
 {
-    return {manualStartChapter(),       manualPagesChapter(),    manualSheetsChapter(),
-            manualExamplesChapter(),    manualPaddocksChapter(), manualReportsChapter(),
-            manualPlansChapter(),       manualBudgetChapter(),   manualCalendarChapter(),
-            manualSeasonChapter(),      manualCommandLineChapter(), manualMessagesChapter(), manualFormatsChapter(),
-            manualTroubleChapter(),     manualAboutChapter()};
+    return {manualStartChapter(),    manualPagesChapter(),       manualSheetsChapter(),
+            manualExamplesChapter(), manualPaddocksChapter(),    manualReportsChapter(),
+            manualPlansChapter(),    manualBudgetChapter(),      manualCalendarChapter(),
+            manualSeasonChapter(),   manualCommandLineChapter(), manualMessagesChapter(),
+            manualFormatsChapter(),  manualTroubleChapter(),     manualAboutChapter()};
 }
 
 QStringList manualPictureNames()
@@ -89,7 +89,7 @@ QString negativeResults()
         PaddockTable paddocks = examplePaddockTable(example(mode.number));
         for (std::size_t r = 0; r < mode.inputRows.size() && r < inputs.size(); ++r) {
             if (mode.inputRows[r].variable.trimmed().compare(QLatin1String("CRECIMIENTO"),
-                                                              Qt::CaseInsensitive)
+                                                             Qt::CaseInsensitive)
                 == 0)
                 inputs[r] = 99999;
         }

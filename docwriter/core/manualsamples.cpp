@@ -94,13 +94,13 @@ QString sampleBatchOutput()
         return {};
     file.close();
     QByteArray out;
-    const int code = runCalc({QStringLiteral("1"), QStringLiteral("--batch"), path,
-                              QStringLiteral("--example")},
-                             [&out](const QByteArray &text) {
-                                 out += text;
-                                 return true;
-                             },
-                             [](const QByteArray &) { return true; });
+    const int code = runCalc(
+        {QStringLiteral("1"), QStringLiteral("--batch"), path, QStringLiteral("--example")},
+        [&out](const QByteArray &text) {
+            out += text;
+            return true;
+        },
+        [](const QByteArray &) { return true; });
     return code == 0 ? QString::fromUtf8(out) : QString();
 }
 

@@ -227,8 +227,9 @@ TextValues exampleFigures(const WorkedExample &worked)
         if (variable.isEmpty())
             continue;
         const double value = worked.result.results[r].value;
-        const QString name = prefix + variable
-                             + (inputs.contains(variable) ? QStringLiteral(".resultado") : QString());
+        const QString name =
+            prefix + variable
+            + (inputs.contains(variable) ? QStringLiteral(".resultado") : QString());
         values.text(name, articleFigure(value));
         values.text(name + QStringLiteral(".entero"),
                     QString::number(static_cast<long long>(std::floor(value + 1e-9))));
@@ -274,10 +275,13 @@ TextValues exampleFigures(const WorkedExample &worked)
             const auto [shortest, longest] =
                 std::minmax_element(worked.stays.begin(), worked.stays.end());
             const double rotation = worked.resultValue(QStringLiteral("LR"));
-            values.text(prefix + QStringLiteral("descansoMinimo"), articleFigure(rotation - *longest));
-            values.text(prefix + QStringLiteral("descansoMaximo"), articleFigure(rotation - *shortest));
+            values.text(prefix + QStringLiteral("descansoMinimo"),
+                        articleFigure(rotation - *longest));
+            values.text(prefix + QStringLiteral("descansoMaximo"),
+                        articleFigure(rotation - *shortest));
         }
-        values.text(prefix + QStringLiteral("PERMANENCIA"), articleFigure(worked.model.PERMANENCIA));
+        values.text(prefix + QStringLiteral("PERMANENCIA"),
+                    articleFigure(worked.model.PERMANENCIA));
         double total = 0;
         for (std::size_t i = 0; i < worked.stays.size(); ++i) {
             values.text(prefix + QStringLiteral("permanencia%1").arg(i + 1),

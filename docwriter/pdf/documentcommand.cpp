@@ -9,7 +9,6 @@
 
 namespace tovel {
 
-
 int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
                        const std::function<void(const QString &)> &err)
 {

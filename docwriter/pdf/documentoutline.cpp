@@ -95,7 +95,8 @@ QList<PdfOutlineEntry> outlineOfPages(const QStringList &pages, int deepest)
                 block = block.next();
             if (!block.isValid())
                 break;
-            entries[index].top = pagePoints(pageBody().top() + layout->blockBoundingRect(block).top());
+            entries[index].top =
+                pagePoints(pageBody().top() + layout->blockBoundingRect(block).top());
             block = block.next();
         }
     }

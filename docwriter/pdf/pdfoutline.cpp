@@ -175,8 +175,7 @@ void makeReproducible(QPDF &pdf, const std::optional<QDateTime> &moment)
         Handle trailer = pdf.getTrailer();
         Handle info = trailer.getKey("/Info");
         if (info.isDictionary()) {
-            const QString stamp =
-                moment->toUTC().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
+            const QString stamp = moment->toUTC().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
             info.replaceKey("/CreationDate", Handle::newString(utf8(stamp)));
         }
     }
@@ -221,7 +220,8 @@ void makeReproducible(QPDF &pdf, const std::optional<QDateTime> &moment)
         const auto found = tags.find(old);
         if (old.empty() || found == tags.end())
             return;
-        dict.replaceKey(key, Handle::newName("/" + found->second + dict.getKey(key).getName().substr(7)));
+        dict.replaceKey(
+            key, Handle::newName("/" + found->second + dict.getKey(key).getName().substr(7)));
     };
     for (Handle object : objects) {
         if (!object.isDictionary())

@@ -52,8 +52,8 @@ QImage pictureOf(QWidget *widget)
     // A window is drawn at the size the program gives it: a screen too small
     // for it would cut its columns, and the picture would show less than the
     // window does.
-    if (const auto *placement = widget->findChild<WindowPlacement *>(QString(),
-                                                                     Qt::FindDirectChildrenOnly)) {
+    if (const auto *placement =
+            widget->findChild<WindowPlacement *>(QString(), Qt::FindDirectChildrenOnly)) {
         const QMargins frame =
             widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
         const QSize given = placement->outerSize().shrunkBy(frame);

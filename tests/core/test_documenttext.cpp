@@ -59,22 +59,29 @@ void DocumentTextTest::blocks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("paragraph joined, escaped")
-        << "Uno & dos\n  <tres>" << "<p>Uno &amp; dos &lt;tres&gt;</p>";
-    QTest::newRow("two paragraphs") << "Uno.\n\nDos." << "<p>Uno.</p><p>Dos.</p>";
-    QTest::newRow("headings") << "## 1. Título\n\n### Sub" << "<h2>1. Título</h2><h3>Sub</h3>";
-    QTest::newRow("list with a continued item")
-        << "- Uno\n  sigue\n- Dos" << "<ul><li>Uno sigue</li><li>Dos</li></ul>";
-    QTest::newRow("numbered list") << "1. Uno\n2. Dos" << "<ol><li>Uno</li><li>Dos</li></ol>";
+    QTest::newRow("paragraph joined, escaped") << "Uno & dos\n  <tres>"
+                                               << "<p>Uno &amp; dos &lt;tres&gt;</p>";
+    QTest::newRow("two paragraphs") << "Uno.\n\nDos."
+                                    << "<p>Uno.</p><p>Dos.</p>";
+    QTest::newRow("headings") << "## 1. Título\n\n### Sub"
+                              << "<h2>1. Título</h2><h3>Sub</h3>";
+    QTest::newRow("list with a continued item") << "- Uno\n  sigue\n- Dos"
+                                                << "<ul><li>Uno sigue</li><li>Dos</li></ul>";
+    QTest::newRow("numbered list") << "1. Uno\n2. Dos"
+                                   << "<ol><li>Uno</li><li>Dos</li></ol>";
     QTest::newRow("bold and program text")
-        << "Pulse **Intro** y `tovel-calc 1`" << "<p>Pulse <b>Intro</b> y <code>tovel-calc 1</code></p>";
-    QTest::newRow("program text kept as written")
-        << "```\na  b\n\nc <d>\n```" << "<pre>a  b\n\nc &lt;d&gt;</pre>";
-    QTest::newRow("figure in a sentence") << "Pesa {{pv}} kg." << "<p>Pesa 450 kg.</p>";
-    QTest::newRow("figure escaped") << "De {{nombre}}." << "<p>De A &amp; B.</p>";
-    QTest::newRow("figure never read as markup")
-        << "Se ve «{{estrellas}}» y **así**" << "<p>Se ve «********» y <b>así</b></p>";
-    QTest::newRow("table alone") << "{{cuadro}}" << "<table>x</table>";
+        << "Pulse **Intro** y `tovel-calc 1`"
+        << "<p>Pulse <b>Intro</b> y <code>tovel-calc 1</code></p>";
+    QTest::newRow("program text kept as written") << "```\na  b\n\nc <d>\n```"
+                                                  << "<pre>a  b\n\nc &lt;d&gt;</pre>";
+    QTest::newRow("figure in a sentence") << "Pesa {{pv}} kg."
+                                          << "<p>Pesa 450 kg.</p>";
+    QTest::newRow("figure escaped") << "De {{nombre}}."
+                                    << "<p>De A &amp; B.</p>";
+    QTest::newRow("figure never read as markup") << "Se ve «{{estrellas}}» y **así**"
+                                                 << "<p>Se ve «********» y <b>así</b></p>";
+    QTest::newRow("table alone") << "{{cuadro}}"
+                                 << "<table>x</table>";
     QTest::newRow("table from rows")
         << "Cuadro 1: C\n| A | B |\n|---|--:|\n| a | {{pv}} |"
         << table(QStringLiteral("Cuadro 1: C"), {QStringLiteral("A"), QStringLiteral("B")},
@@ -85,11 +92,12 @@ void DocumentTextTest::blocks()
 {
     QFETCH(QString, text);
     QFETCH(QString, html);
-    const TextValues values = TextValues()
-                                  .text(QStringLiteral("pv"), QStringLiteral("450"))
-                                  .text(QStringLiteral("nombre"), QStringLiteral("A & B"))
-                                  .text(QStringLiteral("estrellas"), QStringLiteral("********"))
-                                  .html(QStringLiteral("cuadro"), QStringLiteral("<table>x</table>"));
+    const TextValues values =
+        TextValues()
+            .text(QStringLiteral("pv"), QStringLiteral("450"))
+            .text(QStringLiteral("nombre"), QStringLiteral("A & B"))
+            .text(QStringLiteral("estrellas"), QStringLiteral("********"))
+            .html(QStringLiteral("cuadro"), QStringLiteral("<table>x</table>"));
     QCOMPARE(render(text, values), html);
 }
 
@@ -108,13 +116,20 @@ void DocumentTextTest::refusals_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("unknown figure") << "Pesa {{peso}} kg." << "{{peso}}";
-    QTest::newRow("unknown table") << "{{cuadro9}}" << "{{cuadro9}}";
-    QTest::newRow("table used in a sentence") << "Ver {{cuadro}} aquí." << "{{cuadro}}";
-    QTest::newRow("unclosed placeholder") << "Pesa {{pv kg." << "marcador sin cerrar";
-    QTest::newRow("unclosed program text") << "```\nx" << "sin cerrar";
-    QTest::newRow("heading of two lines") << "## Uno\ndos" << "una línea";
-    QTest::newRow("picture where there are none") << "![Una ventana](principal 400)" << "figuras";
+    QTest::newRow("unknown figure") << "Pesa {{peso}} kg."
+                                    << "{{peso}}";
+    QTest::newRow("unknown table") << "{{cuadro9}}"
+                                   << "{{cuadro9}}";
+    QTest::newRow("table used in a sentence") << "Ver {{cuadro}} aquí."
+                                              << "{{cuadro}}";
+    QTest::newRow("unclosed placeholder") << "Pesa {{pv kg."
+                                          << "marcador sin cerrar";
+    QTest::newRow("unclosed program text") << "```\nx"
+                                           << "sin cerrar";
+    QTest::newRow("heading of two lines") << "## Uno\ndos"
+                                          << "una línea";
+    QTest::newRow("picture where there are none") << "![Una ventana](principal 400)"
+                                                  << "figuras";
 }
 
 void DocumentTextTest::refusals()
@@ -124,7 +139,8 @@ void DocumentTextTest::refusals()
     const QString message =
         failureOf(text, TextValues().html(QStringLiteral("cuadro"), QStringLiteral("<table/>")));
     QVERIFY2(message.contains(named), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("prueba.md")) && message.contains(QStringLiteral("«s»")),
+    QVERIFY2(message.contains(QStringLiteral("prueba.md"))
+                 && message.contains(QStringLiteral("«s»")),
              qPrintable(message));
 }
 
@@ -135,9 +151,9 @@ void DocumentTextTest::notesBeforeTheFirstSection()
     QCOMPARE(text.sections(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(text.html(QStringLiteral("b")), QStringLiteral("<p>Dos.</p>"));
     QVERIFY_THROWS_EXCEPTION(RunTimeError, text.html(QStringLiteral("c")));
-    QVERIFY_THROWS_EXCEPTION(RunTimeError,
-                             DocumentText::fromText(QStringLiteral("d.md"),
-                                                    QStringLiteral("@@ a\nx\n@@ a\ny\n")));
+    QVERIFY_THROWS_EXCEPTION(
+        RunTimeError,
+        DocumentText::fromText(QStringLiteral("d.md"), QStringLiteral("@@ a\nx\n@@ a\ny\n")));
 }
 
 void DocumentTextTest::everyShippedTextRenders()
@@ -169,9 +185,10 @@ void DocumentTextTest::citationsPairWithTheBibliography_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("refused");
     QTest::newRow("all paired") << "Como dice Voisin (1959) y (Mott, 1960)." << QString();
-    QTest::newRow("cited with another year")
-        << "Voisin (1962) y (Mott, 1960)." << "Voisin (1962";
-    QTest::newRow("a work never cited") << "Solo Voisin (1959)." << "Mott";
+    QTest::newRow("cited with another year") << "Voisin (1962) y (Mott, 1960)."
+                                             << "Voisin (1962";
+    QTest::newRow("a work never cited") << "Solo Voisin (1959)."
+                                        << "Mott";
 }
 
 void DocumentTextTest::citationsPairWithTheBibliography()

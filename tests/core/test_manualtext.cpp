@@ -324,10 +324,9 @@ void ManualTextTest::calendarSampleIsWellFormed()
 void ManualTextTest::calendarSampleIsWhatTovelCalcWrites()
 {
     const QString plan = writtenSample(QStringLiteral("La Esperanza 2026.tovel"), samplePlanFile());
-    const QByteArray written = calcOutput({QStringLiteral("--schedule"), plan,
-                                           QStringLiteral("--days"),
-                                           QString::number(SAMPLE_CALENDAR_DAYS),
-                                           QStringLiteral("--format"), QStringLiteral("ics")});
+    const QByteArray written = calcOutput(
+        {QStringLiteral("--schedule"), plan, QStringLiteral("--days"),
+         QString::number(SAMPLE_CALENDAR_DAYS), QStringLiteral("--format"), QStringLiteral("ics")});
     QVERIFY(!written.isEmpty());
     // Only the moment of the export differs.
     QCOMPARE(withoutStamps(sampleICalendar()), withoutStamps(written));
@@ -424,9 +423,9 @@ void ManualTextTest::variablesAreNamedAsPlanFilesNameThem()
 void ManualTextTest::samplesAreShownAsTheyAre()
 {
     const QString html = manualHtml();
-    for (const QString &sample : {samplePlanFile(), samplePaddockList(), sampleBatchFile(),
-                                  sampleBatchCommand(), sampleBatchOutput(),
-                                  QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
+    for (const QString &sample :
+         {samplePlanFile(), samplePaddockList(), sampleBatchFile(), sampleBatchCommand(),
+          sampleBatchOutput(), QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
         QVERIFY2(html.contains(escaped(sample)), qPrintable(sample.left(40)));
     }
 }

@@ -127,8 +127,9 @@ void ManualDocumentTest::initTestCase()
     int code = -1;
     // The three documents in one run, as the build writes them.
     run(QStringLiteral(TOVEL_CALC),
-        {QStringLiteral("--examples-document"), m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf")),
-         QStringLiteral("--manual-document"), m_path, QStringLiteral("--guide-document"),
+        {QStringLiteral("--examples-document"),
+         m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf")), QStringLiteral("--manual-document"),
+         m_path, QStringLiteral("--guide-document"),
          m_dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"))},
         &code);
     QCOMPARE(code, 0);

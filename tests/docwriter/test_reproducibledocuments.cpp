@@ -36,10 +36,9 @@ bool writeDocuments(const QString &folder, const QString &epoch)
     environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), epoch);
     calc.setProcessEnvironment(environment);
     calc.setWorkingDirectory(folder);
-    calc.start(QStringLiteral(TOVEL_CALC),
-               {QStringLiteral("--guide-document"), documents[0],
-                QStringLiteral("--examples-document"), documents[1],
-                QStringLiteral("--manual-document"), documents[2]});
+    calc.start(QStringLiteral(TOVEL_CALC), {QStringLiteral("--guide-document"), documents[0],
+                                            QStringLiteral("--examples-document"), documents[1],
+                                            QStringLiteral("--manual-document"), documents[2]});
     return calc.waitForFinished(180000) && calc.exitStatus() == QProcess::NormalExit
            && calc.exitCode() == 0;
 }
@@ -247,10 +246,9 @@ void ReproducibleDocumentsTest::articlesOutlineLandsOnItsHeadings()
         const double top = headingTop(path, line.page, title);
         QVERIFY2(top >= 0, qPrintable(line.title));
         // The reader lands on the heading's line, not at the page's top.
-        QVERIFY2(qAbs(top - line.top) < 12, qPrintable(QStringLiteral("%1: %2 pt, %3 pt")
-                                                           .arg(line.title)
-                                                           .arg(top)
-                                                           .arg(line.top)));
+        QVERIFY2(
+            qAbs(top - line.top) < 12,
+            qPrintable(QStringLiteral("%1: %2 pt, %3 pt").arg(line.title).arg(top).arg(line.top)));
         if (line.top > 100)
             ++belowTheTop;
     }
