@@ -53,8 +53,7 @@ int main(int argc, char *argv[])
         QFileInfo(self.isEmpty() ? QFile::decodeName(argv[0]) : self).absolutePath();
     const bool help =
         arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
-    // The manual first: given with another document option, its module
-    // refuses the mixture with the usual message.
+    // The manual first: its module writes the other documents of the run too.
     if (!help && tovel::asksForManual(arguments)) {
         QString error;
         const auto run = reinterpret_cast<tovel::DocumentCommandFunction>(tovel::moduleFunction(

@@ -29,14 +29,14 @@ constexpr double footerLineMm = 275;
 const char *styleSheet = R"(
 h1 { font-size: 15pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }
 h2 { font-size: 12.5pt; font-weight: bold; margin-top: 12px; margin-bottom: 5px; }
-h2.compact { font-size: 11pt; margin-top: 6px; margin-bottom: 3px; }
+h2.compact { font-size: 10pt; margin-top: 4px; margin-bottom: 2px; }
 h3 { font-size: 11.5pt; font-weight: bold; margin-top: 9px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 6px; }
 ul { margin-top: 0px; margin-bottom: 6px; }
 li { margin-bottom: 2px; }
 p.caption { font-weight: bold; margin-top: 8px; margin-bottom: 4px; }
 p.running { font-size: 9pt; color: #555555; margin-bottom: 10px; }
-p.part { font-family: 'Comic Sans MS'; font-size: 24pt; font-weight: bold; margin-bottom: 2px; }
+p.part { font-size: 24pt; font-weight: bold; margin-bottom: 2px; }
 p.parttitle { font-size: 17pt; font-weight: bold; margin-bottom: 12px; }
 p.note { font-size: 10pt; }
 table { border-collapse: collapse; border-color: #555555; border-style: solid; }

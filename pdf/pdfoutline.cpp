@@ -1,5 +1,9 @@
 #include "pdf/pdfoutline.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QtGlobal>
+
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -27,6 +31,17 @@ struct PageBox
     double left = 0;
     double top = 0; // the page's upper edge in PDF units (origin bottom left)
 };
+
+// The moment SOURCE_DATE_EPOCH (seconds since 1970, UTC) names, if it is set
+// and valid.
+std::optional<QDateTime> sourceDateEpoch()
+{
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok || seconds < 0)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
 
 std::string utf8(const QString &text)
 {
@@ -147,6 +162,72 @@ void addLinks(QPDF &pdf, const std::vector<PageBox> &pages, const QList<PdfPageL
             page.replaceKey("/Annots", annots);
         }
         annots.appendItem(annot);
+    }
+}
+
+// What would make two documents written from the same sources differ: the
+// moment of writing (SOURCE_DATE_EPOCH, when set, stands for it, as
+// reproducible builds expect) and the subset tags Qt draws for the fonts
+// ("QXEAAA+LiberationSerif"), renamed in the order the fonts appear.
+void makeReproducible(QPDF &pdf, const std::optional<QDateTime> &moment)
+{
+    if (moment) {
+        Handle trailer = pdf.getTrailer();
+        Handle info = trailer.getKey("/Info");
+        if (info.isDictionary()) {
+            const QString stamp = moment->toUTC().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
+            info.replaceKey("/CreationDate", Handle::newString(utf8(stamp)));
+        }
+    }
+    // Each subset's tag follows from its embedded font program, whatever
+    // order the writer put the fonts in.
+    auto tagOf = [](Handle name) -> std::string {
+        if (!name.isName())
+            return {};
+        const std::string text = name.getName(); // "/ABCDEF+Family"
+        if (text.size() < 9 || text[7] != '+')
+            return {};
+        for (std::size_t i = 1; i < 7; ++i) {
+            if (text[i] < 'A' || text[i] > 'Z')
+                return {};
+        }
+        return text.substr(1, 6);
+    };
+    std::map<std::string, std::string> tags;
+    const std::vector<Handle> objects = pdf.getAllObjects();
+    for (Handle object : objects) {
+        if (!object.isDictionary())
+            continue;
+        const std::string old = tagOf(object.getKey("/FontName"));
+        Handle program = object.getKey("/FontFile2");
+        if (!program.isStream())
+            program = object.getKey("/FontFile");
+        if (old.empty() || !program.isStream())
+            continue;
+        const std::shared_ptr<Buffer> data = program.getRawStreamData();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(data->getBuffer()),
+                                    qsizetype(data->getSize())));
+        hash.addData(QByteArray::fromStdString(object.getKey("/FontName").getName()).mid(8));
+        const QByteArray digest = hash.result();
+        std::string tag(6, 'A');
+        for (std::size_t i = 0; i < 6; ++i)
+            tag[i] = char('A' + quint8(digest[qsizetype(i)]) % 26);
+        tags.emplace(old, tag);
+    }
+    auto retag = [&](Handle dict, const char *key) {
+        const std::string old = tagOf(dict.getKey(key));
+        const auto found = tags.find(old);
+        if (old.empty() || found == tags.end())
+            return;
+        dict.replaceKey(
+            key, Handle::newName("/" + found->second + dict.getKey(key).getName().substr(7)));
+    };
+    for (Handle object : objects) {
+        if (!object.isDictionary())
+            continue;
+        retag(object, "/BaseFont");
+        retag(object, "/FontName");
     }
 }
 
@@ -370,6 +451,9 @@ QByteArray addPdfNavigation(const QByteArray &bytes, const PdfNavigation &naviga
             addOutline(pdf, pages, navigation.outline);
         addLinks(pdf, pages, navigation.links);
         addInfo(pdf, navigation.info);
+        // Spanish, for screen readers and for the reader's hyphenation.
+        pdf.getRoot().replaceKey("/Lang", Handle::newUnicodeString("es"));
+        makeReproducible(pdf, sourceDateEpoch());
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();

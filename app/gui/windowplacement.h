@@ -47,6 +47,8 @@ public:
 
     // The client rectangle that puts the frame where it belongs now.
     QRect wantedGeometry() const;
+    // The outer size the program gives the window, before any screen cuts it.
+    QSize outerSize() const { return m_outerSize; }
     // True from the first show until the window has stayed in place.
     bool placing() const { return m_placing; }
     // Places the window again as on its first show.

@@ -205,7 +205,7 @@ QString usageText()
         "             [--format text|csv|json|ics]\n"
         "  tovel-calc --season ARCHIVO.tovel [--format text|csv|json]\n"
         "  tovel-calc [--examples-document ARCHIVO.pdf] [--guide-document ARCHIVO.pdf]\n"
-        "  tovel-calc --manual-document ARCHIVO.pdf\n"
+        "             [--manual-document ARCHIVO.pdf]\n"
         "  tovel-calc --help\n"
         "\n"
         "Hace un cálculo de TOVEL, como lo hace CALCULAR en las páginas de cálculo.\n"

@@ -3,6 +3,9 @@
 #include "app/core/printabletext.h"
 #include "cli/core/outputnames.h"
 
+#include <QList>
+#include <QPair>
+
 #include <initializer_list>
 
 namespace tovel {
@@ -60,6 +63,51 @@ QString documentOptionFile(const QStringList &arguments, int &i, const QString &
         return {};
     }
     return value;
+}
+
+bool readDocumentRequest(const QStringList &arguments, bool manualAllowed, DocumentRequest *request,
+                         QString *problem)
+{
+    const QString examplesOption = QLatin1String(EXAMPLES_DOCUMENT_OPTION);
+    const QString guideOption = QLatin1String(GUIDE_DOCUMENT_OPTION);
+    const QString manualOption = QLatin1String(MANUAL_DOCUMENT_OPTION);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        QString *target = nullptr;
+        if (name == examplesOption)
+            target = &request->examples;
+        else if (name == guideOption)
+            target = &request->guide;
+        else if (name == manualOption && manualAllowed)
+            target = &request->manual;
+        if (!target) {
+            *problem = QStringLiteral("tovel-calc: %1 no se admite junto con las opciones de "
+                                      "documentos\n")
+                           .arg(escapeControlCharacters(argument));
+            return false;
+        }
+        const QString value = documentOptionFile(arguments, i, *target, problem);
+        if (value.isEmpty())
+            return false;
+        *target = value;
+    }
+    const QList<QPair<QString, const QString *>> named = {{examplesOption, &request->examples},
+                                                          {guideOption, &request->guide},
+                                                          {manualOption, &request->manual}};
+    for (int a = 0; a < named.size(); ++a) {
+        for (int b = a + 1; b < named.size(); ++b) {
+            const QString &first = *named[a].second;
+            const QString &second = *named[b].second;
+            if (!first.isEmpty() && !second.isEmpty() && sameFile(first, second)) {
+                *problem =
+                    QStringLiteral("tovel-calc: %1 y %2 nombran el mismo archivo \"%3\"\n")
+                        .arg(named[a].first, named[b].first, escapeControlCharacters(second));
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace tovel

@@ -7,7 +7,8 @@ namespace tovel {
 // The options of tovel-calc that write the reference documents.
 inline constexpr const char *EXAMPLES_DOCUMENT_OPTION = "--examples-document";
 inline constexpr const char *GUIDE_DOCUMENT_OPTION = "--guide-document";
-// The user's manual is written on its own: it draws the program's windows.
+// The user's manual draws the program's windows, so its module writes it, and
+// the other two when they are asked for in the same run.
 inline constexpr const char *MANUAL_DOCUMENT_OPTION = "--manual-document";
 
 // True when the arguments ask for the examples or the guide ("--name FILE"
@@ -23,5 +24,21 @@ bool asksForManual(const QStringList &arguments);
 // looks like an input or an option rather than a file.
 QString documentOptionFile(const QStringList &arguments, int &i, const QString &given,
                            QString *problem);
+
+// The files a run of the document options names; empty where a document is
+// not asked for.
+struct DocumentRequest
+{
+    QString examples;
+    QString guide;
+    QString manual;
+};
+
+// Reads every argument as a document option (the manual's only when
+// `manualAllowed`). False, with tovel-calc's line in `problem`, when an
+// argument is no such option, an option names no file or a suspicious one,
+// or two documents name the same file.
+bool readDocumentRequest(const QStringList &arguments, bool manualAllowed, DocumentRequest *request,
+                         QString *problem);
 
 } // namespace tovel

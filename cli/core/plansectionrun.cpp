@@ -149,6 +149,27 @@ void runBudget(const QStringList &arguments, const OutputSink &out)
     write(out, budgetOutput(plan.sections.budget, format));
 }
 
+ScheduleRun planSchedule(const Plan &plan, const PlanSections &sections,
+                         const ScheduleSettings &settings, OutputFormat format,
+                         const QDateTime &exportedAt, QByteArray *warnings)
+{
+    const CalculationMode &mode = selectedRotationalMode(plan);
+    std::vector<double> inputs = plan.inputsOf(mode);
+    PaddockTable paddocks = plan.paddocksOf(mode);
+    GrazingModel model;
+    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
+    const CalculationResult result = calculateSheet(mode, model, inputs, paddocks);
+    if (warnings) {
+        for (const CalculationWarning &warning : result.warnings)
+            *warnings += (mode.key + QLatin1String(": ") + warningLines(warning)).toUtf8() + '\n';
+    }
+    // The stays follow the season of the plan's budget.
+    const SeasonTable season = computeSeason(mode, plan.inputsOf(mode), plan.paddocksOf(mode),
+                                             sections.budget, sections.season);
+    return runSchedule(mode, &result, settings, format, planCalendarId(settings, plan.identity),
+                       exportedAt, &season);
+}
+
 void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
                         const OutputSink &err)
 {
@@ -172,26 +193,11 @@ void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
     if (!wrong.isEmpty())
         mistake(wrong);
 
-    const CalculationMode &mode = selectedRotationalMode(plan.plan);
-    std::vector<double> inputs = plan.plan.inputsOf(mode);
-    PaddockTable paddocks = plan.plan.paddocksOf(mode);
-    GrazingModel model;
-    model.RESTABLECER_VALORES_ORIGINALES_MODELO();
-    const CalculationResult result = calculateSheet(mode, model, inputs, paddocks);
-
-    // The stays follow the season of the plan's budget.
-    const SeasonTable season = computeSeason(mode, plan.plan.inputsOf(mode), plan.plan.paddocksOf(mode),
-                                             plan.sections.budget, plan.sections.season);
-    const ScheduleRun run =
-        runSchedule(mode, &result, settings, format,
-                    planCalendarId(settings, plan.plan.identity), QDateTime::currentDateTimeUtc(),
-                    &season);
+    QByteArray warnings;
+    const ScheduleRun run = planSchedule(plan.plan, plan.sections, settings, format,
+                                         QDateTime::currentDateTimeUtc(), &warnings);
     if (!run.error.isEmpty())
         mistake(QStringLiteral("%1: %2").arg(path, run.error));
-
-    QByteArray warnings;
-    for (const CalculationWarning &warning : result.warnings)
-        warnings += (mode.key + QLatin1String(": ") + warningLines(warning)).toUtf8() + '\n';
     write(err, warnings);
     write(out, run.output);
 }

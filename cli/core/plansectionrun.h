@@ -1,10 +1,14 @@
 #pragma once
 
 #include "cli/core/calcrun.h"
+#include "schedule/core/schedulerun.h"
 
 #include <QStringList>
 
 namespace tovel {
+
+struct Plan;
+struct PlanSections;
 
 // Whether the arguments ask for a plan's feed budget (--budget) or its
 // grazing calendar (--schedule). --help keeps its meaning.
@@ -31,5 +35,14 @@ void runSeason(const QStringList &arguments, const OutputSink &out);
 // (every stay 0) is a mistake in the plan.
 void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
                         const OutputSink &err);
+
+// The calendar a plan gives, as --schedule computes it, with `settings` in
+// place of the plan's own; the UIDs name the plan by its calendar id (see
+// planCalendarId), and the record of what was exported gives SEQUENCEs and
+// cancellations. The manual quotes it.
+// The mode's warnings go to `warnings`, one line each, when it is given.
+ScheduleRun planSchedule(const Plan &plan, const PlanSections &sections,
+                         const ScheduleSettings &settings, OutputFormat format,
+                         const QDateTime &exportedAt, QByteArray *warnings = nullptr);
 
 } // namespace tovel

@@ -3,9 +3,11 @@
 #include "app/core/credits.h"
 #include "app/core/quantityformat.h"
 #include "app/core/runtimeerror.h"
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 #include "viewer/core/viewertexts.h"
 
+#include <QRegularExpression>
 
 namespace tovel {
 
@@ -43,11 +45,77 @@ QString articlesShortReference()
         .arg(articlesAuthors(), period.right(4), QString::fromUtf8(ARTICLES_TITLE));
 }
 
+QString plainTextOfHtml(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.replace(tag, QStringLiteral(" "));
+    text.replace(QStringLiteral("&#8205;"), QString());
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+const QRegularExpression &citationPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("('t \\p{Lu}[\\p{L}-]+|\\p{Lu}[\\p{L}'-]+)"
+                       "(?: et al\\.| y (?:'t )?\\p{Lu}[\\p{L}-]+)?(?:, | \\()((?:19|20)\\d\\d)"
+                       "(?=[);])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+QPair<QString, QString> firstAuthorAndYear(const QString &entry)
+{
+    static const QRegularExpression lead(QStringLiteral("^('t \\w+|[^,( ]+).*?\\((\\d{4})\\)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m = lead.match(entry);
+    return m.hasMatch() ? qMakePair(m.captured(1), m.captured(2)) : QPair<QString, QString>();
+}
+
+void checkCitations(const QString &body, const QList<ArticleReference> &works)
+{
+    QList<QPair<QString, QString>> listed;
+    for (const ArticleReference &work : works) {
+        const QPair<QString, QString> key = firstAuthorAndYear(work.entry);
+        if (key.first.isEmpty())
+            throw RunTimeError(QStringLiteral("bibliografia.md: la obra «%1» no empieza por "
+                                              "autor y año.")
+                                   .arg(work.entry.left(60)));
+        listed << key;
+    }
+    QList<QPair<QString, QString>> cited;
+    auto it = citationPattern().globalMatch(body);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QPair<QString, QString> key(m.captured(1), m.captured(2));
+        if (!listed.contains(key))
+            throw RunTimeError(QStringLiteral("Los artículos citan «%1», que no está en "
+                                              "bibliografia.md.")
+                                   .arg(m.captured(0)));
+        cited << key;
+    }
+    for (int i = 0; i < works.size(); ++i) {
+        if (!cited.contains(listed[i]))
+            throw RunTimeError(QStringLiteral("bibliografia.md: «%1» no se cita en los artículos.")
+                                   .arg(works[i].entry.left(60)));
+    }
+}
+
 QStringList articlesDocumentPages()
 {
     const QStringList one = articlesPartOne();
     const QStringList two = articlesPartTwo();
     const QStringList three = articlesPartThree();
+    // Every citation of the text in the bibliography, every work cited; the
+    // bibliography's own page is left out of the text.
+    checkCitations(
+        plainTextOfHtml((one + two + three.mid(0, three.size() - 1)).join(QLatin1Char(' '))),
+        articlesBibliography());
     // The viewer's buttons open the parts at fixed pages.
     if (one.size() != PAGE_PART_TWO - PAGE_PART_ONE || two.size() != PAGE_PART_THREE - PAGE_PART_TWO
         || three.isEmpty())
@@ -58,58 +126,15 @@ QStringList articlesDocumentPages()
 
 const QList<ArticleReference> &articlesBibliography()
 {
-    // Alphabetical by first author, as the list is printed ('t Mannetje under M).
-    static const QList<ArticleReference> works = {
-        {QStringLiteral("Allen, V. G.; Batello, C.; Berretta, E. J.; Hodgson, J.; Kothmann, M.; "
-                        "Li, X.; McIvor, J.; Milne, J.; Morris, C.; Peeters, A.; Sanderson, M. "
-                        "(2011). An international terminology for grazing lands and grazing "
-                        "animals. Grass and Forage Science, 66(1), 2–28.")},
-        {QStringLiteral("Briske, D. D. et al. (2008). Rotational grazing on rangelands: "
-                        "reconciliation of perception and experimental evidence. Rangeland "
-                        "Ecology & Management, 61(1), 3–17.")},
-        {QStringLiteral("Carámbula, M. (1977). Producción y manejo de pasturas sembradas. "
-                        "Montevideo: Hemisferio Sur.")},
-        {QStringLiteral("Earle, D. F.; McGowan, A. A. (1979). Evaluation and calibration of an "
-                        "automated rising plate meter for estimating dry matter yield of pasture. "
-                        "Australian Journal of Experimental Agriculture and Animal Husbandry, 19, "
-                        "337–343.")},
-        {QStringLiteral("Fedegán, Federación Colombiana de Ganaderos (2019). ¿Cómo determinar el "
-                        "Punto Óptimo de Reposo? fedegan.org.co.")},
-        {QStringLiteral("Fulkerson, W. J.; Donaghy, D. J. (2001). Plant-soluble carbohydrate "
-                        "reserves and senescence – key criteria for developing an effective "
-                        "grazing management system for ryegrass-based pastures: a review. "
-                        "Australian Journal of Experimental Agriculture, 41, 261–275.")},
-        {QStringLiteral("Haydock, K. P.; Shaw, N. H. (1975). The comparative yield method for "
-                        "estimating dry matter yield of pasture. Australian Journal of "
-                        "Experimental Agriculture and Animal Husbandry, 15, 663–670.")},
-        {QStringLiteral("Hodgson, J. (1990). Grazing Management: Science into Practice. Harlow: "
-                        "Longman Scientific & Technical.")},
-        {QStringLiteral("Holmes, C. W.; Brookes, I. M.; Garrick, D. J.; MacKenzie, D. D. S.; "
-                        "Parkinson, T. J.; Wilson, G. F. (2002). Milk Production from Pasture: "
-                        "Principles and Practices. Palmerston North: Massey University.")},
-        {QStringLiteral("'t Mannetje, L.; Jones, R. M. (eds.) (2000). Field and Laboratory "
-                        "Methods for Grassland and Animal Production Research. Wallingford: CABI "
-                        "Publishing.")},
-        {QStringLiteral("Maraschin, G. E. et al. (1997). Native pasture, forage on offer and "
-                        "animal response. Proceedings of the XVIII International Grassland "
-                        "Congress, Canadá.")},
-        {QStringLiteral("Minson, D. J. (1990). Forage in Ruminant Nutrition. San Diego: "
-                        "Academic Press.")},
-        {QStringLiteral("Mott, G. O. (1960). Grazing pressure and the measurement of pasture "
-                        "production. Proceedings of the 8th International Grassland Congress, "
-                        "Reading, 606–611.")},
-        {QStringLiteral("NRC, National Research Council (2000). Nutrient Requirements of Beef "
-                        "Cattle, 7.ª edición revisada (actualización 2000). Washington, DC: "
-                        "National Academy Press.")},
-        {QStringLiteral("Sollenberger, L. E.; Moore, J. E.; Allen, V. G.; Pedreira, C. G. S. "
-                        "(2005). Reporting forage allowance in grazing experiments. Crop Science, "
-                        "45(3), 896–900.")},
-        {QStringLiteral("Voisin, A. (1959). Grass Productivity. Londres: Crosby Lockwood. "
-                        "Versión castellana: Productividad de la hierba. Madrid: Tecnos, 1962.")},
-    };
+    static const QList<ArticleReference> works = [] {
+        QList<ArticleReference> list;
+        const DocumentText &text = DocumentText::file(QStringLiteral("bibliografia.md"));
+        for (const QString &entry : text.paragraphs(QStringLiteral("obras")))
+            list << ArticleReference{entry};
+        return list;
+    }();
     return works;
 }
-
 
 QString articleParagraph(const QString &text)
 {
@@ -128,6 +153,15 @@ QString afterTable()
 {
     return QStringLiteral("<p style=\"margin-top: 0px; margin-bottom: 0px; font-size: 5pt\">"
                           "&nbsp;</p>");
+}
+
+TextStyle articlesTextStyle()
+{
+    TextStyle style;
+    style.keepUnits = true;
+    style.tablePadding = ARTICLES_CELL_PADDING;
+    style.afterTable = afterTable();
+    return style;
 }
 
 QString articleFigure(double value)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 namespace tovel {
+
+struct TextStyle;
 
 inline constexpr const char *ARTICLES_TITLE = "Planificación del pastoreo controlado";
 inline constexpr const char *ARTICLES_PART_ONE_TITLE = "Bases del pastoreo controlado";
@@ -46,6 +49,13 @@ struct ArticleReference
 };
 const QList<ArticleReference> &articlesBibliography();
 
+// Every citation of `body` (plain text: "(Voisin, 1959)", "Mott (1960)",
+// "(Earle y McGowan, 1979)") found among `works` by first author and year,
+// and every work cited; a RunTimeError names the first that is not.
+void checkCitations(const QString &body, const QList<ArticleReference> &works);
+// The text of a piece of the documents' HTML, tags and entities resolved.
+QString plainTextOfHtml(const QString &html);
+
 // A paragraph and a bulleted list of running text (see proseHtml).
 QString articleParagraph(const QString &text);
 QString articleList(const QStringList &items);
@@ -55,6 +65,10 @@ inline constexpr int ARTICLES_CELL_PADDING = 4;
 
 // Closes a table with a little room before the text that follows it.
 QString afterTable();
+
+// How the articles set their text files: figures kept with their units,
+// tables padded and followed by afterTable().
+TextStyle articlesTextStyle();
 
 // A figure in running text as the sheets show it, without ".00" on a whole
 // number ("21 franjas", "16.67 días").

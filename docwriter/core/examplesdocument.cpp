@@ -205,8 +205,10 @@ QString examplePage(int number)
     html += heading(2, QStringLiteral("Qué significa para el campo"))
             + paragraphHtml(proseHtml(story.meaning));
     if (worked.mode.usesPaddocks()) {
-        // Two more tables on these pages: the advice runs on under the meaning.
-        html += paragraphHtml(QStringLiteral("<b>Qué probar después.</b> ") + proseHtml(story.next));
+        // Two more tables on these pages: they are set smaller, under the
+        // same headings as the other pages.
+        html +=
+            heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(proseHtml(story.next));
         html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
                      QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
         html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));

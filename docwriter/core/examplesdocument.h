@@ -5,7 +5,7 @@
 
 namespace tovel {
 
-inline constexpr const char *EXAMPLES_DOCUMENT_TITLE = "TOVEL - Ejemplos de Aplicación";
+inline constexpr const char *EXAMPLES_DOCUMENT_TITLE = "TOVEL - Ejemplos de aplicación";
 
 // The pages of the worked-examples document, as HTML: page n holds the
 // worked example of mode n, computed by the program's own calculation when

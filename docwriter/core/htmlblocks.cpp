@@ -87,29 +87,36 @@ QString plainNumber(double value, int decimals)
 
 QString proseHtml(const QString &text)
 {
+    return unitsKeptTogether(escaped(text));
+}
+
+QString unitsKeptTogether(const QString &html)
+{
     // Units as the documents write them: "kg MS/ha/día", "kg MS/100 kg PV".
     static const QRegularExpression unit(QStringLiteral("[\\w.]+(?: MS)?(?:/[\\w.]+)+"),
                                          QRegularExpression::UseUnicodePropertiesOption);
-    QString html;
+    QString out;
     qsizetype from = 0;
-    auto it = unit.globalMatch(text);
+    auto it = unit.globalMatch(html);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        html += escaped(text.mid(from, m.capturedStart() - from));
-        // A word joiner after each slash: no break there.
-        html += escaped(m.captured()).replace(QLatin1Char('/'), QStringLiteral("/&#8288;"));
+        out += html.mid(from, m.capturedStart() - from);
+        // A zero-width joiner after each slash: no break there. (The word
+        // joiner would do the same, but the body font lacks it and another
+        // font would be embedded for an invisible mark.)
+        out += m.captured().replace(QLatin1Char('/'), QStringLiteral("/&#8205;"));
         from = m.capturedEnd();
     }
-    html += escaped(text.mid(from));
-    html.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
+    out += html.mid(from);
+    out.replace(QStringLiteral("kg MS"), QStringLiteral("kg&nbsp;MS"));
     static const QRegularExpression figure(
         QStringLiteral("(\\d) (kg|ha|días|día|%|m²|g|horas|°C|cm)(?!\\w)"),
         QRegularExpression::UseUnicodePropertiesOption);
-    html.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
+    out.replace(figure, QStringLiteral("\\1&nbsp;\\2"));
     // "et al." and "(Autor, año)" stay whole.
-    html.replace(QStringLiteral("et al."), QStringLiteral("et&nbsp;al."));
-    html.replace(QStringLiteral("'t Mannetje"), QStringLiteral("'t&nbsp;Mannetje"));
-    return html;
+    out.replace(QStringLiteral("et al."), QStringLiteral("et&nbsp;al."));
+    out.replace(QStringLiteral("'t Mannetje"), QStringLiteral("'t&nbsp;Mannetje"));
+    return out;
 }
 
 QString documentUnit(const QString &unit)

@@ -17,6 +17,8 @@ QString escapedKeepingBlanks(const QString &text);
 // would otherwise break "18 kg MS/ha/día" at its blanks and after a slash.
 // "et al." stays whole too.
 QString proseHtml(const QString &text);
+// The same over text that is HTML already, tags left out of it.
+QString unitsKeptTogether(const QString &html);
 
 // A sheet's unit in the one spelling the documents use: "kg MS/ha", "ha",
 // "días", "animales/ha"; the abbreviations MS and PV stay in capitals.

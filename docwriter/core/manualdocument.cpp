@@ -1,5 +1,12 @@
 #include "docwriter/core/manualdocument.h"
 
+#include "app/core/exampledata.h"
+#include "app/core/grazingmodel.h"
+#include "calc/core/calculation.h"
+#include "calc/core/calculationmodes.h"
+#include "app/core/paddocktable.h"
+#include "docwriter/core/articlesdocument.h"
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 
 #include <QRegularExpression>
@@ -8,11 +15,11 @@ namespace tovel {
 
 QList<ManualChapter> manualChapters()
 {
-    return {manualStartChapter(),       manualPagesChapter(),    manualSheetsChapter(),
-            manualExamplesChapter(),    manualPaddocksChapter(), manualReportsChapter(),
-            manualPlansChapter(),       manualBudgetChapter(),   manualCalendarChapter(),
-            manualCommandLineChapter(), manualMessagesChapter(), manualFormatsChapter(),
-            manualTroubleChapter(),     manualAboutChapter()};
+    return {manualStartChapter(),    manualPagesChapter(),       manualSheetsChapter(),
+            manualExamplesChapter(), manualPaddocksChapter(),    manualReportsChapter(),
+            manualPlansChapter(),    manualBudgetChapter(),      manualCalendarChapter(),
+            manualSeasonChapter(),   manualCommandLineChapter(), manualMessagesChapter(),
+            manualFormatsChapter(),  manualTroubleChapter(),     manualAboutChapter()};
 }
 
 QStringList manualPictureNames()
@@ -51,6 +58,54 @@ QString manualListHtml(const QStringList &items)
     for (const QString &item : items)
         html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
     return html + QStringLiteral("</ul>");
+}
+
+ManualChapter manualSeasonChapter()
+{
+    return manualChapterFromText(QStringLiteral("manual-temporada.md"), {});
+}
+
+ManualChapter manualChapterFromText(const QString &file, const TextValues &values)
+{
+    const DocumentText &text = DocumentText::file(file);
+    TextStyle style;
+    style.figure = &manualFigure;
+    QStringList blocks = text.blocks(QStringLiteral("texto"), values, style);
+    // A little room under every table, computed ones too, before the text.
+    for (QString &block : blocks) {
+        if (block.endsWith(QLatin1String("</table>")))
+            block += afterTable();
+    }
+    return {text.line(QStringLiteral("título"), values), blocks};
+}
+
+QString negativeResults()
+{
+    // Each mode's example with a growth no herd eats: a result that can go
+    // negative does.
+    QStringList found;
+    for (const CalculationMode &mode : calculationModes()) {
+        std::vector<double> inputs = example(mode.number).values;
+        PaddockTable paddocks = examplePaddockTable(example(mode.number));
+        for (std::size_t r = 0; r < mode.inputRows.size() && r < inputs.size(); ++r) {
+            if (mode.inputRows[r].variable.trimmed().compare(QLatin1String("CRECIMIENTO"),
+                                                             Qt::CaseInsensitive)
+                == 0)
+                inputs[r] = 99999;
+        }
+        for (Paddock &paddock : paddocks)
+            paddock.growth = 99999;
+        GrazingModel model;
+        const CalculationResult result = computeMode(mode, model, inputs, paddocks);
+        for (std::size_t r = 0; r < result.results.size(); ++r) {
+            if (result.results[r].value < 0)
+                found << QStringLiteral("«%1» del modo %2 (%3)")
+                             .arg(mode.resultRows[r].description, QString::number(mode.number),
+                                  mode.key);
+        }
+    }
+    found.removeDuplicates();
+    return QStringLiteral("el ") + found.join(QStringLiteral(" o el "));
 }
 
 } // namespace tovel

@@ -6,6 +6,8 @@
 
 namespace tovel {
 
+class TextValues;
+
 inline constexpr const char *MANUAL_TITLE = "Manual del usuario de TOVEL";
 inline constexpr const char *MANUAL_SUBJECT =
     "Cómo instalar y usar TOVEL: páginas de cálculo, parcelas, informes, planes, balance "
@@ -55,6 +57,15 @@ QString manualCode(const QString &text);
 // A list whose items are HTML already.
 QString manualListHtml(const QStringList &items);
 
+// A chapter from its text file under resources/documents: the title is the
+// section "título", the blocks the section "texto", with `values` for its
+// placeholders.
+ManualChapter manualChapterFromText(const QString &file, const TextValues &values);
+
+// The results the program can give negative with positive inputs, named by
+// row and mode: "el «Tiempo de pastoreo» del modo 2 (NOF_PERMANENCIA)".
+QString negativeResults();
+
 // The chapters, each in a file of its own.
 ManualChapter manualStartChapter();
 ManualChapter manualPagesChapter();
@@ -65,6 +76,9 @@ ManualChapter manualReportsChapter();
 ManualChapter manualPlansChapter();
 ManualChapter manualBudgetChapter();
 ManualChapter manualCalendarChapter();
+// A season from an empty program to the printed budget, the printed calendar
+// and the moves in a phone's calendar.
+ManualChapter manualSeasonChapter();
 ManualChapter manualCommandLineChapter();
 ManualChapter manualMessagesChapter();
 ManualChapter manualFormatsChapter();

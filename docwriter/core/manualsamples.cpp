@@ -4,8 +4,15 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/sheetcalculation.h"
+#include "cli/core/calcrun.h"
+#include "cli/core/plansectionrun.h"
+#include "plan/core/plan.h"
+#include "plan/core/plansections.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace tovel {
 
@@ -50,16 +57,51 @@ QString sampleBatchFile()
 
 QByteArray sampleICalendar()
 {
-    const CalculationMode &mode = calculationMode(8);
-    GrazingModel model;
-    std::vector<double> inputs = example(8).values;
-    PaddockTable paddocks = examplePaddockTable(example(8));
-    const CalculationResult result = calculateSheet(mode, model, inputs, paddocks);
-    ScheduleSettings settings = defaultScheduleSettings(QDate(2026, 7, 1));
-    settings.days = 15;
-    const GrazingSchedule schedule = buildSchedule(mode, &result, settings);
-    return scheduleICalendar(schedule, QStringLiteral("la-esperanza-2026"),
-                             QDateTime(QDate(2026, 6, 28), QTime(9, 30), Qt::UTC));
+    // The sample plan file read and calendared as tovel-calc --schedule reads
+    // and calendars it, so that the UIDs are the ones it writes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("La Esperanza 2026.tovel"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(samplePlanFile().toUtf8()) < 0 || !file.flush())
+        return {};
+    file.close();
+    const WholePlanReading reading = readWholePlanFile(path, QDate(2026, 7, 1));
+    if (!reading.ok())
+        return {};
+    ScheduleSettings settings = reading.sections.schedule;
+    settings.days = SAMPLE_CALENDAR_DAYS;
+    const QDate date = QDate::fromString(reading.plan->identity.date, Qt::ISODate);
+    return planSchedule(*reading.plan, reading.sections, settings, OutputFormat::ICalendar,
+                        QDateTime(date, QTime(9, 30), Qt::UTC))
+        .output;
+}
+
+QString sampleBatchCommand()
+{
+    return QStringLiteral("tovel-calc 1 --batch casos.csv --example");
+}
+
+QString sampleBatchOutput()
+{
+    // The batch run tovel-calc makes of the sample, with the example's other
+    // inputs.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("casos.csv"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(sampleBatchFile().toUtf8()) < 0 || !file.flush())
+        return {};
+    file.close();
+    QByteArray out;
+    const int code = runCalc(
+        {QStringLiteral("1"), QStringLiteral("--batch"), path, QStringLiteral("--example")},
+        [&out](const QByteArray &text) {
+            out += text;
+            return true;
+        },
+        [](const QByteArray &) { return true; });
+    return code == 0 ? QString::fromUtf8(out) : QString();
 }
 
 } // namespace tovel

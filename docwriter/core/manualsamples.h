@@ -15,7 +15,13 @@ QString samplePlanFile();
 QString samplePaddockList();
 // A batch file for mode 1 (NOF_CARGA): three cases.
 QString sampleBatchFile();
-// The iCalendar file of the sample plan's rotation over its first days.
+// The command that runs the batch file, with the example's other inputs, and
+// what tovel-calc writes for it.
+QString sampleBatchCommand();
+QString sampleBatchOutput();
+// The iCalendar file tovel-calc writes for the sample plan file over its
+// first SAMPLE_CALENDAR_DAYS days, stamped at 09:30 UTC of the plan's date.
+inline constexpr int SAMPLE_CALENDAR_DAYS = 90;
 QByteArray sampleICalendar();
 
 } // namespace tovel

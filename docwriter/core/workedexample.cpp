@@ -2,11 +2,16 @@
 
 #include "app/core/exampledata.h"
 #include "calc/core/calculationmodes.h"
+#include "docwriter/core/articlesdocument.h"
+#include "docwriter/core/documenttext.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/modeformulas.h"
 #include "docwriter/core/writtenarithmetic.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tovel {
 
@@ -205,6 +210,89 @@ std::vector<WorkedExample::Line> WorkedExample::writtenLines(const QHash<QString
             uses->push_back(namesIn(formula.expression));
     }
     return out;
+}
+
+TextValues exampleFigures(const WorkedExample &worked)
+{
+    TextValues values;
+    const QString prefix = QStringLiteral("ejemplo%1.").arg(worked.mode.number);
+    QStringList inputs;
+    for (std::size_t r = 0; r < worked.mode.inputRows.size(); ++r) {
+        const QString variable = worked.mode.inputRows[r].variable.trimmed().toUpper();
+        inputs << variable;
+        values.text(prefix + variable, plainNumber(worked.result.inputs[r]));
+    }
+    for (std::size_t r = 0; r < worked.mode.resultRows.size(); ++r) {
+        const QString variable = worked.mode.resultRows[r].variable.trimmed().toUpper();
+        if (variable.isEmpty())
+            continue;
+        const double value = worked.result.results[r].value;
+        const QString name =
+            prefix + variable
+            + (inputs.contains(variable) ? QStringLiteral(".resultado") : QString());
+        values.text(name, articleFigure(value));
+        values.text(name + QStringLiteral(".entero"),
+                    QString::number(static_cast<long long>(std::floor(value + 1e-9))));
+    }
+    const QString growthVariable =
+        worked.mode.number == 8 ? QStringLiteral("CRECIM_PROM") : QStringLiteral("CRECIMIENTO");
+    const QString entryVariable =
+        worked.mode.number == 8 ? QStringLiteral("MSI_PROM") : QStringLiteral("MSI");
+    const double growth = worked.mode.number == 8 ? worked.resultValue(growthVariable)
+                                                  : worked.inputValue(growthVariable);
+    const double entry = worked.mode.number == 8 ? worked.resultValue(entryVariable)
+                                                 : worked.inputValue(entryVariable);
+    if (inputs.contains(QStringLiteral("DESCANSO"))) {
+        // What the rest grows back, and the residual that lets the pasture
+        // return to the same entry cover on the next round.
+        const double regrowth = growth * worked.inputValue(QStringLiteral("DESCANSO"));
+        values.text(prefix + QStringLiteral("rebrote"), plainNumber(regrowth, 0));
+        values.text(prefix + QStringLiteral("remanenteMinimo"),
+                    plainNumber(std::max(0.0, entry - regrowth), 0));
+    }
+    if (worked.mode.key == QLatin1String("HORAS_SUPERFICIE")) {
+        // The daily strip credits each hectare with the whole period's growth;
+        // grazed once, the strip of day d has grown for d days only.
+        const double daily = worked.inputValue(QStringLiteral("NRO_ANIM"))
+                             * worked.inputValue(QStringLiteral("MS_HORA"))
+                             * worked.inputValue(QStringLiteral("NRO_HORAS"));
+        const double used = worked.inputValue(QStringLiteral("UTILIZACION")) / 100;
+        const double total = worked.resultValue(QStringLiteral("SUP_POTRERO"));
+        double covered = 0;
+        double days = 0;
+        while (daily > 0 && used > 0 && entry > 0 && covered < total && days < 100000) {
+            const double strip = daily / ((entry + growth * days) * used);
+            const double part = std::min(1.0, (total - covered) / strip);
+            covered += strip * part;
+            days += part;
+        }
+        values.text(prefix + QStringLiteral("primeraParcela"),
+                    plainNumber(entry > 0 && used > 0 ? daily / (entry * used) * 10000 : 0, 0));
+        values.text(prefix + QStringLiteral("unaPasada"), plainNumber(days, 0));
+    }
+    if (worked.mode.usesPaddocks()) {
+        if (!worked.stays.empty()) {
+            const auto [shortest, longest] =
+                std::minmax_element(worked.stays.begin(), worked.stays.end());
+            const double rotation = worked.resultValue(QStringLiteral("LR"));
+            values.text(prefix + QStringLiteral("descansoMinimo"),
+                        articleFigure(rotation - *longest));
+            values.text(prefix + QStringLiteral("descansoMaximo"),
+                        articleFigure(rotation - *shortest));
+        }
+        values.text(prefix + QStringLiteral("PERMANENCIA"),
+                    articleFigure(worked.model.PERMANENCIA));
+        double total = 0;
+        for (std::size_t i = 0; i < worked.stays.size(); ++i) {
+            values.text(prefix + QStringLiteral("permanencia%1").arg(i + 1),
+                        articleFigure(worked.stays[i]));
+            values.text(prefix + QStringLiteral("oferta%1").arg(i + 1),
+                        plainNumber(worked.offers[i], 0));
+            total += worked.offers[i];
+        }
+        values.text(prefix + QStringLiteral("ofertaTotal"), plainNumber(total, 0));
+    }
+    return values;
 }
 
 } // namespace tovel

@@ -13,6 +13,7 @@
 namespace tovel {
 
 struct CalculationMode;
+class TextValues;
 
 // The worked example of one mode, computed as the program computes it when
 // CALCULAR is pressed after loading the example: its inputs and results as
@@ -59,5 +60,20 @@ private:
     std::vector<Line> writtenLines(const QHash<QString, int> &places,
                                    std::vector<QStringList> *uses) const;
 };
+
+// The example's figures as the document texts name them, under
+// "ejemploN.": each input by its variable as typed ("ejemplo1.PV"), each
+// result as the sheet shows it without ".00" ("ejemplo1.CARGA_INST"; a result
+// whose variable is also an input gets ".resultado"), whole animals rounded
+// down (".entero"), and for the rotational modes the mean stay
+// ("PERMANENCIA"), each paddock's stay and offer ("permanencia1", "oferta1"),
+// the offers' total ("ofertaTotal") and each paddock's real rest, the
+// rotation less its stay ("descansoMinimo", "descansoMaximo"). A mode with a
+// rest adds what the rest regrows ("rebrote") and the residual that lets the
+// pasture return to its entry cover ("remanenteMinimo"); the daily area of
+// hourly grazing adds the first day's area when each strip is grazed once, in
+// m² ("primeraParcela"), and the days one pass over the area lasts
+// ("unaPasada").
+TextValues exampleFigures(const WorkedExample &worked);
 
 } // namespace tovel

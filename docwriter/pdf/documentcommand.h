@@ -6,6 +6,8 @@
 
 namespace tovel {
 
+struct DocumentRequest;
+
 // The command-line side of the two documents, for tovel-calc:
 //   --examples-document FILE.pdf   --guide-document FILE.pdf
 // (either or both, "--name=FILE" too).
@@ -16,5 +18,10 @@ namespace tovel {
 // offscreen platform: fonts are needed, a display is not.
 int runDocumentCommand(int &argc, char **argv, const QStringList &arguments,
                        const std::function<void(const QString &)> &err);
+
+// Writes the examples and the guide a request names, with an application
+// already running; 0 written, 1 one could not be written (said to `err`).
+int writeRequestedDocuments(const DocumentRequest &request,
+                            const std::function<void(const QString &)> &err);
 
 } // namespace tovel

@@ -4,8 +4,15 @@
 
 #include "docwriter/core/examplesdocument.h"
 #include "docwriter/core/articlesdocument.h"
+#include "docwriter/core/htmlblocks.h"
+#include "docwriter/pdf/documentcontents.h"
 #include "docwriter/pdf/documentoutline.h"
 #include "pdf/pagedpdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
 namespace tovel {
 
@@ -16,10 +23,10 @@ const char *ARTICLES_SUBJECT =
     "Tres artículos sobre la planificación del pastoreo controlado: bases y mediciones, los "
     "cuatro sistemas de pastoreo con casos resueltos, y la planificación de la temporada";
 
-QList<QPair<QString, QString>> documentInformation(const char *subject,
-                                                   const QString &author = QStringLiteral("TOVEL"))
+QList<QPair<QString, QString>> documentInformation(const char *subject)
 {
-    return {{QStringLiteral("Author"), author},
+    // One author for the three documents: the program's authors.
+    return {{QStringLiteral("Author"), articlesAuthors()},
             {QStringLiteral("Subject"), QString::fromUtf8(subject)},
             {QStringLiteral("Keywords"),
              QStringLiteral("pastoreo controlado; carga animal; oferta forrajera; pastoreo "
@@ -45,9 +52,29 @@ bool writeGuideDocument(const QString &path, QString *error)
             *error = e.message();
         return false;
     }
-    return writePagedPdf(
-        path, QString::fromUtf8(ARTICLES_TITLE), pages, error,
-        {outlineOfPages(pages, 2), {}, documentInformation(ARTICLES_SUBJECT, articlesAuthors())});
+    PdfNavigation navigation{outlineOfPages(pages, 2), {}, documentInformation(ARTICLES_SUBJECT)};
+    // The contents close the document, after the bibliography, as Spanish
+    // books often place them: the parts keep the pages the viewer's buttons
+    // open.
+    QStringList rows;
+    for (const PdfOutlineEntry &entry : navigation.outline)
+        rows << contentsRow({entry.title, entry.level, entry.page, 0}, 0);
+    const QString contents = heading(1, QStringLiteral("Índice")) + contentsTable(rows);
+    pages << contents;
+    const int contentsPage = int(pages.size());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter device(&buffer);
+    device.setResolution(PAGE_RESOLUTION);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    const QList<QRectF> lines = contentsLineRects(&device, contents);
+    for (int i = 0; i < lines.size() && i < navigation.outline.size(); ++i) {
+        const PdfOutlineEntry &entry = navigation.outline[i];
+        navigation.links.append({contentsPage, lines[i], entry.page, entry.top});
+    }
+    navigation.outline.append({QStringLiteral("Índice"), contentsPage, 1, 0});
+    return writePagedPdf(path, QString::fromUtf8(ARTICLES_TITLE), pages, error, navigation);
 }
 
 } // namespace tovel

@@ -10,8 +10,8 @@ namespace tovel {
 // The outline of a document written from HTML pages, read from the pages
 // themselves so that it follows their text: each part opening ("Parte I"
 // and its title) and each heading down to `deepest` (1: h1 only, 2: h1 and
-// h2) becomes a line leading to the top of its page. Headings sit under the
-// part or h1 heading before them.
+// h2) becomes a line leading to its own line on its page, as the page is laid
+// out. Headings sit under the part or h1 heading before them.
 QList<PdfOutlineEntry> outlineOfPages(const QStringList &pages, int deepest);
 
 } // namespace tovel

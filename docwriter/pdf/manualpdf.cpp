@@ -1,7 +1,9 @@
 #include "docwriter/pdf/manualpdf.h"
 
 #include "app/core/credits.h"
+#include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/htmlblocks.h"
+#include "docwriter/pdf/documentcontents.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -16,14 +18,6 @@
 namespace tovel {
 
 namespace {
-
-struct ContentsEntry
-{
-    QString title;
-    int level = 1;
-    int page = 0; // counted from 1 among the chapter pages; the contents come first
-    double top = 0;
-};
 
 // Pages are measured on a device of the writer's resolution, as they are
 // drawn.
@@ -76,22 +70,6 @@ QString contentsOpening()
              escaped(QString::fromUtf8(credits::authors)));
 }
 
-QString contentsRow(const ContentsEntry &entry, int firstChapterPage)
-{
-    const QString style = entry.level == 1 ? QStringLiteral("chapter") : QStringLiteral("section");
-    return QStringLiteral("<tr><td class=\"%1\">%2</td><td class=\"%1\" align=\"right\">%3</td>"
-                          "</tr>")
-        .arg(style, escaped(entry.title))
-        .arg(entry.page + firstChapterPage - 1);
-}
-
-QString contentsTable(const QStringList &rows)
-{
-    return QStringLiteral("<table class=\"contents\" width=\"100%\" cellspacing=\"0\" "
-                          "cellpadding=\"2\">")
-           + rows.join(QString()) + QStringLiteral("</table>");
-}
-
 // The contents split into pages, with the row numbers of each page.
 QStringList contentsPages(PageMeasure &measure, const QList<ContentsEntry> &entries,
                           int firstChapterPage, QList<QList<int>> *rowsOfPages)
@@ -102,7 +80,7 @@ QStringList contentsPages(PageMeasure &measure, const QList<ContentsEntry> &entr
     QStringList rows;
     QList<int> numbers;
     for (int i = 0; i < entries.size(); ++i) {
-        const QString row = contentsRow(entries[i], firstChapterPage);
+        const QString row = contentsRow(entries[i], firstChapterPage - 1);
         if (!rows.isEmpty() && !measure.fits(opening + contentsTable(rows + QStringList{row}))) {
             pages << opening + contentsTable(rows);
             rowsOfPages->append(numbers);
@@ -116,35 +94,6 @@ QStringList contentsPages(PageMeasure &measure, const QList<ContentsEntry> &entr
     pages << opening + contentsTable(rows);
     rowsOfPages->append(numbers);
     return pages;
-}
-
-// A link over each line of a contents page, from where the line was laid out.
-QList<QRectF> contentsLineRects(PageMeasure &measure, const QString &html,
-                                const DocumentPictures &pictures)
-{
-    QTextDocument document;
-    layOutPage(document, measure.device(), html, pictures);
-    QTextTable *table = nullptr;
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        if ((table = qobject_cast<QTextTable *>(frame)))
-            break;
-    }
-    QList<QRectF> rects;
-    if (!table)
-        return rects;
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    const QRectF body = pageBody();
-    for (int r = 0; r < table->rows(); ++r) {
-        QRectF line;
-        for (int c = 0; c < table->columns(); ++c)
-            line |= layout->blockBoundingRect(table->cellAt(r, c).firstCursorPosition().block());
-        line.setLeft(0);
-        line.setRight(body.width());
-        line.translate(body.topLeft());
-        rects << QRectF(pagePoints(line.left()), pagePoints(line.top()), pagePoints(line.width()),
-                        pagePoints(line.height()));
-    }
-    return rects;
 }
 
 bool failed(QString *error, const QString &why)
@@ -222,7 +171,7 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
             {entry.title, entry.page + offset, entry.level, pagePoints(body.top() + entry.top)});
     }
     for (int p = 0; p < contents.size(); ++p) {
-        const QList<QRectF> rects = contentsLineRects(measure, contents[p], pictures);
+        const QList<QRectF> rects = contentsLineRects(measure.device(), contents[p]);
         const QList<int> &rows = rowsOfPages[p];
         for (int r = 0; r < rects.size() && r < rows.size(); ++r) {
             const ContentsEntry &entry = entries[rows[r]];
@@ -231,8 +180,7 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
         }
     }
     layout.navigation.info = {
-        {QStringLiteral("Author"),
-         QString::fromUtf8(credits::authors).section(QLatin1Char(':'), 1).trimmed()},
+        {QStringLiteral("Author"), articlesAuthors()},
         {QStringLiteral("Subject"), QString::fromUtf8(MANUAL_SUBJECT)},
         {QStringLiteral("Keywords"),
          QStringLiteral("TOVEL; manual; pastoreo controlado; planillas; parcelas; informes; "

@@ -1,5 +1,6 @@
 #include "plan/gui/planningpage.h"
 
+#include "app/core/programclock.h"
 #include "app/core/calendarrange.h"
 #include "app/core/textlimits.h"
 #include "app/gui/buttons.h"
@@ -65,7 +66,7 @@ PlanningPage::PlanningPage(QTabWidget *tabs) : TabPage(tabs, QStringLiteral("Pla
     m_adviser->setGeometry(fieldColumn, 119, fieldWidth, 26);
 
     caption(QStringLiteral("Label_FECHA"), QStringLiteral("Fecha"), 156);
-    m_date = new DateField(QDate::currentDate(), area);
+    m_date = new DateField(programToday(), area);
     m_date->setObjectName(QStringLiteral("Fecha_PLAN"));
     m_date->setDateRange(firstCalendarDate(), lastCalendarDate());
     m_date->setGeometry(fieldColumn, 153, 130, 26);
@@ -158,7 +159,7 @@ void PlanningPage::setIdentity(const PlanIdentity &identity)
     m_adviser->setText(identity.adviser);
     // A plan without a date takes today's, as a new one would.
     const QDate date = QDate::fromString(identity.date, Qt::ISODate);
-    m_date->setDate(date.isValid() ? date : QDate::currentDate());
+    m_date->setDate(date.isValid() ? date : programToday());
     m_notes->setPlainText(identity.notes);
 }
 

@@ -1,5 +1,6 @@
 #include "plan/gui/plansectionwindows.h"
 
+#include "app/core/programclock.h"
 #include "app/core/grazingmodel.h"
 #include "app/gui/sheetview.h"
 #include "app/gui/windowplacement.h"
@@ -79,7 +80,7 @@ PlanSections PlanSectionWindows::sections() const
 {
     PlanSections sections;
     if (!m_budget || !m_schedule)
-        sections = defaultPlanSections(datedPlan(), QDate::currentDate());
+        sections = defaultPlanSections(datedPlan(), programToday());
     if (m_budget)
         sections.budget = *m_budget;
     if (m_schedule)
@@ -109,9 +110,9 @@ void PlanSectionWindows::setSections(const PlanSections &sections)
 
 void PlanSectionWindows::setPlanDate(const QDate &date)
 {
-    const QDate before = m_planDate.isValid() ? m_planDate : QDate::currentDate();
+    const QDate before = m_planDate.isValid() ? m_planDate : programToday();
     m_planDate = date;
-    const QDate after = date.isValid() ? date : QDate::currentDate();
+    const QDate after = date.isValid() ? date : programToday();
     if (before == after)
         return;
     bool moved = false;
@@ -187,7 +188,7 @@ void PlanSectionWindows::reseedBudget()
     }
     // Herd, area, cover and growth from the rotation; the period, residual,
     // ceiling and unit stay as the adviser set them.
-    const BudgetInputs fresh = defaultPlanSections(datedPlan(), QDate::currentDate()).budget;
+    const BudgetInputs fresh = defaultPlanSections(datedPlan(), programToday()).budget;
     BudgetInputs budget = m_budgetWindow->inputs();
     budget.herd = fresh.herd;
     budget.area = fresh.area;

@@ -1,5 +1,6 @@
 #include "schedule/gui/schedulechartview.h"
 
+#include "app/core/programclock.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
 
@@ -35,7 +36,7 @@ const QColor WEEK_LINE(200, 200, 200);
 } // namespace
 
 ScheduleChartView::ScheduleChartView(QWidget *parent)
-    : QAbstractScrollArea(parent), m_today(QDateTime::currentDateTime())
+    : QAbstractScrollArea(parent), m_today(programNow())
 {
     setObjectName(QStringLiteral("Grafico_Calendario"));
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

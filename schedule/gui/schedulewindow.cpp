@@ -1,5 +1,6 @@
 #include "schedule/gui/schedulewindow.h"
 
+#include "app/core/programclock.h"
 #include "app/core/calendarrange.h"
 #include "app/core/outputfile.h"
 #include "app/gui/helpchapter.h"
@@ -79,7 +80,7 @@ ScheduleWindow::ScheduleWindow(const CalculationMode &mode, const CalculationRes
 {
     // Settings never set (a plan without a calendar) start today.
     if (!m_settings.start.isValid())
-        m_settings.start = defaultScheduleSettings(QDate::currentDate()).start;
+        m_settings.start = defaultScheduleSettings(programToday()).start;
     m_settings.days = std::clamp(m_settings.days, MIN_SCHEDULE_DAYS, MAX_SCHEDULE_DAYS);
     setObjectName(QStringLiteral("Ventana_Calendario"));
     setHelpChapter(this, QStringLiteral("El calendario de pastoreo"));

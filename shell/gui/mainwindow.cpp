@@ -1,5 +1,6 @@
 #include "shell/gui/mainwindow.h"
 
+#include "app/core/programclock.h"
 #include "app/gui/helpchapter.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/labels.h"
@@ -85,7 +86,7 @@ void MainWindow::buildStatusBar(const QDate &startDate)
 
 void MainWindow::updateClock()
 {
-    m_clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    m_clock->setText(programNow().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -1,8 +1,10 @@
 #include "shell/gui/manualpictures.h"
 
+#include "app/core/programclock.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
 #include "calc/core/calculation.h"
 #include "calc/gui/calculatorpage.h"
@@ -19,8 +21,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -45,6 +49,23 @@ void settle()
 QImage pictureOf(QWidget *widget)
 {
     settle();
+    // A window is drawn at the size the program gives it: a screen too small
+    // for it would cut its columns, and the picture would show less than the
+    // window does.
+    if (const auto *placement =
+            widget->findChild<WindowPlacement *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QMargins frame =
+            widget->windowHandle() ? widget->windowHandle()->frameMargins() : QMargins();
+        const QSize given = placement->outerSize().shrunkBy(frame);
+        if (widget->isWindow() && widget->size() != given)
+            throw RunTimeError(QStringLiteral("La ventana %1 se dibujaría de %2 × %3 px y el "
+                                              "programa la abre de %4 × %5 px.")
+                                   .arg(widget->objectName())
+                                   .arg(widget->width())
+                                   .arg(widget->height())
+                                   .arg(given.width())
+                                   .arg(given.height()));
+    }
     QImage image(widget->size() * pictureScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(pictureScale);
     image.fill(Qt::white);
@@ -137,6 +158,10 @@ QImage documentPicture(QWidget *viewer)
 QMap<QString, QImage> drawPictures(const QString &examplesDocument)
 {
     QMap<QString, QImage> pictures;
+    // The windows show the sample plan's morning, never the moment the
+    // manual is written: the same sources give the same pictures.
+    const Plan plan = samplePlan();
+    pinProgramClock(QDateTime(QDate::fromString(plan.identity.date, Qt::ISODate), QTime(9, 30)));
     std::unique_ptr<MainWindow> window(buildMainWindow());
     // The examples viewer shows the document given, whatever the current folder holds.
     if (!examplesDocument.isEmpty())
@@ -150,7 +175,6 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
     // Every page with its worked example typed in and computed, as a plan
     // that holds them shows them.
     PlanSession *session = window->planSession();
-    const Plan plan = samplePlan();
     session->screen().apply(plan);
 
     CalculatorPage *nof = calculatorPage(tabs, QStringLiteral("NOF"));
@@ -173,7 +197,8 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
 
     PlanningPage *planning = planningPage(tabs);
     planning->setIdentity(plan.identity);
-    const QString folder = QDir::homePath() + QStringLiteral("/Planes/");
+    // A sample folder, not the home of whoever writes the manual.
+    const QString folder = QStringLiteral("/home/asesor/Planes/");
     planning->setRecentPlans({folder + QStringLiteral("La Esperanza 2026.tovel"),
                               folder + QStringLiteral("La Esperanza 2025.tovel"),
                               folder + QStringLiteral("El Ombú - recría.tovel")});

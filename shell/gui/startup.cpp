@@ -1,5 +1,6 @@
 #include "shell/gui/startup.h"
 
+#include "app/core/programclock.h"
 #include "app/gui/programvalues.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/fatalerror.h"
@@ -80,7 +81,7 @@ MainWindow *buildMainWindow()
     values.VALOR_CAMBIOS = 0;
 
     // The window centres itself when shown.
-    auto *window = new MainWindow(QDate::currentDate());
+    auto *window = new MainWindow(programToday());
     QTabWidget *tabs = window->tabs();
     // The pages, in tab order.
     buildAboutPage(tabs);

@@ -1,42 +1,48 @@
 // The part of tovel-calc that writes the user's manual. The manual shows the
 // program's own windows, drawn offscreen while it is written, so this module
 // carries the whole widget library; tovel-calc loads it only for
-// --manual-document.
+// --manual-document, and it writes the other two documents too when the same
+// run asks for them.
 
 #include "app/core/printabletext.h"
 #include "cli/core/reportmodule.h"
 #include "cli/core/documentoptions.h"
+#include "docwriter/pdf/documentcommand.h"
 #include "docwriter/pdf/documentfiles.h"
 #include "docwriter/pdf/manualpdf.h"
 #include "shell/gui/manualpictures.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
                                                    const QStringList &arguments,
                                                    const std::function<void(const QString &)> &err)
 {
-    const QString option = QLatin1String(tovel::MANUAL_DOCUMENT_OPTION);
-    QString path;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
-        if (name != option) {
-            err(QStringLiteral("tovel-calc: %1 no se admite junto con %2\n")
-                    .arg(tovel::escapeControlCharacters(argument), option));
-            return 2;
-        }
-        QString problem;
-        path = tovel::documentOptionFile(arguments, i, path, &problem);
-        if (path.isEmpty()) {
-            err(problem);
-            return 2;
-        }
+    tovel::DocumentRequest request;
+    QString problem;
+    if (!tovel::readDocumentRequest(arguments, true, &request, &problem)) {
+        err(problem);
+        return 2;
     }
 
-    // Windows are drawn offscreen: no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows are drawn offscreen: no display is needed. The screen is a
+    // desktop's, large enough for every window at the size the program gives
+    // it (the offscreen platform's own is 800 × 600).
+    static const QByteArray desktopScreen =
+        R"({ "screens": [ { "name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })";
+    QTemporaryDir screenFolder;
+    const QString screen = screenFolder.filePath(QStringLiteral("screen.json"));
+    QFile screenFile(screen);
+    if (!screenFolder.isValid() || !screenFile.open(QIODevice::WriteOnly)
+        || screenFile.write(desktopScreen) < 0) {
+        err(QStringLiteral("tovel-calc: no se pudo preparar la pantalla de las figuras\n"));
+        return 1;
+    }
+    screenFile.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     QApplication app(argc, argv);
     tovel::prepareManualApplication(app);
     QString error;
@@ -48,9 +54,10 @@ extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
         return 1;
     }
     const tovel::DocumentPictures pictures = tovel::manualPictures(examples, &error);
-    if (pictures.isEmpty() || !tovel::writeManualDocument(path, pictures, &error)) {
+    if (pictures.isEmpty() || !tovel::writeManualDocument(request.manual, pictures, &error)) {
         err(QStringLiteral("tovel-calc: %1\n").arg(tovel::escapeControlCharacters(error)));
         return 1;
     }
-    return 0;
+    // The examples and the guide, when the same run asks for them.
+    return tovel::writeRequestedDocuments(request, err);
 }

@@ -6,17 +6,20 @@
 #include "calc/core/paddocklist.h"
 #include "calc/core/sheetcalculation.h"
 #include "cli/core/batchfile.h"
+#include "cli/core/calcrun.h"
 #include "cli/core/commandline.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/manualdocument.h"
 #include "docwriter/core/manualsamples.h"
 #include "plan/core/planfile.h"
 #include "report/core/reportlayout.h"
+#include "schedule/core/icalendar.h"
 #include "app/core/quantityformat.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tovel;
@@ -80,6 +83,41 @@ ReportContent reportWithResult(int inputRows, const QString &shown)
     return c;
 }
 
+// A sample written to a file of a folder that lasts the run.
+QString writtenSample(const QString &name, const QString &text)
+{
+    static QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return {};
+    return file.fileName();
+}
+
+// What tovel-calc writes on standard output for the arguments.
+QByteArray calcOutput(const QStringList &arguments)
+{
+    QByteArray out;
+    const int code = runCalc(
+        arguments,
+        [&out](const QByteArray &text) {
+            out += text;
+            return true;
+        },
+        [](const QByteArray &) { return true; });
+    return code == 0 ? out : QByteArray();
+}
+
+// An iCalendar file without the lines that carry the moment of export.
+QByteArray withoutStamps(const QByteArray &ics)
+{
+    QByteArray kept;
+    for (const QByteArray &line : ics.split('\n')) {
+        if (!line.startsWith("DTSTAMP:") && !line.startsWith("SEQUENCE:"))
+            kept += line + '\n';
+    }
+    return kept;
+}
+
 int pageNumbersOn(const ReportPage &page)
 {
     int n = 0;
@@ -113,6 +151,11 @@ private slots:
     void paddockSampleReads();
     void batchSampleReads();
     void calendarSampleIsWellFormed();
+    void calendarSampleIsWhatTovelCalcWrites();
+    void batchSampleIsWhatTovelCalcWrites();
+    void negativeResultsAreTheProgramsOwn();
+    void variablesAreNamedAsPlanFilesNameThem();
+    void seasonProcedureNamesTheProgramsControls();
     void samplesAreShownAsTheyAre();
     void tooLargeQuantityOnPaper();
     void pageNumbersOnPaper();
@@ -187,7 +230,7 @@ void ManualTextTest::aMessageTheProgramNeverShowsIsCaught()
 void ManualTextTest::everyChapterHasText()
 {
     const QList<ManualChapter> chapters = manualChapters();
-    QCOMPARE(chapters.size(), 14);
+    QCOMPARE(chapters.size(), 15);
     QStringList titles;
     for (const ManualChapter &chapter : chapters) {
         QVERIFY(!chapter.title.isEmpty());
@@ -271,17 +314,118 @@ void ManualTextTest::calendarSampleIsWellFormed()
         if (line == "BEGIN:VEVENT\r")
             ++events;
     }
-    // Fifteen days of the example's rotation: its first two stays.
-    QCOMPARE(events, 2);
+    QVERIFY(events >= 2);
     QVERIFY(ics.contains("SUMMARY:Parcela 1\r\n"));
-    QVERIFY(ics.contains("UID:la-esperanza-2026-p2-v1@tovel\r\n"));
+    // The plan is named as tovel-calc names a plan without a calendar id.
+    const QByteArray id = derivedCalendarId(QStringLiteral("La Esperanza\n2026-07-01")).toLatin1();
+    QVERIFY(ics.contains("UID:" + id + "-p1-v1@tovel\r\n"));
+}
+
+void ManualTextTest::calendarSampleIsWhatTovelCalcWrites()
+{
+    const QString plan = writtenSample(QStringLiteral("La Esperanza 2026.tovel"), samplePlanFile());
+    const QByteArray written = calcOutput(
+        {QStringLiteral("--schedule"), plan, QStringLiteral("--days"),
+         QString::number(SAMPLE_CALENDAR_DAYS), QStringLiteral("--format"), QStringLiteral("ics")});
+    QVERIFY(!written.isEmpty());
+    // Only the moment of the export differs.
+    QCOMPARE(withoutStamps(sampleICalendar()), withoutStamps(written));
+}
+
+void ManualTextTest::batchSampleIsWhatTovelCalcWrites()
+{
+    const QString cases = writtenSample(QStringLiteral("casos.csv"), sampleBatchFile());
+    const QStringList command = sampleBatchCommand().split(QLatin1Char(' '));
+    QCOMPARE(command.first(), QStringLiteral("tovel-calc"));
+    QStringList arguments = command.mid(1);
+    arguments.replaceInStrings(QStringLiteral("casos.csv"), cases);
+    const QString written = QString::fromUtf8(calcOutput(arguments));
+    QCOMPARE(sampleBatchOutput(), written);
+    // Every case gives its results: no result column left at 0.
+    const QStringList lines = written.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    const int inputs = int(lines.first().split(QLatin1Char(',')).size())
+                       - int(calculationMode(1).resultRows.size());
+    for (const QString &line : lines.mid(1)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        for (int i = inputs; i < fields.size(); ++i)
+            QVERIFY2(fields[i].toDouble() > 0, qPrintable(line));
+    }
+}
+
+void ManualTextTest::negativeResultsAreTheProgramsOwn()
+{
+    // Mode 2's stay goes negative when the herd is offered less than grows;
+    // the rotational stays never do.
+    const QString named = negativeResults();
+    QVERIFY2(named.contains(QStringLiteral("modo 2")), qPrintable(named));
+    for (int mode : {1, 3, 4, 5, 6, 7, 8})
+        QVERIFY2(!named.contains(QStringLiteral("modo %1 ").arg(mode)), qPrintable(named));
+    const QString html = manualHtml();
+    QVERIFY(html.contains(escaped(named)));
+    QVERIFY(!html.contains(QStringLiteral("negativa en Pastoreo Rotativo")));
+}
+
+void ManualTextTest::seasonProcedureNamesTheProgramsControls()
+{
+    QString html;
+    for (const ManualChapter &chapter : manualChapters()) {
+        if (chapter.title == QStringLiteral("Una temporada paso a paso"))
+            html = chapter.blocks.join(QLatin1Char('\n'));
+    }
+    QVERIFY(!html.isEmpty());
+    // A numbered procedure from the plan to the phone, each step in order.
+    static const QRegularExpression step(QStringLiteral("<li><b>([^<]*)</b>"));
+    QStringList steps;
+    for (auto it = step.globalMatch(html); it.hasNext();)
+        steps << it.next().captured(1);
+    QVERIFY2(steps.size() >= 8, qPrintable(steps.join(u'|')));
+    const QStringList order = {QStringLiteral("plan"), QStringLiteral("rotación"),
+                               QStringLiteral("balance"), QStringLiteral("calendario"),
+                               QStringLiteral("teléfono")};
+    int at = 0;
+    for (const QString &word : order) {
+        while (at < steps.size() && !steps[at].contains(word, Qt::CaseInsensitive))
+            ++at;
+        QVERIFY2(at < steps.size(), qPrintable(word));
+    }
+    // Every control and label it quotes is one the program shows.
+    static const QRegularExpression quoted(QStringLiteral("«([^»]+)»"));
+    int quotes = 0;
+    for (auto it = quoted.globalMatch(html); it.hasNext(); ++quotes) {
+        const QString label = it.next().captured(1);
+        QVERIFY2(programSources().contains(label), qPrintable(label));
+    }
+    QVERIFY(quotes >= 10);
+}
+
+void ManualTextTest::variablesAreNamedAsPlanFilesNameThem()
+{
+    const QString html = manualHtml();
+    for (const CalculationMode &mode : calculationModes()) {
+        for (const RowList *rows : {&mode.inputRows, &mode.resultRows}) {
+            for (const SheetRow &row : *rows) {
+                const QString variable = row.variable.trimmed();
+                if (variable.isEmpty())
+                    continue;
+                // As the plan files and tovel-calc write it, never as the
+                // sheet's definition spells it.
+                QVERIFY2(html.contains(QStringLiteral(">%1<").arg(variable.toUpper())),
+                         qPrintable(variable));
+                if (variable != variable.toUpper())
+                    QVERIFY2(!html.contains(QStringLiteral(">%1<").arg(variable)),
+                             qPrintable(variable));
+            }
+        }
+    }
 }
 
 void ManualTextTest::samplesAreShownAsTheyAre()
 {
     const QString html = manualHtml();
-    for (const QString &sample : {samplePlanFile(), samplePaddockList(), sampleBatchFile(),
-                                  QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
+    for (const QString &sample :
+         {samplePlanFile(), samplePaddockList(), sampleBatchFile(), sampleBatchCommand(),
+          sampleBatchOutput(), QString::fromUtf8(sampleICalendar()).remove(QLatin1Char('\r'))}) {
         QVERIFY2(html.contains(escaped(sample)), qPrintable(sample.left(40)));
     }
 }

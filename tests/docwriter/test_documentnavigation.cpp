@@ -108,7 +108,10 @@ void DocumentNavigationTest::guideOutlineBesideItsPages()
         view->toolbar()->outlineButton()->click();
     QVERIFY(tree->isVisible());
     QAbstractItemModel *model = tree->model();
-    QCOMPARE(model->rowCount(), 3);
+    // The three parts and the contents at the end.
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->index(3, 0).data(int(QPdfBookmarkModel::Role::Title)).toString(),
+             QStringLiteral("Índice"));
 
     // Each part's line opens the part's first page, as its button does.
     const QList<int> pages{PAGE_PART_ONE, PAGE_PART_TWO, PAGE_PART_THREE};

@@ -245,7 +245,7 @@ void ExamplesArithmeticTest::modeIsOnItsPage()
     // The page opens with its running line and its mode's title.
     const QString text = pageText(mode).simplified();
     const QString running = QStringLiteral("Ejemplo %1 de %2").arg(mode).arg(document.pageCount());
-    QVERIFY2(text.startsWith(QStringLiteral("TOVEL - Ejemplos de Aplicación — ") + running),
+    QVERIFY2(text.startsWith(QStringLiteral("TOVEL - Ejemplos de aplicación — ") + running),
              qPrintable(text.left(80)));
     QVERIFY2(text.mid(0, 200).contains(title), qPrintable(text.left(200)));
 

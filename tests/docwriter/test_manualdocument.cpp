@@ -2,7 +2,10 @@
 // read back with qpdf and poppler's tools, as a reader and a printer see it.
 
 #include "app/core/credits.h"
+#include "docwriter/core/articlesdocument.h"
+#include "docwriter/core/examplesdocument.h"
 #include "docwriter/core/manualdocument.h"
+#include "viewer/core/viewertexts.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -101,6 +104,7 @@ class ManualDocumentTest : public QObject
 
 private slots:
     void initTestCase();
+    void threeDocumentsInOneRun();
     void opensWithItsInformation();
     void outlineHasEveryChapterAndSection();
     void contentsLinksLandOnTheirPages();
@@ -121,10 +125,32 @@ void ManualDocumentTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_path = m_dir.filePath(QStringLiteral("TOVEL_Manual.pdf"));
     int code = -1;
-    run(QStringLiteral(TOVEL_CALC), {QStringLiteral("--manual-document"), m_path}, &code);
+    // The three documents in one run, as the build writes them.
+    run(QStringLiteral(TOVEL_CALC),
+        {QStringLiteral("--examples-document"),
+         m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf")), QStringLiteral("--manual-document"),
+         m_path, QStringLiteral("--guide-document"),
+         m_dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"))},
+        &code);
     QCOMPARE(code, 0);
     m_document = std::make_unique<QPdfDocument>();
     QCOMPARE(m_document->load(m_path), QPdfDocument::Error::None);
+}
+
+void ManualDocumentTest::threeDocumentsInOneRun()
+{
+    QPdfDocument examples;
+    QCOMPARE(examples.load(m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
+             QPdfDocument::Error::None);
+    QCOMPARE(examples.pageCount(), 8);
+    QCOMPARE(examples.metaData(QPdfDocument::MetaDataField::Title).toString(),
+             QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE));
+    QPdfDocument articles;
+    QCOMPARE(articles.load(m_dir.filePath(QStringLiteral("TOVEL_Articulos.pdf"))),
+             QPdfDocument::Error::None);
+    QVERIFY(articles.pageCount() > PAGE_PART_THREE);
+    QCOMPARE(articles.metaData(QPdfDocument::MetaDataField::Title).toString(),
+             QString::fromUtf8(ARTICLES_TITLE));
 }
 
 void ManualDocumentTest::opensWithItsInformation()
@@ -133,8 +159,8 @@ void ManualDocumentTest::opensWithItsInformation()
     QCOMPARE(m_document->metaData(QPdfDocument::MetaDataField::Title).toString(),
              QString::fromUtf8(MANUAL_TITLE));
     const QString author = m_document->metaData(QPdfDocument::MetaDataField::Author).toString();
-    QVERIFY(!author.isEmpty());
-    QVERIFY(QString::fromUtf8(credits::authors).contains(author));
+    // The same author as the articles and the examples.
+    QCOMPARE(author, articlesAuthors());
     QVERIFY(!m_document->metaData(QPdfDocument::MetaDataField::Subject).toString().isEmpty());
     QVERIFY(m_document->metaData(QPdfDocument::MetaDataField::Keywords)
                 .toString()
@@ -293,9 +319,13 @@ void ManualDocumentTest::refusesWhatItCannotDo_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("code");
     QTest::newRow("no file") << QStringList{QStringLiteral("--manual-document")} << 2;
-    QTest::newRow("with the guide")
+    QTest::newRow("one file for the manual and the guide")
         << QStringList{QStringLiteral("--manual-document"), QStringLiteral("m.pdf"),
-                       QStringLiteral("--guide-document"), QStringLiteral("g.pdf")}
+                       QStringLiteral("--guide-document"), QStringLiteral("./m.pdf")}
+        << 2;
+    QTest::newRow("with a calculation")
+        << QStringList{QStringLiteral("--manual-document"), QStringLiteral("m.pdf"),
+                       QStringLiteral("1"), QStringLiteral("--example")}
         << 2;
     QTest::newRow("twice") << QStringList{QStringLiteral("--manual-document=m.pdf"),
                                           QStringLiteral("--manual-document=n.pdf")}

@@ -376,8 +376,13 @@ void PdfOutlineTest::writtenDocumentsHaveOutlines()
         QVERIFY(!modes[mode - 1].title.isEmpty());
     }
 
-    // The articles: their three parts on pages 1, 7 and 17, their sections under them.
-    const QList<Line> lines = readOutline(read(guide));
+    // The articles: their three parts on pages 1, 7 and 17, their sections
+    // under them, and the contents last.
+    QList<Line> lines = readOutline(read(guide));
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.last().title, QStringLiteral("Índice"));
+    QCOMPARE(lines.last().level, 1);
+    lines.removeLast();
     QList<Line> parts;
     int sections = 0;
     for (const Line &line : lines) {
