@@ -13,8 +13,8 @@ FileStamp fileStamp(const QString &path)
 {
     FileStamp stamp;
     // Not blocking: a FIFO named as a plan must not hold the window.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return stamp;
     struct stat status = {};

@@ -13,7 +13,7 @@ struct InputLimits
 {
     qint64 maxBytes;
     qint64 maxLineBytes;
-    int idleSeconds; // how long a pipe or FIFO may stay silent
+    int idleSeconds;  // how long a pipe or FIFO may stay silent
     int totalSeconds; // how long a pipe or FIFO may take in all (a trickle is no answer either)
 };
 

@@ -270,10 +270,10 @@ OutputFile::~OutputFile()
 // What a path names, once links are followed as the writer follows them.
 struct OutputFile::Target
 {
-    QString path;             // the file that is replaced or written
-    struct stat status = {};  // of that file, when it exists
+    QString path;            // the file that is replaced or written
+    struct stat status = {}; // of that file, when it exists
     bool exists = false;
-    bool descriptor = false;  // reached through /dev or /proc: written directly
+    bool descriptor = false; // reached through /dev or /proc: written directly
 };
 
 bool OutputFile::resolve(Target &t)
@@ -296,8 +296,9 @@ bool OutputFile::resolve(Target &t)
     t.descriptor = isDescriptorLink(absolute, t.status);
     if (t.descriptor) {
         if (::stat(encoded.constData(), &t.status) != 0) {
-            return s.fail(Error::Open, QStringLiteral("no se puede escribir %1: %2")
-                                           .arg(s.quoted(), reasonOf(errno)));
+            return s.fail(
+                Error::Open,
+                QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
         }
     } else if (S_ISLNK(t.status.st_mode)) {
         char resolved[PATH_MAX];
@@ -358,8 +359,9 @@ bool OutputFile::openDirect(const Target &t)
         flags |= O_APPEND; // standard output sent to a file by the shell
     s.fd = ::open(QFile::encodeName(t.path).constData(), flags);
     if (s.fd < 0)
-        return s.fail(Error::Open, QStringLiteral("no se puede escribir %1: %2")
-                                       .arg(s.quoted(), reasonOf(errno)));
+        return s.fail(
+            Error::Open,
+            QStringLiteral("no se puede escribir %1: %2").arg(s.quoted(), reasonOf(errno)));
     ::fcntl(s.fd, F_SETFL, ::fcntl(s.fd, F_GETFL) & ~O_NONBLOCK);
     return true;
 }
@@ -407,8 +409,8 @@ bool OutputFile::open()
     if (!resolve(t))
         return false;
     s.target = t.path;
-    s.direct = t.exists
-               && (S_ISCHR(t.status.st_mode) || S_ISFIFO(t.status.st_mode) || t.descriptor);
+    s.direct =
+        t.exists && (S_ISCHR(t.status.st_mode) || S_ISFIFO(t.status.st_mode) || t.descriptor);
     if (!acceptable(t))
         return false;
     cleanUpOnSignals();

@@ -200,8 +200,8 @@ QByteArray tableXlsx(const ExportTable &table, const QString &sheet, QString *er
                 if (at.isValid()) {
                     const QDate d = at.date();
                     const QTime t = at.time();
-                    lxw_datetime when{d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                                      double(t.second())};
+                    lxw_datetime when{d.year(), d.month(),  d.day(),
+                                      t.hour(), t.minute(), double(t.second())};
                     if (status == LXW_NO_ERROR)
                         status = worksheet_write_datetime(page, row, column, &when, moments);
                     continue;
@@ -220,7 +220,8 @@ QByteArray tableXlsx(const ExportTable &table, const QString &sheet, QString *er
                         .arg(QString::fromUtf8(lxw_strerror(closed))));
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("No se pudo leer el libro escrito: %1.").arg(file.errorString()));
+        return fail(
+            QStringLiteral("No se pudo leer el libro escrito: %1.").arg(file.errorString()));
     return file.readAll();
 }
 

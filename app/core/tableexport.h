@@ -64,8 +64,8 @@ QByteArray tableCsv(const ExportTable &table, TableFormat format);
 
 // The table as an .xlsx workbook of one sheet named `sheet`: the header in
 // bold and frozen, texts as texts, figures as numbers shown with the decimals
-// they have, instants as dates and hours. Empty with the reason in `error` when it cannot be made (more
-// rows than a sheet holds, no room for the temporary file).
+// they have, instants as dates and hours. Empty with the reason in `error` when it cannot be made
+// (more rows than a sheet holds, no room for the temporary file).
 QByteArray tableXlsx(const ExportTable &table, const QString &sheet, QString *error = nullptr);
 
 // The table in `format`: csv text, or a workbook whose sheet is `sheet`.

@@ -87,7 +87,8 @@ void WindowPlacement::keepPlaceOf(const QWidget *other)
         other->windowHandle() ? other->windowHandle()->frameMargins() : QMargins();
     m_keptOuter = other->normalGeometry().marginsAdded(frame);
     m_window->setGeometry(wantedGeometry());
-    m_placedFrame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+    m_placedFrame =
+        m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
     if (other->windowState() & Qt::WindowMaximized)
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
 }

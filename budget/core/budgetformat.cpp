@@ -14,17 +14,17 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
     text += QStringLiteral("BALANCE FORRAJERO\n");
     text += QStringLiteral("Superficie de pastoreo: %1 ha\n").arg(budgetFigure(inputs.area));
     text += QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha (%4 %3 por cabeza)\n")
-                    .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
-                         budgetFigure(result.meanUnitsPerHead));
+                .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
+                     budgetFigure(result.meanUnitsPerHead));
     text += QStringLiteral("Disponibilidad inicial: %1 kg MS/ha; remanente: %2 kg MS/ha; "
                            "cobertura máxima: %3 kg MS/ha\n")
-                    .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
-                         budgetFigure(inputs.ceiling));
+                .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
+                     budgetFigure(inputs.ceiling));
     text += QStringLiteral("Consumo del rodeo: %1 kg MS por día; suplemento previsto: %2 kg MS "
                            "por día\n")
-                    .arg(budgetFigure(result.dailyNeed), plannedSupplement(result));
+                .arg(budgetFigure(result.dailyNeed), plannedSupplement(result));
     text += QStringLiteral("Curva de crecimiento: %1\n\n")
-                    .arg(inputs.curve.isEmpty() ? QStringLiteral("Propia") : inputs.curve);
+                .arg(inputs.curve.isEmpty() ? QStringLiteral("Propia") : inputs.curve);
 
     // Each column as wide as its widest cell, title or unit.
     std::vector<qsizetype> width(BUDGET_COLUMN_COUNT);
@@ -38,7 +38,8 @@ QByteArray budgetText(const BudgetInputs &inputs, const BudgetResult &result)
         for (int c = 0; c < BUDGET_COLUMN_COUNT; ++c) {
             if (c > 0)
                 row += QLatin1String("  ");
-            row += c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
+            row +=
+                c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
         }
         // No blanks at the end of a line.
         while (row.endsWith(QLatin1Char(' ')))
@@ -62,7 +63,8 @@ ExportTable budgetTable(const BudgetInputs &inputs, const BudgetResult &result)
         const QString unit = budgetColumnUnit(c, inputs.unit);
         table.header << (unit.isEmpty() || c == COL_DIAS
                              ? budgetColumnTitle(c)
-                             : budgetColumnTitle(c) + QStringLiteral(" (") + unit + QLatin1Char(')'));
+                             : budgetColumnTitle(c) + QStringLiteral(" (") + unit
+                                   + QLatin1Char(')'));
     }
     std::vector<std::vector<TableCell>> rows;
     rows.reserve(result.months.size());

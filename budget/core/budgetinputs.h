@@ -38,7 +38,7 @@ struct HerdCategory
     // The supplement per head per day in the budget's month `index` (from 0).
     double supplementIn(std::size_t index) const
     {
-        return supplementByMonth.empty() ? supplement
+        return supplementByMonth.empty()          ? supplement
                : index < supplementByMonth.size() ? supplementByMonth[index]
                                                   : supplementByMonth.back();
     }

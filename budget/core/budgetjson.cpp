@@ -126,7 +126,8 @@ BudgetInputs read(const QJsonObject &o)
     const QJsonValue unit = required(o, path, "unit");
     const std::optional<AnimalUnit> known = unitFromCode(unit.toString());
     if (!unit.isString() || !known)
-        refuse(path + QStringLiteral(".unit"), QStringLiteral("debe ser \"EV\", \"UG\", \"UA\" o \"AU\""));
+        refuse(path + QStringLiteral(".unit"),
+               QStringLiteral("debe ser \"EV\", \"UG\", \"UA\" o \"AU\""));
     inputs.unit = *known;
 
     inputs.openingAvailability = quantityField(o, path, "openingAvailability");
@@ -148,11 +149,11 @@ BudgetInputs read(const QJsonObject &o)
     if (growthList.size() != inputs.months)
         refuse(path + QStringLiteral(".growth"),
                QStringLiteral("tiene %1 valores y el balance tiene %2 meses")
-                       .arg(growthList.size())
-                       .arg(inputs.months));
+                   .arg(growthList.size())
+                   .arg(inputs.months));
     for (qsizetype i = 0; i < growthList.size(); ++i)
         inputs.growth.push_back(
-                quantity(growthList.at(i), path + QStringLiteral(".growth[%1]").arg(i)));
+            quantity(growthList.at(i), path + QStringLiteral(".growth[%1]").arg(i)));
 
     const QJsonValue herd = required(o, path, "herd");
     if (!herd.isArray())

@@ -40,7 +40,8 @@ public:
     void text(double atRow, double column, const QString &text, const char *font, int size,
               bool bold = false)
     {
-        m_pages.back().ops.push_back(textOp(atRow, column, text, QString::fromLatin1(font), size, bold));
+        m_pages.back().ops.push_back(
+            textOp(atRow, column, text, QString::fromLatin1(font), size, bold));
     }
 
     void shape(DrawOp::Kind kind, double row1, double column1, double row2, double column2,
@@ -151,7 +152,8 @@ void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResu
                 continue;
             if (c > 0)
                 text += QLatin1Char(' ');
-            text += c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
+            text +=
+                c == COL_MES ? cell(c).leftJustified(width[c]) : cell(c).rightJustified(width[c]);
         }
         return text;
     };
@@ -177,7 +179,8 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
     const auto line = [](const QString &name, const QString &head, const QString &weight,
                          const QString &intake, const QString &supplement, const QString &units) {
         return name.left(30).leftJustified(30) + head.rightJustified(10) + weight.rightJustified(12)
-               + intake.rightJustified(12) + supplement.rightJustified(14) + units.rightJustified(14);
+               + intake.rightJustified(12) + supplement.rightJustified(14)
+               + units.rightJustified(14);
     };
     pages.tableLine(line(QStringLiteral("Categoría"), QStringLiteral("Cabezas"),
                          QStringLiteral("Peso vivo"), QStringLiteral("Consumo"),
@@ -203,8 +206,9 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     const double plotBottom = pages.row + chartHeight - 22;
     const double plotLeft = left + 16;
     const double plotRight = right - 16;
-    pages.text(pages.row, left, QStringLiteral("Crecimiento y consumo por mes; pasto al final del mes"),
-               textFont, 10, true);
+    pages.text(pages.row, left,
+               QStringLiteral("Crecimiento y consumo por mes; pasto al final del mes"), textFont,
+               10, true);
 
     double topKg = 0;
     double topKgHa = inputs.residual;
@@ -224,7 +228,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         const double y = plotBottom - height * i / 5;
         pages.line(y, plotLeft - 1, y, plotLeft, 0.2);
         pages.line(y, plotRight, y, plotRight + 1, 0.2);
-        pages.text(y - 1.3, left, QString::number(topKg * i / 5, 'f', 0).rightJustified(9), tableFont, 6);
+        pages.text(y - 1.3, left, QString::number(topKg * i / 5, 'f', 0).rightJustified(9),
+                   tableFont, 6);
         pages.text(y - 1.3, plotRight + 2, QString::number(topKgHa * i / 5, 'f', 0), tableFont, 6);
     }
     pages.text(plotTop - 5, left, QStringLiteral("kg MS"), tableFont, 6, true);
@@ -240,7 +245,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         const double barLeft = x0 + slot * 0.2;
         const double barRight = x0 + slot * 0.8;
         if (m.growth > 0)
-            pages.shape(DrawOp::Kind::Rectangle, yKg(m.growth), barLeft, plotBottom, barRight, 0.25);
+            pages.shape(DrawOp::Kind::Rectangle, yKg(m.growth), barLeft, plotBottom, barRight,
+                        0.25);
         if (m.need > 0)
             pages.line(yKg(m.need), x0 + slot * 0.1, yKg(m.need), x0 + slot * 0.9, 0.9);
         pasture << QPointF(centre, yKgHa(m.pastureEnd));
@@ -252,7 +258,8 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     for (int i = 1; i < pasture.size(); ++i)
         pages.line(pasture[i - 1].y(), pasture[i - 1].x(), pasture[i].y(), pasture[i].x(), 0.6);
     for (const QPointF &p : pasture)
-        pages.shape(DrawOp::Kind::Rectangle, p.y() - 0.6, p.x() - 0.6, p.y() + 0.6, p.x() + 0.6, 0.4);
+        pages.shape(DrawOp::Kind::Rectangle, p.y() - 0.6, p.x() - 0.6, p.y() + 0.6, p.x() + 0.6,
+                    0.4);
     // The residual, dashed.
     const double yResidual = yKgHa(inputs.residual);
     for (double x = plotLeft; x < plotRight; x += 3)
@@ -292,34 +299,37 @@ std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetRes
     const BudgetMonth *first = result.months.empty() ? nullptr : &result.months.front();
     const BudgetMonth *last = result.months.empty() ? nullptr : &result.months.back();
     if (first)
-        pages.textLine(QStringLiteral("Período: %1 a %2 (%3 meses)")
-                               .arg(monthLabel(first->year, first->month), monthLabel(last->year, last->month))
-                               .arg(result.months.size()));
+        pages.textLine(
+            QStringLiteral("Período: %1 a %2 (%3 meses)")
+                .arg(monthLabel(first->year, first->month), monthLabel(last->year, last->month))
+                .arg(result.months.size()));
     pages.textLine(QStringLiteral("Superficie de pastoreo: %1 ha.").arg(budgetFigure(inputs.area)));
-    pages.textLine(QStringLiteral("Disponibilidad inicial: %1 kg MS/ha.   Remanente objetivo: %2 kg MS/ha.   "
-                                  "Cobertura máxima: %3 kg MS/ha.")
-                           .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
-                                budgetFigure(inputs.ceiling)));
+    pages.textLine(
+        QStringLiteral("Disponibilidad inicial: %1 kg MS/ha.   Remanente objetivo: %2 kg MS/ha.   "
+                       "Cobertura máxima: %3 kg MS/ha.")
+            .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
+                 budgetFigure(inputs.ceiling)));
     // Whoever reads the budget can look up where its growth came from.
     if (inputs.curve.isEmpty()) {
         pages.textLine(QStringLiteral("Crecimiento mes a mes: valores propios del asesor."));
     } else {
         const GrowthCurve *curve = findGrowthCurve(inputs.curve);
-        pages.textLine(QStringLiteral("Curva de crecimiento: %1.").arg(inputs.curve)
-                       + (curve ? QStringLiteral(" Fuente: ") + curve->source.citation() : QString()));
+        pages.textLine(
+            QStringLiteral("Curva de crecimiento: %1.").arg(inputs.curve)
+            + (curve ? QStringLiteral(" Fuente: ") + curve->source.citation() : QString()));
     }
     pages.textLine(QStringLiteral("Unidad animal: %1.").arg(unitDescription(inputs.unit)));
     pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consumo %4 kg MS/día; suplemento "
                                   "previsto %5 kg MS/día.")
-                           .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
-                                budgetFigure(result.dailyNeed), plannedSupplement(result)));
+                       .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
+                            budgetFigure(result.dailyNeed), plannedSupplement(result)));
     pages.row += 2;
     herdTable(pages, inputs);
     if (std::any_of(inputs.herd.begin(), inputs.herd.end(),
                     [](const HerdCategory &c) { return c.unitsPerHead.has_value(); }))
         pages.textLine(QStringLiteral("* unidades por cabeza escritas por el asesor; las demás, "
                                       "(peso vivo / %1 kg)^0.75.")
-                               .arg(budgetFigure(referenceWeight(inputs.unit))));
+                           .arg(budgetFigure(referenceWeight(inputs.unit))));
     pages.row += 3;
     monthTable(pages, inputs, result);
     pages.row += 2;

@@ -14,7 +14,7 @@ namespace budgetlayout {
 inline constexpr double left = 20;
 inline constexpr double right = 190;
 inline constexpr double top = 20;
-inline constexpr double lastRow = 262;    // a line below this goes to the next page
+inline constexpr double lastRow = 262; // a line below this goes to the next page
 inline constexpr double footerLine = 272;
 inline constexpr double footerText = 276;
 inline constexpr double tableRowStep = 4;  // month and herd tables, Courier 7 pt

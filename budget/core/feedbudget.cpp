@@ -35,8 +35,8 @@ BudgetResult computeBudget(const BudgetInputs &inputs)
         m.month = date.month();
         m.days = date.daysInMonth();
         m.growthRate = static_cast<std::size_t>(i) < inputs.growth.size()
-                               ? inputs.growth[static_cast<std::size_t>(i)]
-                               : 0.0;
+                           ? inputs.growth[static_cast<std::size_t>(i)]
+                           : 0.0;
         m.growth = m.growthRate * inputs.area * m.days;
         m.need = result.dailyNeed * m.days;
         // A supplement beyond the need is not eaten and feeds nothing.
@@ -44,8 +44,8 @@ BudgetResult computeBudget(const BudgetInputs &inputs)
         for (const HerdCategory &c : inputs.herd)
             dailySupplement += c.head * c.supplementIn(static_cast<std::size_t>(i));
         m.supplement = std::min(dailySupplement * m.days, m.need);
-        result.dailySupplement = i == 0 ? dailySupplement
-                                        : std::max(result.dailySupplement, dailySupplement);
+        result.dailySupplement =
+            i == 0 ? dailySupplement : std::max(result.dailySupplement, dailySupplement);
         result.dailySupplementLeast =
             i == 0 ? dailySupplement : std::min(result.dailySupplementLeast, dailySupplement);
         m.balance = m.growth - m.need;
@@ -94,13 +94,16 @@ BudgetResult computeBudget(const BudgetInputs &inputs)
 
 QString monthKey(int year, int month)
 {
-    return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'));
 }
 
 QString monthLabel(int year, int month)
 {
-    static const char *const names[] = {"Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
-                                        "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    static const char *const names[] = {"Enero",      "Febrero", "Marzo",     "Abril",
+                                        "Mayo",       "Junio",   "Julio",     "Agosto",
+                                        "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     if (month < 1 || month > 12)
         return monthKey(year, month);
     return QString::fromLatin1(names[month - 1]) + QLatin1Char(' ') + QString::number(year);
@@ -163,8 +166,8 @@ QString budgetSummary(const BudgetResult &result)
                              : QStringLiteral("Meses en déficit (%1): ").arg(short_))
                 + monthList(result, &BudgetMonth::deficit)
                 + (result.dailySupplement > 0
-                           ? QStringLiteral(". Total a suplementar además del suplemento previsto: ")
-                           : QStringLiteral(". Total a suplementar: "))
+                       ? QStringLiteral(". Total a suplementar además del suplemento previsto: ")
+                       : QStringLiteral(". Total a suplementar: "))
                 + budgetFigure(result.deficitTotal) + QStringLiteral(" kg MS.");
     }
     const int over = monthCount(result, &BudgetMonth::surplus);

@@ -37,8 +37,8 @@ struct BudgetResult
     std::vector<BudgetMonth> months;
     double deficitTotal = 0;
     double surplusTotal = 0;
-    double head = 0;             // the whole herd
-    double dailyNeed = 0;        // kg DM per day: the herd's intake
+    double head = 0;      // the whole herd
+    double dailyNeed = 0; // kg DM per day: the herd's intake
     // kg DM per day planned: the most of any month, and the least (the same
     // when every category gets the same supplement every month).
     double dailySupplement = 0;

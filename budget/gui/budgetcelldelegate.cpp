@@ -24,9 +24,8 @@ QWidget *BudgetCellDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         editor->setValidator(budgetQuantityValidator(editor));
     }
-    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-        emit const_cast<BudgetCellDelegate *>(this)->commitData(editor);
-    });
+    connect(editor, &QLineEdit::textEdited, this,
+            [this, editor] { emit const_cast<BudgetCellDelegate *>(this)->commitData(editor); });
     return editor;
 }
 

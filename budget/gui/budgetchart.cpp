@@ -46,13 +46,9 @@ QString shortMonth(const BudgetMonth &m, bool narrow)
 } // namespace
 
 BudgetChart::BudgetChart(QWidget *parent)
-    : QChartView(parent),
-      m_growth(new QBarSet(QStringLiteral("Crecimiento (kg MS)"))),
-      m_need(new QBarSet(QStringLiteral("Consumo del rodeo (kg MS)"))),
-      m_pasture(new QLineSeries),
-      m_residual(new QLineSeries),
-      m_months(new QBarCategoryAxis),
-      m_kg(new QValueAxis),
+    : QChartView(parent), m_growth(new QBarSet(QStringLiteral("Crecimiento (kg MS)"))),
+      m_need(new QBarSet(QStringLiteral("Consumo del rodeo (kg MS)"))), m_pasture(new QLineSeries),
+      m_residual(new QLineSeries), m_months(new QBarCategoryAxis), m_kg(new QValueAxis),
       m_kgPerHa(new QValueAxis)
 {
     setObjectName(QStringLiteral("Chart_BALANCE"));

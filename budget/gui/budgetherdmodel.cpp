@@ -42,7 +42,8 @@ QVariant BudgetHerdModel::data(const QModelIndex &index, int role) const
         case SupplementColumn:
             // A category supplemented month by month says so; its editor
             // starts from the first month's figure.
-            return role == Qt::DisplayRole ? categorySupplement(c) : budgetFigure(c.supplementIn(0));
+            return role == Qt::DisplayRole ? categorySupplement(c)
+                                           : budgetFigure(c.supplementIn(0));
         case UnitsColumn:
             // An empty editor stands for the conversion.
             if (role == Qt::EditRole && !c.unitsPerHead)
@@ -70,11 +71,11 @@ QVariant BudgetHerdModel::data(const QModelIndex &index, int role) const
             return QBrush(QColor(90, 90, 90));
         if (role == Qt::ToolTipRole)
             return c.unitsPerHead
-                           ? QStringLiteral("Valor escrito por el asesor. Deje la celda vacía para "
-                                            "volver al cálculo por peso metabólico.")
-                           : QStringLiteral("(Peso vivo / %1 kg)^0.75. Puede escribir el valor de "
-                                            "la tabla que use.")
-                                     .arg(budgetFigure(referenceWeight(m_unit)));
+                       ? QStringLiteral("Valor escrito por el asesor. Deje la celda vacía para "
+                                        "volver al cálculo por peso metabólico.")
+                       : QStringLiteral("(Peso vivo / %1 kg)^0.75. Puede escribir el valor de "
+                                        "la tabla que use.")
+                             .arg(budgetFigure(referenceWeight(m_unit)));
     }
     return {};
 }

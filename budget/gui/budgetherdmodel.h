@@ -16,8 +16,15 @@ class BudgetHerdModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { NameColumn, HeadColumn, WeightColumn, IntakeColumn,
-        SupplementColumn, UnitsColumn, ColumnCount };
+    enum Column {
+        NameColumn,
+        HeadColumn,
+        WeightColumn,
+        IntakeColumn,
+        SupplementColumn,
+        UnitsColumn,
+        ColumnCount
+    };
 
     explicit BudgetHerdModel(QObject *parent = nullptr);
 

@@ -60,7 +60,7 @@ QVariant BudgetMonthModel::data(const QModelIndex &index, int role) const
             return QStringLiteral("Crecimiento de la pastura en el mes; puede escribirlo.");
         if (deficit)
             return QStringLiteral("Faltan %1 kg MS en %2.")
-                    .arg(budgetFigure(m.deficit), monthLabel(m.year, m.month));
+                .arg(budgetFigure(m.deficit), monthLabel(m.year, m.month));
         return {};
     default:
         return {};

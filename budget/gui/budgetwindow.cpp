@@ -282,7 +282,8 @@ QWidget *BudgetWindow::buildHerd()
         if (m_herd->rowCount() >= BudgetInputs::MAX_CATEGORIES)
             return;
         m_herd->appendCategory();
-        const QModelIndex added = m_herd->index(m_herd->rowCount() - 1, BudgetHerdModel::NameColumn);
+        const QModelIndex added =
+            m_herd->index(m_herd->rowCount() - 1, BudgetHerdModel::NameColumn);
         m_herdView->setCurrentIndex(added);
         m_herdView->edit(added);
     });
@@ -416,11 +417,12 @@ void BudgetWindow::recompute()
     const QString unit = unitCode(m_inputs.unit);
     m_herdSummary->setText(QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consume %4 kg MS/día "
                                           "(suplemento previsto: %5)")
-                                   .arg(headCount(m_result.head), budgetFigure(m_result.unitsPerHa),
-                                        unit, budgetFigure(m_result.dailyNeed),
-                                        plannedSupplement(m_result)));
+                               .arg(headCount(m_result.head), budgetFigure(m_result.unitsPerHa),
+                                    unit, budgetFigure(m_result.dailyNeed),
+                                    plannedSupplement(m_result)));
     const GrowthCurve *curve = m_inputs.curve.isEmpty() ? nullptr : findGrowthCurve(m_inputs.curve);
-    m_curveSource->setText(curve ? QStringLiteral("Fuente: ") + curve->source.citation() : QString());
+    m_curveSource->setText(curve ? QStringLiteral("Fuente: ") + curve->source.citation()
+                                 : QString());
     m_curveSource->setVisible(curve != nullptr);
     showSeason();
     m_summary->setText(budgetSummary(m_result));
@@ -442,19 +444,19 @@ void BudgetWindow::edited()
 
 void BudgetWindow::showIntakeNotice()
 {
-    m_notice->setText(QStringLiteral(
+    m_notice->setText(
+        QStringLiteral(
             "Este plan fue guardado por una versión anterior de TOVEL, cuyo balance cobraba al "
             "rodeo la oferta forrajera (NOF). El balance cuenta ahora lo que el rodeo come: cada "
             "categoría toma un consumo de %1 % del peso vivo por día. Revise el consumo de cada "
             "categoría.")
-                              .arg(budgetFigure(HerdCategory::DEFAULT_INTAKE)));
+            .arg(budgetFigure(HerdCategory::DEFAULT_INTAKE)));
     m_notice->show();
 }
 
 void BudgetWindow::chooseCurve(int index)
 {
-    const GrowthCurve *curve =
-        index > 0 ? findGrowthCurve(m_curve->itemText(index)) : nullptr;
+    const GrowthCurve *curve = index > 0 ? findGrowthCurve(m_curve->itemText(index)) : nullptr;
     if (!curve) {
         m_inputs.curve.clear();
         edited();
@@ -500,10 +502,10 @@ QWidget *BudgetWindow::buildSeason()
     m_seasonView->verticalHeader()->setDefaultSectionSize(22);
     m_seasonView->setColumnCount(8);
     m_seasonView->setHorizontalHeaderLabels(
-            {QStringLiteral("Mes"), QStringLiteral("Crecimiento\nkg MS/ha/día"),
-             QStringLiteral("Rebrote\ndías"), QStringLiteral("Descanso\ndías"),
-             QStringLiteral("Rotación\ndías"), QStringLiteral("Animales que\nsostiene"),
-             QStringLiteral("Rodeo\ncabezas"), QString()});
+        {QStringLiteral("Mes"), QStringLiteral("Crecimiento\nkg MS/ha/día"),
+         QStringLiteral("Rebrote\ndías"), QStringLiteral("Descanso\ndías"),
+         QStringLiteral("Rotación\ndías"), QStringLiteral("Animales que\nsostiene"),
+         QStringLiteral("Rodeo\ncabezas"), QString()});
     m_seasonView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_seasonView->setMinimumHeight(80);
 
@@ -561,11 +563,15 @@ void BudgetWindow::showSeason()
             marks << QStringLiteral("sobrecarga");
         noRegrowth += m.noRegrowth;
         overstocked += m.overstocked;
-        const QStringList cells = {
-                monthLabel(m.year, m.month), budgetFigure(m.growth),
-                m.regrowthDays ? budgetFigure(*m.regrowthDays) : QStringLiteral("sin rebrote"),
-                budgetFigure(m.rest), budgetFigure(m.rotation), budgetFigure(m.animals),
-                budgetFigure(m.herd), marks.join(QLatin1String(", "))};
+        const QStringList cells = {monthLabel(m.year, m.month),
+                                   budgetFigure(m.growth),
+                                   m.regrowthDays ? budgetFigure(*m.regrowthDays)
+                                                  : QStringLiteral("sin rebrote"),
+                                   budgetFigure(m.rest),
+                                   budgetFigure(m.rotation),
+                                   budgetFigure(m.animals),
+                                   budgetFigure(m.herd),
+                                   marks.join(QLatin1String(", "))};
         for (int column = 0; column < cells.size(); ++column) {
             QTableWidgetItem *item = m_seasonView->item(row, column);
             if (!item) {
@@ -579,12 +585,12 @@ void BudgetWindow::showSeason()
         }
     }
     m_seasonSummary->setText(
-            QStringLiteral("%1: entrada %2, remanente %3 kg MS/ha. Meses que no rebrotan: %4; "
-                           "meses con sobrecarga: %5.")
-                    .arg(modeInWords(m_seasonTable.modeKey), budgetFigure(m_seasonTable.entryCover),
-                         budgetFigure(m_seasonTable.residual))
-                    .arg(noRegrowth)
-                    .arg(overstocked));
+        QStringLiteral("%1: entrada %2, remanente %3 kg MS/ha. Meses que no rebrotan: %4; "
+                       "meses con sobrecarga: %5.")
+            .arg(modeInWords(m_seasonTable.modeKey), budgetFigure(m_seasonTable.entryCover),
+                 budgetFigure(m_seasonTable.residual))
+            .arg(noRegrowth)
+            .arg(overstocked));
 }
 
 bool BudgetWindow::exportCsv(const QString &path, QString *error) const
@@ -594,16 +600,15 @@ bool BudgetWindow::exportCsv(const QString &path, QString *error) const
 
 bool BudgetWindow::exportTable(const QString &path, TableFormat format, QString *error) const
 {
-    const QByteArray bytes =
-        tableBytes(budgetTable(m_inputs, m_result), format, QStringLiteral("Balance forrajero"), error);
+    const QByteArray bytes = tableBytes(budgetTable(m_inputs, m_result), format,
+                                        QStringLiteral("Balance forrajero"), error);
     return !bytes.isEmpty() && writeOutputFile(path, bytes, error);
 }
 
 void BudgetWindow::askExportCsv()
 {
-    const TableExportTarget target =
-        askTableExport(this, QStringLiteral("Exportar tabla"), QStringLiteral("balance-forrajero"),
-                       true);
+    const TableExportTarget target = askTableExport(this, QStringLiteral("Exportar tabla"),
+                                                    QStringLiteral("balance-forrajero"), true);
     if (target.path.isEmpty())
         return;
     QString error;

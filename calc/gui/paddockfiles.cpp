@@ -62,8 +62,8 @@ QString PaddockFiles::choose(Question question)
 {
     if (m_chooser)
         return m_chooser(question);
-    const QString path = QFileDialog::getOpenFileName(
-        m_window, QStringLiteral("Importar parcelas"), lastFolder(), fileFilter);
+    const QString path = QFileDialog::getOpenFileName(m_window, QStringLiteral("Importar parcelas"),
+                                                      lastFolder(), fileFilter);
     if (!path.isEmpty())
         lastFolder() = QFileInfo(path).absolutePath();
     return path;

@@ -135,7 +135,8 @@ void applyBatch(CalcRequest &request, const GivenArguments &given)
                                "archivo de casos")
                     .arg(excerpt(request.assignments.front().argument)));
     if (given.report)
-        mistake(QStringLiteral("--report no está disponible con --batch: un informe por ejecución"));
+        mistake(
+            QStringLiteral("--report no está disponible con --batch: un informe por ejecución"));
     if (!given.format)
         request.format = OutputFormat::Csv;
     else if (request.format == OutputFormat::Text)

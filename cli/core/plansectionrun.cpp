@@ -135,8 +135,9 @@ void runSeason(const QStringList &arguments, const OutputSink &out)
     const OutputFormat format = formatOf(values);
     const PlanWithSections plan = readPlanWithSections(valueOf(values, seasonOption));
     const CalculationMode &mode = selectedRotationalMode(plan.plan);
-    const SeasonTable table = computeSeason(mode, plan.plan.inputsOf(mode), plan.plan.paddocksOf(mode),
-                                            plan.sections.budget, plan.sections.season);
+    const SeasonTable table =
+        computeSeason(mode, plan.plan.inputsOf(mode), plan.plan.paddocksOf(mode),
+                      plan.sections.budget, plan.sections.season);
     write(out, seasonOutput(table, format));
 }
 
@@ -170,16 +171,14 @@ ScheduleRun planSchedule(const Plan &plan, const PlanSections &sections,
                        exportedAt, &season);
 }
 
-void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
-                        const OutputSink &err)
+void runScheduleCommand(const QStringList &arguments, const OutputSink &out, const OutputSink &err)
 {
-    const auto values = planOptions(arguments, scheduleOption,
-                                    {fromOption, daysOption, formatOption},
-                                    QStringLiteral("--from, --days y --format"));
+    const auto values =
+        planOptions(arguments, scheduleOption, {fromOption, daysOption, formatOption},
+                    QStringLiteral("--from, --days y --format"));
     OutputFormat format = OutputFormat::Text;
     if (const QString name = valueOf(values, formatOption); !name.isNull()) {
-        const std::optional<OutputFormat> known =
-            outputFormatNamed(name.trimmed().toLower(), true);
+        const std::optional<OutputFormat> known = outputFormatNamed(name.trimmed().toLower(), true);
         if (!known)
             mistake(QStringLiteral("formato desconocido \"%1\": indique text, csv, json o ics")
                         .arg(excerpt(name)));

@@ -33,8 +33,7 @@ void runSeason(const QStringList &arguments, const OutputSink &out);
 // calendar settings with --from and --days put in their place. The mode's
 // warnings go to `err`. Errors as runBudget; a mode that gives no calendar
 // (every stay 0) is a mistake in the plan.
-void runScheduleCommand(const QStringList &arguments, const OutputSink &out,
-                        const OutputSink &err);
+void runScheduleCommand(const QStringList &arguments, const OutputSink &out, const OutputSink &err);
 
 // The calendar a plan gives, as --schedule computes it, with `settings` in
 // place of the plan's own; the UIDs name the plan by its calendar id (see

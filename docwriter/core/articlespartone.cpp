@@ -115,7 +115,8 @@ QString quadratTable()
         rows << QStringList{QString::number(i + 1), QString::number(grams[i], 'f', 1),
                             plainNumber(kg)};
     }
-    rows << QStringList{QStringLiteral("Media"), QString(), plainNumber(sum / double(grams.size()), 1)};
+    rows << QStringList{QStringLiteral("Media"), QString(),
+                        plainNumber(sum / double(grams.size()), 1)};
     return padded(QStringLiteral("Cuadro 4: Planilla de un muestreo con diez marcos de "
                                  "0.25 m² (pesos secos supuestos, a modo de ejemplo)"),
                   {QStringLiteral("Marco"), QStringLiteral("Materia seca (g)"),

@@ -6,7 +6,6 @@
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/core/workedexample.h"
 
-
 namespace tovel {
 
 namespace {

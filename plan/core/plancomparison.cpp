@@ -119,11 +119,16 @@ std::vector<ComparisonRow> comparePlans(const Plan &first, const Plan &second)
 ExportTable comparisonTable(const std::vector<ComparisonRow> &rows, const QString &firstName,
                             const QString &secondName)
 {
-    const QStringList header{QStringLiteral("modo"),     QStringLiteral("tipo"),
-                             QStringLiteral("descripción"), QStringLiteral("variable"),
-                             QStringLiteral("unidad"),   firstName,
-                             secondName,                 QStringLiteral("distinto"),
-                             QStringLiteral("diferencia"), QStringLiteral("%")};
+    const QStringList header{QStringLiteral("modo"),
+                             QStringLiteral("tipo"),
+                             QStringLiteral("descripción"),
+                             QStringLiteral("variable"),
+                             QStringLiteral("unidad"),
+                             firstName,
+                             secondName,
+                             QStringLiteral("distinto"),
+                             QStringLiteral("diferencia"),
+                             QStringLiteral("%")};
     std::vector<std::vector<TableCell>> cells;
     cells.reserve(rows.size());
     for (const ComparisonRow &row : rows) {

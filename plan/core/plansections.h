@@ -56,8 +56,8 @@ struct PlanSectionsReading
 };
 
 // Reads the sections of a plan file already read and checked (`reading` ok);
-// `path` names the file in messages. A section the file does not hold (one written before the section existed)
-// takes its default for the plan read. A faulty section refuses the file.
+// `path` names the file in messages. A section the file does not hold (one written before the
+// section existed) takes its default for the plan read. A faulty section refuses the file.
 PlanSectionsReading readPlanSections(const PlanReading &reading, const QString &path,
                                      const QDate &today);
 

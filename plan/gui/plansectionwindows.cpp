@@ -179,10 +179,10 @@ void PlanSectionWindows::reseedBudget()
         return;
     if (m_budgetEdited) {
         const auto answer = QMessageBox::question(
-                m_budgetWindow, QStringLiteral("TOVEL - Balance forrajero"),
-                QStringLiteral("ADVERTENCIA!\nEl balance fue modificado. ¿Reemplazar el rodeo, la "
-                               "superficie, la disponibilidad y el crecimiento por los de la "
-                               "página \"Pastoreo Rotativo\"?"));
+            m_budgetWindow, QStringLiteral("TOVEL - Balance forrajero"),
+            QStringLiteral("ADVERTENCIA!\nEl balance fue modificado. ¿Reemplazar el rodeo, la "
+                           "superficie, la disponibilidad y el crecimiento por los de la "
+                           "página \"Pastoreo Rotativo\"?"));
         if (answer != QMessageBox::Yes)
             return;
     }
@@ -252,8 +252,7 @@ void PlanSectionWindows::makeCalendar(const Rotation &rotation)
                                              plan.paddocksOf(*rotation.mode), budget, m_season);
     m_calendarBudget = budget;
     m_calendarSeason = m_season;
-    m_calendarWindow =
-        new ScheduleWindow(*rotation.mode, result, *m_schedule, m_window, &season);
+    m_calendarWindow = new ScheduleWindow(*rotation.mode, result, *m_schedule, m_window, &season);
     connect(m_calendarWindow, &ScheduleWindow::settingsChanged, this,
             [this](const ScheduleSettings &settings) {
                 m_schedule = settings;

@@ -113,8 +113,8 @@ public:
     {
         const std::vector<double> &stays = *m_stays[month];
         return static_cast<std::size_t>(paddock) < stays.size()
-                       ? stays[static_cast<std::size_t>(paddock)]
-                       : 0.0;
+                   ? stays[static_cast<std::size_t>(paddock)]
+                   : 0.0;
     }
 
     // What grew between two minutes, kg DM/ha; after the last month its
@@ -155,9 +155,8 @@ double roundLength(const std::vector<double> &stays, const std::vector<int> &gra
 {
     double length = 0;
     for (int i : grazed) {
-        const double stay = static_cast<std::size_t>(i) < stays.size()
-                                    ? stays[static_cast<std::size_t>(i)]
-                                    : 0.0;
+        const double stay =
+            static_cast<std::size_t>(i) < stays.size() ? stays[static_cast<std::size_t>(i)] : 0.0;
         if (stay > 0 && std::isfinite(stay))
             length += stay;
     }

@@ -173,8 +173,8 @@ std::optional<CalendarRecord> writeScheduleICalendar(const GrazingSchedule &sche
                                  + '.';
         if (!std::isnan(v.restBefore)) {
             description += "\\nDescanso previo: " + scheduleShownDays(v.restBefore).toLatin1()
-                           + days + "; rebrote " + scheduleShownDays(v.regrowth).toLatin1()
-                           + " de " + needed + " kg MS/ha";
+                           + days + "; rebrote " + scheduleShownDays(v.regrowth).toLatin1() + " de "
+                           + needed + " kg MS/ha";
             if (v.shortRest)
                 description += ": NO REBROTA A TIEMPO";
             description += '.';

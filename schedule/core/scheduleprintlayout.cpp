@@ -132,14 +132,14 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
     };
 
     // Title and place in the tiling.
-    const double settingsRow = heading(
-        b, QStringLiteral("Calendario de pastoreo - %1").arg(modeInWords(s.modeKey)),
-        QStringLiteral("Hoja %1 de %2 (columna %3, fila %4)")
-            .arg(number)
-            .arg(pageCount())
-            .arg(across + 1)
-            .arg(down + 1),
-        m_farmLine);
+    const double settingsRow =
+        heading(b, QStringLiteral("Calendario de pastoreo - %1").arg(modeInWords(s.modeKey)),
+                QStringLiteral("Hoja %1 de %2 (columna %3, fila %4)")
+                    .arg(number)
+                    .arg(pageCount())
+                    .arg(across + 1)
+                    .arg(down + 1),
+                m_farmLine);
     b.text(settingsRow, MARGIN,
            QStringLiteral("Inicio: %1   Horizonte: %2 días   Largo de la rotación: %3 días   "
                           "Rebrote necesario: %4 kg MS/ha%5")
@@ -164,9 +164,8 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
         if (day == firstDay || date.day() == 1) {
             // Room up to the next month's name on this sheet, or the paper's margin.
             const int nextMonth = int(date.daysTo(date.addMonths(1).addDays(1 - date.day())));
-            const double room = day + nextMonth < lastDay
-                                    ? nextMonth * MM_PER_DAY - 1
-                                    : PAGE_WIDTH - MARGIN - column - 0.5;
+            const double room = day + nextMonth < lastDay ? nextMonth * MM_PER_DAY - 1
+                                                          : PAGE_WIDTH - MARGIN - column - 0.5;
             const QString label = monthLabel(spanish, date, room);
             if (!label.isEmpty())
                 b.text(monthRow, column + 0.5, label, 7, true);
@@ -243,14 +242,14 @@ SchedulePrintPage SchedulePrintLayout::movePage(int number) const
     SheetBuilder b(result);
     const GrazingSchedule &s = m_schedule;
     const int sheet = number - chartPageCount(); // from 1
-    const double top = heading(
-        b, QStringLiteral("Movimientos del rodeo - %1").arg(modeInWords(s.modeKey)),
-        QStringLiteral("Hoja %1 de %2 (movimientos, %3 de %4)")
-            .arg(number)
-            .arg(pageCount())
-            .arg(sheet)
-            .arg(m_movePages),
-        m_farmLine);
+    const double top =
+        heading(b, QStringLiteral("Movimientos del rodeo - %1").arg(modeInWords(s.modeKey)),
+                QStringLiteral("Hoja %1 de %2 (movimientos, %3 de %4)")
+                    .arg(number)
+                    .arg(pageCount())
+                    .arg(sheet)
+                    .arg(m_movePages),
+                m_farmLine);
     const int rowsPerBlock = m_movesPerPage / MOVE_BLOCKS;
     const double blockWidth = (PAGE_WIDTH - 2 * MARGIN) / MOVE_BLOCKS;
     // Date, hour, from and to, from each block's left edge.
@@ -275,8 +274,8 @@ SchedulePrintPage SchedulePrintLayout::movePage(int number) const
             b.text(row, left + columns[0], move.date, 8);
             b.text(row, left + columns[1], move.time, 8);
             b.text(row, left + columns[2], move.from, 8);
-            b.text(row, left + columns[3], move.shortRest ? move.to + QStringLiteral(" *") : move.to,
-                   8, move.shortRest);
+            b.text(row, left + columns[3],
+                   move.shortRest ? move.to + QStringLiteral(" *") : move.to, 8, move.shortRest);
             anyShort = anyShort || move.shortRest;
         }
     }

@@ -10,9 +10,12 @@ namespace tovel {
 ExportTable scheduleTable(const GrazingSchedule &schedule)
 {
     ExportTable table;
-    table.header = QStringList{QStringLiteral("Parcela"),         QStringLiteral("Visita"),
-                               QStringLiteral("Entrada"),         QStringLiteral("Salida"),
-                               QStringLiteral("Días"),            QStringLiteral("Descanso previo"),
+    table.header = QStringList{QStringLiteral("Parcela"),
+                               QStringLiteral("Visita"),
+                               QStringLiteral("Entrada"),
+                               QStringLiteral("Salida"),
+                               QStringLiteral("Días"),
+                               QStringLiteral("Descanso previo"),
                                QStringLiteral("No rebrota a tiempo")};
     table.rowCount = schedule.visits.size();
     table.row = [&schedule](std::size_t row, std::vector<TableCell> &cells) {

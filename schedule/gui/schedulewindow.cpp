@@ -290,8 +290,7 @@ void ScheduleWindow::rebuild()
     QString summary =
         QStringLiteral("%1   Largo de la rotación: %2 días   Cambios de parcela: %3   "
                        "No rebrotan a tiempo: %4")
-            .arg(modeInWords(m_schedule->modeKey),
-                 scheduleShownDays(m_schedule->rotationLength))
+            .arg(modeInWords(m_schedule->modeKey), scheduleShownDays(m_schedule->rotationLength))
             .arg(m_schedule->visits.size())
             .arg(m_schedule->shortRests);
     if (!m_schedule->passedOver.empty()) {
@@ -432,7 +431,7 @@ bool ScheduleWindow::exportTable(const QString &path, TableFormat format)
                 [&](TaskProgress &progress) {
                     QString error;
                     const QByteArray bytes = tableBytes(scheduleTable(*schedule), format,
-                                                       QStringLiteral("Calendario"), &error);
+                                                        QStringLiteral("Calendario"), &error);
                     if (bytes.isEmpty()) {
                         result.error = error;
                         return;
@@ -499,9 +498,8 @@ void ScheduleWindow::chooseCalendarFile()
 
 void ScheduleWindow::chooseCsvFile()
 {
-    const TableExportTarget target =
-        askTableExport(this, QStringLiteral("Exportar tabla"),
-                       QStringLiteral("calendario-pastoreo"), true);
+    const TableExportTarget target = askTableExport(this, QStringLiteral("Exportar tabla"),
+                                                    QStringLiteral("calendario-pastoreo"), true);
     if (!target.path.isEmpty())
         exportTable(target.path, target.format);
 }

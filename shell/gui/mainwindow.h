@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-
 class QLabel;
 class QTabWidget;
 class QTimer;

@@ -79,7 +79,8 @@ void TestBudgetLayout::onePage()
     QCOMPARE(pages.size(), std::size_t(1));
     const ReportPage &page = pages[0];
     QCOMPARE(texts(page, QStringLiteral("TOVEL - Balance forrajero")).size(), std::size_t(1));
-    QCOMPARE(texts(page, QStringLiteral("Período: Mayo 2026 a Agosto 2026 (4 meses)")).size(), std::size_t(1));
+    QCOMPARE(texts(page, QStringLiteral("Período: Mayo 2026 a Agosto 2026 (4 meses)")).size(),
+             std::size_t(1));
     QCOMPARE(texts(page, budgetSummary(r)).size(), std::size_t(1));
     QCOMPARE(texts(page, QStringLiteral("16/12/2026")).size(), std::size_t(1));
     QCOMPARE(texts(page, QStringLiteral("Página 1 de 1")).size(), std::size_t(1));
@@ -97,13 +98,15 @@ void TestBudgetLayout::onePage()
     QCOMPARE(june[0]->row - may[0]->row, budgetlayout::tableRowStep);
     // The chart: a bar for every month that grows (July grows nothing), a
     // heavy mark for every month's need, the pasture line joining the months.
-    const int bars = static_cast<int>(std::count_if(page.ops.begin(), page.ops.end(), [](const DrawOp &op) {
-        return op.kind == DrawOp::Kind::Rectangle && op.lineWidth == 0.25;
-    }));
+    const int bars =
+        static_cast<int>(std::count_if(page.ops.begin(), page.ops.end(), [](const DrawOp &op) {
+            return op.kind == DrawOp::Kind::Rectangle && op.lineWidth == 0.25;
+        }));
     QCOMPARE(bars, 3 + 1); // three months and the legend's sample
-    const int needMarks = static_cast<int>(std::count_if(page.ops.begin(), page.ops.end(), [](const DrawOp &op) {
-        return op.kind == DrawOp::Kind::Line && op.lineWidth == 0.9;
-    }));
+    const int needMarks =
+        static_cast<int>(std::count_if(page.ops.begin(), page.ops.end(), [](const DrawOp &op) {
+            return op.kind == DrawOp::Kind::Line && op.lineWidth == 0.9;
+        }));
     QCOMPARE(needMarks, 4 + 1);
     // Growth bars stand on the plot's floor and the tallest reaches its round top.
     QVERIFY(count(page, DrawOp::Kind::Line) > 20);
@@ -128,7 +131,8 @@ void TestBudgetLayout::everythingOnThePaper()
     const std::vector<ReportPage> pages = layoutBudget(in, computeBudget(in), when);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         for (const DrawOp &op : pages[p].ops) {
-            const QByteArray what = "page " + QByteArray::number(int(p) + 1) + ": " + op.text.toUtf8();
+            const QByteArray what =
+                "page " + QByteArray::number(int(p) + 1) + ": " + op.text.toUtf8();
             QVERIFY2(op.row >= 10 && op.row <= 287 && op.column >= 10, what);
             if (op.kind != DrawOp::Kind::Text) {
                 QVERIFY2(op.row2 <= 287 && op.column2 <= 200, what);
@@ -145,8 +149,9 @@ void TestBudgetLayout::everythingOnThePaper()
                 QVERIFY2(op.column + width <= 200, what + " " + QByteArray::number(width));
             }
         }
-        QCOMPARE(texts(pages[p], QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size())).size(),
-                 std::size_t(1));
+        QCOMPARE(
+            texts(pages[p], QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size())).size(),
+            std::size_t(1));
     }
 }
 
@@ -163,9 +168,10 @@ void TestBudgetLayout::longHerdBreaksPages()
     for (const ReportPage &page : pages) {
         herdLines += static_cast<int>(texts(page, QStringLiteral("Vacas ")).size());
         for (const BudgetMonth &m : r.months)
-            monthLines += static_cast<int>(texts(page, monthLabel(m.year, m.month).left(3) + QLatin1Char(' ')
-                                                               + QString::number(m.year))
-                                                   .size());
+            monthLines +=
+                static_cast<int>(texts(page, monthLabel(m.year, m.month).left(3) + QLatin1Char(' ')
+                                                 + QString::number(m.year))
+                                     .size());
     }
     QCOMPARE(herdLines, 100);
     QCOMPARE(monthLines, 24);
@@ -187,7 +193,8 @@ void TestBudgetLayout::longHerdBreaksPages()
     // The chart is kept whole on one page.
     int framed = 0;
     for (const ReportPage &page : pages)
-        framed += static_cast<int>(texts(page, QStringLiteral("Crecimiento y consumo por mes")).size());
+        framed +=
+            static_cast<int>(texts(page, QStringLiteral("Crecimiento y consumo por mes")).size());
     QCOMPARE(framed, 1);
 }
 
@@ -204,12 +211,14 @@ void TestBudgetLayout::longWordsWrap()
     const std::vector<ReportPage> pages = layoutBudget(in, r, when);
     QStringList lines;
     for (const DrawOp &op : pages[0].ops) {
-        if (op.kind == DrawOp::Kind::Text && op.bold && op.font == QLatin1String(budgetlayout::textFont)
-            && op.row > 60)
+        if (op.kind == DrawOp::Kind::Text && op.bold
+            && op.font == QLatin1String(budgetlayout::textFont) && op.row > 60)
             lines << op.text;
     }
     QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.mid(0, lines.size() - 1).join(QLatin1Char(' ')) + QLatin1Char(' ') + lines.last(), words);
+    QCOMPARE(lines.mid(0, lines.size() - 1).join(QLatin1Char(' ')) + QLatin1Char(' ')
+                 + lines.last(),
+             words);
 }
 
 // A plan's establishment, adviser and date go under the title, on the first

@@ -72,7 +72,8 @@ void compareRows(const BudgetResult &r, const std::vector<Row> &rows)
         QVERIFY2(m.pastureEnd == e.pastureEnd, at + " pasture " + QByteArray::number(m.pastureEnd));
         QVERIFY2(m.deficit == e.deficit, at + " deficit " + QByteArray::number(m.deficit));
         QVERIFY2(m.daysAhead == e.daysAhead, at + " days ahead " + QByteArray::number(m.daysAhead));
-        QVERIFY2(m.carryingHead == e.carryingHead, at + " carrying " + QByteArray::number(m.carryingHead));
+        QVERIFY2(m.carryingHead == e.carryingHead,
+                 at + " carrying " + QByteArray::number(m.carryingHead));
     }
 }
 
@@ -137,7 +138,8 @@ void TestFeedBudget::constantYearBalances()
 {
     // 100 ha growing 10 kg/ha/day give 1000 kg a day; 100 cows of 400 kg at
     // 2.5 % eat 1000 kg a day.
-    const BudgetInputs in = budget(2026, 1, 100, 1500, 1000, std::vector<double>(12, 10), 100, 400, 2.5);
+    const BudgetInputs in =
+        budget(2026, 1, 100, 1500, 1000, std::vector<double>(12, 10), 100, 400, 2.5);
     const BudgetResult r = computeBudget(in);
     QCOMPARE(r.months.size(), std::size_t(12));
     QCOMPARE(r.dailyNeed, 1000.0);
@@ -169,14 +171,14 @@ void TestFeedBudget::winterDeficit()
     const BudgetInputs in = budget(2026, 5, 10, 1000, 800, {10, 2, 0, 20}, 10, 400, 2.5);
     const BudgetResult r = computeBudget(in);
     compareRows(r, {
-                           // May: growth 3100 = need 3100, 2000 kg above the residual: 20 days
-                           {3100, 3100, 1000, 0, 20, 10},
-                           // June: 600 grown, 3000 eaten, 2600 grazable: 400 short
-                           {600, 3000, 800, 400, 0, 2},
-                           // July: nothing grows, nothing above the residual
-                           {0, 3100, 800, 3100, 0, 0},
-                           // August: 6200 grown, 3100 eaten, 3100 left over: 31 days
-                           {6200, 3100, 1110, 0, 31, 20},
+                       // May: growth 3100 = need 3100, 2000 kg above the residual: 20 days
+                       {3100, 3100, 1000, 0, 20, 10},
+                       // June: 600 grown, 3000 eaten, 2600 grazable: 400 short
+                       {600, 3000, 800, 400, 0, 2},
+                       // July: nothing grows, nothing above the residual
+                       {0, 3100, 800, 3100, 0, 0},
+                       // August: 6200 grown, 3100 eaten, 3100 left over: 31 days
+                       {6200, 3100, 1110, 0, 31, 20},
                    });
     QCOMPARE(r.months[1].balancePerHa, -240.0);
     QCOMPARE(r.deficitTotal, 3500.0);
@@ -214,7 +216,8 @@ void TestFeedBudget::monthLengths()
 
 void TestFeedBudget::twentyFourMonthsAcrossYearEnd()
 {
-    const BudgetInputs in = budget(2026, 11, 10, 2000, 0, std::vector<double>(24, 10), 10, 400, 2.5);
+    const BudgetInputs in =
+        budget(2026, 11, 10, 2000, 0, std::vector<double>(24, 10), 10, 400, 2.5);
     const BudgetResult r = computeBudget(in);
     QCOMPARE(r.months.size(), std::size_t(24));
     QCOMPARE(keys(r).section(QLatin1Char(' '), 0, 3),
@@ -255,7 +258,8 @@ void TestFeedBudget::noAreaNoHeadNoGrowth()
     }
     // No growth all year: the standing pasture is eaten down, then all is deficit.
     {
-        const BudgetResult r = computeBudget(budget(2026, 1, 10, 1000, 0, std::vector<double>(12, 0), 10, 400, 2.5));
+        const BudgetResult r =
+            computeBudget(budget(2026, 1, 10, 1000, 0, std::vector<double>(12, 0), 10, 400, 2.5));
         compareRows(r, {{0, 3100, 690, 0, 69, 0},
                         {0, 2800, 410, 0, 41, 0},
                         {0, 3100, 100, 0, 10, 0},
@@ -269,7 +273,8 @@ void TestFeedBudget::noAreaNoHeadNoGrowth()
                         {0, 3000, 0, 3000, 0, 0},
                         {0, 3100, 0, 3100, 0, 0}});
         QCOMPARE(r.deficitTotal, 36500.0 - 10000.0);
-        QVERIFY(budgetSummary(r).startsWith(QStringLiteral("Meses en déficit (9): Abril 2026, Mayo 2026")));
+        QVERIFY(budgetSummary(r).startsWith(
+            QStringLiteral("Meses en déficit (9): Abril 2026, Mayo 2026")));
     }
 }
 
@@ -341,9 +346,9 @@ void TestFeedBudget::animalUnitNames()
     QStringList names;
     for (AnimalUnit unit : {AnimalUnit::EV, AnimalUnit::UG, AnimalUnit::UA, AnimalUnit::AU})
         names << unitDescription(unit);
-    QCOMPARE(names, (QStringList{"EV: equivalente vaca (400 kg)", "UG: unidad ganadera (380 kg)",
-                                 "UA: unidad animal (450 kg)",
-                                 "AU: unidad animal (EE. UU., 453.6 kg)"}));
+    QCOMPARE(names,
+             (QStringList{"EV: equivalente vaca (400 kg)", "UG: unidad ganadera (380 kg)",
+                          "UA: unidad animal (450 kg)", "AU: unidad animal (EE. UU., 453.6 kg)"}));
 }
 
 void TestFeedBudget::headCounts_data()
@@ -458,15 +463,21 @@ void TestFeedBudget::rotationalSuggestion()
 
 void TestFeedBudget::jsonRoundTrip()
 {
-    BudgetInputs in = budget(2026, 7, 108, 1171.3, 0, {6, 8, 12, 25, 35, 40, 38, 30, 22, 15, 10, 6}, 70,
-                             410, 2.5);
+    BudgetInputs in = budget(2026, 7, 108, 1171.3, 0, {6, 8, 12, 25, 35, 40, 38, 30, 22, 15, 10, 6},
+                             70, 410, 2.5);
     in.herd[0].name = QStringLiteral("Rodeo");
     in.unit = AnimalUnit::UG;
     in.herd.push_back(category(QStringLiteral("Vaquillonas \"1\" ñ"), 12.5, 280.25, 3, 0.75));
     in.herd[1].supplementByMonth = {0, 0, 0, 0, 1.5, 2, 2, 1.25, 0, 0, 0, 0};
     const QJsonObject o = budgetToJson(in);
-    QCOMPARE(o.value(QStringLiteral("herd")).toArray().at(1).toObject()
-                 .value(QStringLiteral("supplementByMonth")).toArray().size(), 12);
+    QCOMPARE(o.value(QStringLiteral("herd"))
+                 .toArray()
+                 .at(1)
+                 .toObject()
+                 .value(QStringLiteral("supplementByMonth"))
+                 .toArray()
+                 .size(),
+             12);
     // Field names as plan files spell them.
     QCOMPARE(o.value(QStringLiteral("firstMonth")).toString(), QStringLiteral("2026-07"));
     QCOMPARE(o.value(QStringLiteral("months")).toInt(), 12);
@@ -481,7 +492,8 @@ void TestFeedBudget::jsonRoundTrip()
     // Through the text of a file and back, unchanged.
     const QByteArray file = QJsonDocument(o).toJson();
     BudgetJsonError error;
-    const std::optional<BudgetInputs> back = budgetFromJson(QJsonDocument::fromJson(file).object(), &error);
+    const std::optional<BudgetInputs> back =
+        budgetFromJson(QJsonDocument::fromJson(file).object(), &error);
     QVERIFY2(back, qPrintable(error.message()));
     QCOMPARE(*back, in);
     QCOMPARE(QJsonDocument(budgetToJson(*back)).toJson(), file);
@@ -492,7 +504,7 @@ void TestFeedBudget::jsonRoundTrip()
         "herd": [{"name": "Rodeo", "head": 70, "liveWeight": 410, "intake": 2.5, "unitsPerHead": null}],
         "comment": "unknown fields are ignored"})";
     const std::optional<BudgetInputs> fromTyped =
-            budgetFromJson(QJsonDocument::fromJson(typed).object(), &error);
+        budgetFromJson(QJsonDocument::fromJson(typed).object(), &error);
     QVERIFY2(fromTyped, qPrintable(error.message()));
     in.herd.pop_back();
     in.unit = AnimalUnit::EV;
@@ -504,12 +516,16 @@ void TestFeedBudget::jsonRefusals_data()
     QTest::addColumn<QByteArray>("change"); // a JSON object merged into a good budget
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("reason");
-    const auto row = [](const char *name, const char *change, const char *field, const char *reason) {
-        QTest::newRow(name) << QByteArray(change) << QString::fromUtf8(field) << QString::fromUtf8(reason);
+    const auto row = [](const char *name, const char *change, const char *field,
+                        const char *reason) {
+        QTest::newRow(name) << QByteArray(change) << QString::fromUtf8(field)
+                            << QString::fromUtf8(reason);
     };
     row("month missing", R"({"firstMonth": null})", "budget.firstMonth", "falta el campo");
-    row("month 13", R"({"firstMonth": "2026-13"})", "budget.firstMonth", "debe ser un mes escrito AAAA-MM, por ejemplo \"2026-07\"");
-    row("month as number", R"({"firstMonth": 202607})", "budget.firstMonth", "debe ser un mes escrito AAAA-MM, por ejemplo \"2026-07\"");
+    row("month 13", R"({"firstMonth": "2026-13"})", "budget.firstMonth",
+        "debe ser un mes escrito AAAA-MM, por ejemplo \"2026-07\"");
+    row("month as number", R"({"firstMonth": 202607})", "budget.firstMonth",
+        "debe ser un mes escrito AAAA-MM, por ejemplo \"2026-07\"");
     row("month in 2201", R"({"firstMonth": "2201-01"})", "budget.firstMonth",
         "debe ser un mes de los años 1900 a 2200");
     row("month in 1899", R"({"firstMonth": "1899-12"})", "budget.firstMonth",
@@ -517,28 +533,48 @@ void TestFeedBudget::jsonRefusals_data()
     row("no months", R"({"months": 0, "growth": []})", "budget.months", "debe estar entre 1 y 24");
     row("25 months", R"({"months": 25})", "budget.months", "debe estar entre 1 y 24");
     row("months fraction", R"({"months": 1.5})", "budget.months", "debe ser un número entero");
-    row("growth short", R"({"months": 3})", "budget.growth", "tiene 2 valores y el balance tiene 3 meses");
+    row("growth short", R"({"months": 3})", "budget.growth",
+        "tiene 2 valores y el balance tiene 3 meses");
     row("growth not a list", R"({"growth": 5})", "budget.growth", "debe ser una lista de números");
     row("growth negative", R"({"growth": [1, -2]})", "budget.growth[1]", "el valor es negativo");
     row("growth text", R"({"growth": [1, "2"]})", "budget.growth[1]", "debe ser un número");
-    row("area three decimals", R"({"area": 10.125})", "budget.area", "el valor tiene más de dos decimales");
+    row("area three decimals", R"({"area": 10.125})", "budget.area",
+        "el valor tiene más de dos decimales");
     row("area too large", R"({"area": 100000})", "budget.area", "el valor es mayor que 99999.99");
     row("area text", R"({"area": "10"})", "budget.area", "debe ser un número");
-    row("unknown unit", R"({"unit": "LU"})", "budget.unit", "debe ser \"EV\", \"UG\", \"UA\" o \"AU\"");
-    row("unit lower case", R"({"unit": "ev"})", "budget.unit", "debe ser \"EV\", \"UG\", \"UA\" o \"AU\"");
+    row("unknown unit", R"({"unit": "LU"})", "budget.unit",
+        "debe ser \"EV\", \"UG\", \"UA\" o \"AU\"");
+    row("unit lower case", R"({"unit": "ev"})", "budget.unit",
+        "debe ser \"EV\", \"UG\", \"UA\" o \"AU\"");
     row("residual negative", R"({"residual": -1})", "budget.residual", "el valor es negativo");
-    row("opening missing", R"({"openingAvailability": null})", "budget.openingAvailability", "falta el campo");
+    row("opening missing", R"({"openingAvailability": null})", "budget.openingAvailability",
+        "falta el campo");
     row("herd not a list", R"({"herd": {}})", "budget.herd", "debe ser una lista de categorías");
     row("category not an object", R"({"herd": [3]})", "budget.herd[0]", "debe ser un objeto");
-    row("name missing", R"({"herd": [{"head": 1, "liveWeight": 1, "intake": 1}]})", "budget.herd[0].name", "falta el campo");
-    row("name number", R"({"herd": [{"name": 1, "head": 1, "liveWeight": 1, "intake": 1}]})", "budget.herd[0].name", "debe ser un texto");
-    row("head three decimals", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1}, {"name": "b", "head": 0.001, "liveWeight": 1, "intake": 1}]})", "budget.herd[1].head", "el valor tiene más de dos decimales");
-    row("weight missing", R"({"herd": [{"name": "a", "head": 1, "intake": 1}]})", "budget.herd[0].liveWeight", "falta el campo");
-    row("units negative", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": -0.5}]})", "budget.herd[0].unitsPerHead", "el valor es negativo");
-    row("units text", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": "1"}]})", "budget.herd[0].unitsPerHead", "debe ser un número");
-    row("supplement by month short", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1]}]})", "budget.herd[0].supplementByMonth", "tiene 1 valores y el balance tiene 2 meses");
-    row("supplement by month negative", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1, -1]}]})", "budget.herd[0].supplementByMonth[1]", "el valor es negativo");
-    row("supplement by month not a list", R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": 2}]})", "budget.herd[0].supplementByMonth", "debe ser una lista de números");
+    row("name missing", R"({"herd": [{"head": 1, "liveWeight": 1, "intake": 1}]})",
+        "budget.herd[0].name", "falta el campo");
+    row("name number", R"({"herd": [{"name": 1, "head": 1, "liveWeight": 1, "intake": 1}]})",
+        "budget.herd[0].name", "debe ser un texto");
+    row("head three decimals",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1}, {"name": "b", "head": 0.001, "liveWeight": 1, "intake": 1}]})",
+        "budget.herd[1].head", "el valor tiene más de dos decimales");
+    row("weight missing", R"({"herd": [{"name": "a", "head": 1, "intake": 1}]})",
+        "budget.herd[0].liveWeight", "falta el campo");
+    row("units negative",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": -0.5}]})",
+        "budget.herd[0].unitsPerHead", "el valor es negativo");
+    row("units text",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "unitsPerHead": "1"}]})",
+        "budget.herd[0].unitsPerHead", "debe ser un número");
+    row("supplement by month short",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1]}]})",
+        "budget.herd[0].supplementByMonth", "tiene 1 valores y el balance tiene 2 meses");
+    row("supplement by month negative",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": [1, -1]}]})",
+        "budget.herd[0].supplementByMonth[1]", "el valor es negativo");
+    row("supplement by month not a list",
+        R"({"herd": [{"name": "a", "head": 1, "liveWeight": 1, "intake": 1, "supplementByMonth": 2}]})",
+        "budget.herd[0].supplementByMonth", "debe ser una lista de números");
     // A herd as large as a farm's, names as long as a person writes them.
     const QByteArray category = R"({"name": "a", "head": 1, "liveWeight": 1, "intake": 1})";
     QByteArray herd = R"({"herd": [)" + category;
@@ -578,22 +614,24 @@ void TestFeedBudget::jsonOutput()
     // A third of a kilogram per hectare and day shows the full precision.
     BudgetInputs in = budget(2027, 2, 3, 100, 0, {1.0 / 3}, 1, 400, 2.5);
     const QByteArray json = budgetJson(in, computeBudget(in));
-    QCOMPARE(json, QByteArray("{\n"
-                              "  \"unit\": \"EV\",\n"
-                              "  \"months\": [\n"
-                              "    {\"month\": \"2027-02\", \"days\": 28, \"growth\": 28, \"need\": 280, "
-                              "\"supplement\": 0, \"eaten\": 280, "
-                              "\"balance\": -252, \"pastureEnd\": 16, \"deficit\": 0, \"surplus\": 0, "
-                              "\"daysAhead\": 4.8, "
-                              "\"carryingHead\": 0.1, \"carryingUnitsPerHa\": 0.03333333333333333}\n"
-                              "  ],\n"
-                              "  \"deficitTotal\": 0,\n"
-                              "  \"surplusTotal\": 0,\n"
-                              "  \"warnings\": [\n"
-                              "    \"El remanente es 0: el balance supone que el rodeo come el pasto hasta el "
-                              "suelo. Indique el remanente que deja al salir de cada parcela.\"\n"
-                              "  ]\n"
-                              "}\n"));
+    QCOMPARE(
+        json,
+        QByteArray("{\n"
+                   "  \"unit\": \"EV\",\n"
+                   "  \"months\": [\n"
+                   "    {\"month\": \"2027-02\", \"days\": 28, \"growth\": 28, \"need\": 280, "
+                   "\"supplement\": 0, \"eaten\": 280, "
+                   "\"balance\": -252, \"pastureEnd\": 16, \"deficit\": 0, \"surplus\": 0, "
+                   "\"daysAhead\": 4.8, "
+                   "\"carryingHead\": 0.1, \"carryingUnitsPerHa\": 0.03333333333333333}\n"
+                   "  ],\n"
+                   "  \"deficitTotal\": 0,\n"
+                   "  \"surplusTotal\": 0,\n"
+                   "  \"warnings\": [\n"
+                   "    \"El remanente es 0: el balance supone que el rodeo come el pasto hasta el "
+                   "suelo. Indique el remanente que deja al salir de cada parcela.\"\n"
+                   "  ]\n"
+                   "}\n"));
     // Every field of a longer budget, read back by a JSON parser.
     const BudgetInputs winter = budget(2026, 5, 10, 1000, 800, {10, 2, 0, 20}, 10, 400, 2.5);
     const BudgetResult r = computeBudget(winter);
@@ -603,9 +641,9 @@ void TestFeedBudget::jsonOutput()
     const QJsonArray months = o.value(QStringLiteral("months")).toArray();
     QCOMPARE(months.size(), 4);
     const QJsonObject june = months.at(1).toObject();
-    QCOMPARE(june.keys(), (QStringList{"balance", "carryingHead", "carryingUnitsPerHa", "days", "daysAhead",
-                                       "deficit", "eaten", "growth", "month", "need", "pastureEnd",
-                                       "supplement", "surplus"}));
+    QCOMPARE(june.keys(), (QStringList{"balance", "carryingHead", "carryingUnitsPerHa", "days",
+                                       "daysAhead", "deficit", "eaten", "growth", "month", "need",
+                                       "pastureEnd", "supplement", "surplus"}));
     // June: 10 ha standing at 1000 grow 600 and may be grazed down to 800,
     // so 10 600 - 8 000 = 2 600 of the 3 000 needed are eaten.
     QCOMPARE(june.value(QStringLiteral("eaten")).toDouble(), 2600.0);
@@ -628,17 +666,21 @@ void TestFeedBudget::csvOutput()
     const QByteArray csv = budgetOutput(in, OutputFormat::Csv);
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 4); // title line, two months, the final line end
-    QCOMPARE(lines.at(0), QString::fromUtf8("Mes,Días,Crecimiento (kg MS/ha/día),Crecimiento del mes (kg MS),"
-                                            "Consumo (kg MS),Suplemento (kg MS),Pastoreado (kg MS),"
-                                            "Balance (kg MS),Balance por ha (kg MS/ha),"
-                                            "Pasto al final (kg MS/ha),Déficit (kg MS),Excedente (kg MS),"
-                                            "Días de oferta (Días),"
-                                            "Carga posible (Cabezas),Carga posible (EV/ha)")
-                                  .toUtf8());
-    QCOMPARE(lines.at(1), QByteArray("2026-05,31,10.00,3100.00,3100.00,0.00,3100.00,0.00,0.00,1000.00,0.00,0.00,"
-                                     "20.00,10.00,1.00"));
-    QCOMPARE(lines.at(2), QByteArray("2026-06,30,2.00,600.00,3000.00,0.00,2600.00,-2400.00,-240.00,800.00,400.00,"
-                                     "0.00,0.00,2.00,0.20"));
+    QCOMPARE(lines.at(0),
+             QString::fromUtf8("Mes,Días,Crecimiento (kg MS/ha/día),Crecimiento del mes (kg MS),"
+                               "Consumo (kg MS),Suplemento (kg MS),Pastoreado (kg MS),"
+                               "Balance (kg MS),Balance por ha (kg MS/ha),"
+                               "Pasto al final (kg MS/ha),Déficit (kg MS),Excedente (kg MS),"
+                               "Días de oferta (Días),"
+                               "Carga posible (Cabezas),Carga posible (EV/ha)")
+                 .toUtf8());
+    QCOMPARE(lines.at(1),
+             QByteArray("2026-05,31,10.00,3100.00,3100.00,0.00,3100.00,0.00,0.00,1000.00,0.00,0.00,"
+                        "20.00,10.00,1.00"));
+    QCOMPARE(
+        lines.at(2),
+        QByteArray("2026-06,30,2.00,600.00,3000.00,0.00,2600.00,-2400.00,-240.00,800.00,400.00,"
+                   "0.00,0.00,2.00,0.20"));
     QCOMPARE(lines.at(3), QByteArray());
 }
 
@@ -648,17 +690,21 @@ void TestFeedBudget::textOutput()
     in.unit = AnimalUnit::UA;
     const QString text = QString::fromUtf8(budgetOutput(in, OutputFormat::Text));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    QVERIFY2(text.contains(QStringLiteral("Rodeo: 10 cabezas, 0.92 UA/ha (0.92 UA por cabeza)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Rodeo: 10 cabezas, 0.92 UA/ha (0.92 UA por cabeza)")),
+             qPrintable(text));
     // The two month rows hold the same figures as the csv, aligned under their titles.
-    const int titles = int(lines.indexOf(QRegularExpression(QStringLiteral("^Mes +Días +Crecimiento.*"))));
+    const int titles =
+        int(lines.indexOf(QRegularExpression(QStringLiteral("^Mes +Días +Crecimiento.*"))));
     QVERIFY2(titles > 0, qPrintable(text));
     QVERIFY(lines.at(titles + 1).trimmed().startsWith(QStringLiteral("Días  kg MS/ha/día")));
     QVERIFY(lines.at(titles + 1).endsWith(QStringLiteral("UA/ha")));
     const QStringList may = lines.at(titles + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QCOMPARE(may, (QStringList{"Mayo", "2026", "31", "10.00", "3100.00", "3100.00", "0.00", "3100.00", "0.00",
-                               "0.00", "1000.00", "0.00", "0.00", "20.00", "10.00", "0.92"}));
+    QCOMPARE(may,
+             (QStringList{"Mayo", "2026", "31", "10.00", "3100.00", "3100.00", "0.00", "3100.00",
+                          "0.00", "0.00", "1000.00", "0.00", "0.00", "20.00", "10.00", "0.92"}));
     QCOMPARE(lines.at(titles + 1).size(), lines.at(titles + 3).size());
-    QVERIFY(text.contains(QStringLiteral("Mes en déficit: Junio 2026. Total a suplementar: 400.00 kg MS.")));
+    QVERIFY(text.contains(
+        QStringLiteral("Mes en déficit: Junio 2026. Total a suplementar: 400.00 kg MS.")));
     for (const QString &line : lines)
         QVERIFY(!line.endsWith(QLatin1Char(' ')));
 }
@@ -717,14 +763,15 @@ void TestFeedBudget::startAtKeepsGrowthWithItsMonth_data()
 
     const std::vector<double> year{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; // January = 1
     QTest::newRow("a year, two months later")
-        << 2027 << 1 << year << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
+        << 2027 << 1 << year << 2027 << 3
+        << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
     QTest::newRow("a year, into the year before")
         << 2027 << 3 << std::vector<double>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2} << 2026 << 12
         << std::vector<double>{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     QTest::newRow("four months, one later") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
-                                             << 2026 << 6 << std::vector<double>{2, 0, 20, 10};
-    QTest::newRow("four months, far away") << 2026 << 5 << std::vector<double>{10, 2, 0, 20}
-                                            << 2030 << 1 << std::vector<double>{10, 10, 10, 10};
+                                            << 2026 << 6 << std::vector<double>{2, 0, 20, 10};
+    QTest::newRow("four months, far away") << 2026 << 5 << std::vector<double>{10, 2, 0, 20} << 2030
+                                           << 1 << std::vector<double>{10, 10, 10, 10};
     QTest::newRow("same month") << 2026 << 5 << std::vector<double>{10, 2} << 2026 << 5
                                 << std::vector<double>{10, 2};
 }
@@ -754,7 +801,8 @@ void TestFeedBudget::intakeCases_data()
     // 70 x 410 x 2.5 / 100 = 717.5 kg DM a day; ceiling 3000 kg DM/ha.
     const auto cows = [](int year, int month, double area, double opening, double residual,
                          std::vector<double> growth, double supplement) {
-        BudgetInputs b = budget(year, month, area, opening, residual, std::move(growth), 70, 410, 2.5);
+        BudgetInputs b =
+            budget(year, month, area, opening, residual, std::move(growth), 70, 410, 2.5);
         b.ceiling = 3000;
         b.herd[0].supplement = supplement;
         return b;
@@ -767,10 +815,10 @@ void TestFeedBudget::intakeCases_data()
     //   3000 kg DM/ha; days ahead (300000 - 100000) / 717.5.
     // November (30 d): need 717.5 x 30 = 21525; growth 90000; standing
     //   300000 + 90000 = 390000, eaten 21525, left 368475: surplus 68475.
-    QTest::newRow("all surplus")
-            << cows(2026, 10, 100, 2800, 1000, {30, 30}, 0)
-            << std::vector<IntakeRow>{{22242.5, 0, 22242.5, 0, 50757.5, 3000, 200000 / 717.5},
-                                      {21525, 0, 21525, 0, 68475, 3000, 200000 / 717.5}};
+    QTest::newRow("all surplus") << cows(2026, 10, 100, 2800, 1000, {30, 30}, 0)
+                                 << std::vector<IntakeRow>{
+                                        {22242.5, 0, 22242.5, 0, 50757.5, 3000, 200000 / 717.5},
+                                        {21525, 0, 21525, 0, 68475, 3000, 200000 / 717.5}};
 
     // Winter deficit with supplement: 100 ha at 1100, residual 1000, 2 kg DM
     // per head a day of supplement (140 kg DM a day).
@@ -784,10 +832,10 @@ void TestFeedBudget::intakeCases_data()
     // August (31 d), nothing grows: grazable 0, deficit 17902.5 (the need
     //   less the supplement, never more than the need).
     QTest::newRow("winter deficit with supplement")
-            << cows(2026, 6, 100, 1100, 1000, {5, 3, 0}, 2)
-            << std::vector<IntakeRow>{{21525, 4200, 17325, 0, 0, 1076.75, 7675 / 717.5},
-                                      {22242.5, 4340, 16975, 927.5, 0, 1000, 0},
-                                      {22242.5, 4340, 0, 17902.5, 0, 1000, 0}};
+        << cows(2026, 6, 100, 1100, 1000, {5, 3, 0}, 2)
+        << std::vector<IntakeRow>{{21525, 4200, 17325, 0, 0, 1076.75, 7675 / 717.5},
+                                  {22242.5, 4340, 16975, 927.5, 0, 1000, 0},
+                                  {22242.5, 4340, 0, 17902.5, 0, 1000, 0}};
 
     // Opening below the residual: 50 ha at 600, residual 1000.
     // September (30 d): growth 5 x 50 x 30 = 7500; standing 30000 + 7500 =
@@ -797,9 +845,9 @@ void TestFeedBudget::intakeCases_data()
     //   34000 >= 22242.5: eaten, left 61757.5 (1235.15/ha); days ahead
     //   11757.5 / 717.5.
     QTest::newRow("opening below the residual")
-            << cows(2026, 9, 50, 600, 1000, {5, 30}, 0)
-            << std::vector<IntakeRow>{{21525, 0, 0, 21525, 0, 750, 0},
-                                      {22242.5, 0, 22242.5, 0, 0, 1235.15, 11757.5 / 717.5}};
+        << cows(2026, 9, 50, 600, 1000, {5, 30}, 0)
+        << std::vector<IntakeRow>{{21525, 0, 0, 21525, 0, 750, 0},
+                                  {22242.5, 0, 22242.5, 0, 0, 1235.15, 11757.5 / 717.5}};
 }
 
 void TestFeedBudget::intakeCases()
@@ -817,10 +865,14 @@ void TestFeedBudget::intakeCases()
         const QByteArray at = "month " + QByteArray::number(int(i) + 1);
         QVERIFY2(qFuzzyCompare(m.need, e.need), at + " need " + QByteArray::number(m.need));
         QVERIFY2(qFuzzyCompare(1 + m.supplement, 1 + e.supplement), at + " supplement");
-        QVERIFY2(qFuzzyCompare(1 + m.eaten, 1 + e.eaten), at + " eaten " + QByteArray::number(m.eaten));
-        QVERIFY2(qFuzzyCompare(1 + m.deficit, 1 + e.deficit), at + " deficit " + QByteArray::number(m.deficit));
-        QVERIFY2(qFuzzyCompare(1 + m.surplus, 1 + e.surplus), at + " surplus " + QByteArray::number(m.surplus));
-        QVERIFY2(qFuzzyCompare(m.pastureEnd, e.pastureEnd), at + " pasture " + QByteArray::number(m.pastureEnd));
+        QVERIFY2(qFuzzyCompare(1 + m.eaten, 1 + e.eaten),
+                 at + " eaten " + QByteArray::number(m.eaten));
+        QVERIFY2(qFuzzyCompare(1 + m.deficit, 1 + e.deficit),
+                 at + " deficit " + QByteArray::number(m.deficit));
+        QVERIFY2(qFuzzyCompare(1 + m.surplus, 1 + e.surplus),
+                 at + " surplus " + QByteArray::number(m.surplus));
+        QVERIFY2(qFuzzyCompare(m.pastureEnd, e.pastureEnd),
+                 at + " pasture " + QByteArray::number(m.pastureEnd));
         QVERIFY2(qFuzzyCompare(1 + m.daysAhead, 1 + e.daysAhead),
                  at + " days ahead " + QByteArray::number(m.daysAhead));
         deficit += e.deficit;
@@ -836,8 +888,8 @@ void TestFeedBudget::seasonInvariants()
     // shortfall and a spring flush: whatever the month, the herd is fed from
     // supplement, pasture and deficit exactly, the deficit never exceeds the
     // intake, the pasture never stands above the ceiling.
-    BudgetInputs in = budget(2026, 7, 108, 1000, 900, {2, 3, 12, 25, 45, 50, 38, 30, 22, 15, 4, 2},
-                             70, 410, 2.5);
+    BudgetInputs in =
+        budget(2026, 7, 108, 1000, 900, {2, 3, 12, 25, 45, 50, 38, 30, 22, 15, 4, 2}, 70, 410, 2.5);
     in.herd[0].supplement = 1;
     const BudgetResult r = computeBudget(in);
     bool winterDeficit = false;
@@ -848,7 +900,8 @@ void TestFeedBudget::seasonInvariants()
         QVERIFY2(qFuzzyCompare(m.supplement + m.eaten + m.deficit, m.need), at);
         QVERIFY2(m.pastureEnd <= in.ceiling, at);
         QVERIFY2(m.surplus == 0 || m.pastureEnd == in.ceiling, at);
-        winterDeficit |= m.deficit > 0 && (m.month == 7 || m.month == 8 || m.month == 5 || m.month == 6);
+        winterDeficit |=
+            m.deficit > 0 && (m.month == 7 || m.month == 8 || m.month == 5 || m.month == 6);
         springSurplus |= m.surplus > 0 && m.month >= 10 && m.month <= 12;
     }
     QVERIFY(winterDeficit);
@@ -872,11 +925,12 @@ void TestFeedBudget::summaryNamesSurplus()
 {
     BudgetInputs in = budget(2026, 10, 100, 2800, 1000, {30, 30, 1}, 70, 410, 2.5);
     const BudgetResult r = computeBudget(in);
-    QCOMPARE(budgetSummary(r),
-             QStringLiteral("Ningún mes queda en déficit: el pasto alcanza para el rodeo en todo el "
-                            "período. Meses con excedente (2): Octubre 2026, Noviembre 2026. "
-                            "Excedente sobre la cobertura máxima, para reservar como heno o silo: "
-                            "119232.50 kg MS."));
+    QCOMPARE(
+        budgetSummary(r),
+        QStringLiteral("Ningún mes queda en déficit: el pasto alcanza para el rodeo en todo el "
+                       "período. Meses con excedente (2): Octubre 2026, Noviembre 2026. "
+                       "Excedente sobre la cobertura máxima, para reservar como heno o silo: "
+                       "119232.50 kg MS."));
     // With a supplement planned, the deficit is what is still missing.
     in = budget(2026, 6, 100, 1100, 1000, {5, 3}, 70, 410, 2.5);
     in.herd[0].supplement = 2;

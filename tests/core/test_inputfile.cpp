@@ -28,21 +28,20 @@ private slots:
 void TestInputFile::kinds_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QByteArray>("bytes");   // what is read when it is read whole
-    QTest::addColumn<QString>("problem");    // "" when read whole
+    QTest::addColumn<QByteArray>("bytes"); // what is read when it is read whole
+    QTest::addColumn<QString>("problem");  // "" when read whole
     QTest::addColumn<int>("errorNumber");
     QTest::newRow("a file") << "file" << QByteArray("16,1200,8\n") << "" << 0;
     QTest::newRow("a file past the bound")
         << "large file" << QByteArray() << "es demasiado grande (más de 1 MB)" << 0;
     QTest::newRow("a missing file") << "missing" << QByteArray() << "no existe" << ENOENT;
-    QTest::newRow("a link loop")
-        << "loop" << QByteArray() << "es un ciclo de enlaces simbólicos" << ELOOP;
+    QTest::newRow("a link loop") << "loop" << QByteArray() << "es un ciclo de enlaces simbólicos"
+                                 << ELOOP;
     QTest::newRow("/dev/zero") << "zero" << QByteArray() << "es demasiado grande (más de 1 MB)"
                                << 0;
     QTest::newRow("a FIFO without a writer")
         << "silent fifo" << QByteArray() << "no llegó nada durante 2 segundos" << 0;
-    QTest::newRow("a FIFO whose writer ends")
-        << "short fifo" << QByteArray("abc") << "" << 0;
+    QTest::newRow("a FIFO whose writer ends") << "short fifo" << QByteArray("abc") << "" << 0;
     // A byte now and then keeps the idle bound from ever running out: the
     // total bound ends it.
     QTest::newRow("a FIFO that trickles")
@@ -71,9 +70,9 @@ void TestInputFile::kinds()
     } else if (kind.endsWith(QLatin1String("fifo"))) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == QLatin1String("short fifo")) {
-            writer.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                QStringLiteral("exec >\"$0\"; sleep 0.5; printf abc"),
-                                                path});
+            writer.start(QStringLiteral("sh"),
+                         {QStringLiteral("-c"),
+                          QStringLiteral("exec >\"$0\"; sleep 0.5; printf abc"), path});
         } else if (kind == QLatin1String("trickling fifo")) {
             writer.start(QStringLiteral("sh"),
                          {QStringLiteral("-c"),

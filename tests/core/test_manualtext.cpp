@@ -444,9 +444,10 @@ void ManualTextTest::tooLargeQuantityOnPaper()
     QCOMPARE(printed, QStringLiteral("********"));
 
     const QString text = manualReading();
-    QVERIFY2(text.contains(QStringLiteral("se imprime también con asteriscos («%1»), nunca como 0")
-                               .arg(printed)),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(
+            QStringLiteral("se imprime también con asteriscos («%1»), nunca como 0").arg(printed)),
+        qPrintable(text));
 }
 
 void ManualTextTest::pageNumbersOnPaper()

@@ -517,8 +517,9 @@ void TestOutputFile::failedRenameLeavesNothing()
 
     QVERIFY(!out.commit());
     QCOMPARE(out.error(), OutputFile::Error::Rename);
-    QVERIFY2(out.errorString().contains(QStringLiteral("no se pudo dar su nombre a \"%1\"").arg(path)),
-             qPrintable(out.errorString()));
+    QVERIFY2(
+        out.errorString().contains(QStringLiteral("no se pudo dar su nombre a \"%1\"").arg(path)),
+        qPrintable(out.errorString()));
     QVERIFY(out.temporaryPath().isEmpty());
     QVERIFY(!QFileInfo::exists(temporary));
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -248,7 +248,8 @@ private slots:
         const PlanSections defaults = defaultPlanSections(plan, today);
         QCOMPARE(defaults.budget.area, 99999.99);
         QCOMPARE(defaults.budget.herd.at(0).head, 99999.0);
-        const PlanSectionsReading reading = readSections(planData(plan, planSectionsJson(defaults)));
+        const PlanSectionsReading reading =
+            readSections(planData(plan, planSectionsJson(defaults)));
         QVERIFY2(reading.ok(), qPrintable(reading.error.message()));
         QVERIFY(*reading.sections == defaults);
     }
@@ -287,17 +288,17 @@ private slots:
         QTest::newRow("schedule not an object")
             << QString() << QStringLiteral("schedule") << QJsonValue(QJsonArray{}) << 3
             << QStringLiteral("schedule") << QStringLiteral("debe ser un objeto");
-        QTest::newRow("days")
-            << QStringLiteral("schedule") << QStringLiteral("days") << QJsonValue(0) << 3
-            << QStringLiteral("schedule.days") << QStringLiteral("entre 1 y 1096");
+        QTest::newRow("days") << QStringLiteral("schedule") << QStringLiteral("days")
+                              << QJsonValue(0) << 3 << QStringLiteral("schedule.days")
+                              << QStringLiteral("entre 1 y 1096");
         QTest::newRow("start") << QStringLiteral("schedule") << QStringLiteral("start")
                                << QJsonValue(QStringLiteral("2026-02-30T08:00:00")) << 3
                                << QStringLiteral("schedule.start")
                                << QStringLiteral("fecha y hora válida");
-        QTest::newRow("fixed hour") << QStringLiteral("schedule") << QStringLiteral("fixedHour")
-                                    << QJsonValue(QStringLiteral("24:00")) << 3
-                                    << QStringLiteral("schedule.fixedHour")
-                                    << QStringLiteral("\"HH:MM\"");
+        QTest::newRow("fixed hour")
+            << QStringLiteral("schedule") << QStringLiteral("fixedHour")
+            << QJsonValue(QStringLiteral("24:00")) << 3 << QStringLiteral("schedule.fixedHour")
+            << QStringLiteral("\"HH:MM\"");
         QTest::newRow("minimum rest")
             << QStringLiteral("schedule") << QStringLiteral("minimumRest") << QJsonValue(-1) << 3
             << QStringLiteral("schedule.minimumRest") << QStringLiteral("de 0 a 99999.99");

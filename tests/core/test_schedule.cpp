@@ -304,8 +304,8 @@ void TestSchedule::regrowthTolerance_data()
     // A move rounded up to the minute and the next one down: the rest is 431
     // minutes where 431.8 were planned, 0.19 % short.
     QTest::newRow("rest a rounded minute short")
-        << std::vector<double>{1008.6 / 1440, 0.2, 431.8 / 1440 - 0.2} << 10.0
-        << 10 * 431.8 / 1440 << 3 << 0;
+        << std::vector<double>{1008.6 / 1440, 0.2, 431.8 / 1440 - 0.2} << 10.0 << 10 * 431.8 / 1440
+        << 3 << 0;
     // Stays 5, 5 and 20 days: the third paddock rests 10 days (100 grown),
     // the others 25 (250 grown). Short by 0.99 % of 101 it has regrown; by
     // 1.01 % of 101.02 it has not.
@@ -406,11 +406,13 @@ void TestSchedule::noCalendar_data()
     QTest::addColumn<bool>("compute");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("not computed") << 8 << false << "El modo \"Pastoreo rotativo, parcelas diferentes\" no está calculado";
+    QTest::newRow("not computed")
+        << 8 << false << "El modo \"Pastoreo rotativo, parcelas diferentes\" no está calculado";
     QTest::newRow("equal, not computed")
         << 7 << false << "El modo \"Pastoreo rotativo, parcelas iguales\" no está calculado";
-    QTest::newRow("stays all 0") << 8 << true
-                                 << "Todas las permanencias del modo \"Pastoreo rotativo, parcelas diferentes\" son 0";
+    QTest::newRow("stays all 0")
+        << 8 << true
+        << "Todas las permanencias del modo \"Pastoreo rotativo, parcelas diferentes\" son 0";
     QTest::newRow("not rotational") << 1 << true << "El modo NOF_CARGA no es de pastoreo rotativo";
 }
 
@@ -797,8 +799,9 @@ void TestSchedule::csvForm()
     const GrazingSchedule s = example8Schedule();
     const QList<QByteArray> lines = scheduleCsv(s).split('\n');
     QCOMPARE(lines.size(), 31 + 2); // header, visits, the empty piece after the last line end
-    QCOMPARE(QString::fromUtf8(lines[0]),
-             QStringLiteral("Parcela,Visita,Entrada,Salida,Días,Descanso previo,No rebrota a tiempo"));
+    QCOMPARE(
+        QString::fromUtf8(lines[0]),
+        QStringLiteral("Parcela,Visita,Entrada,Salida,Días,Descanso previo,No rebrota a tiempo"));
     QCOMPARE(lines[1], QByteArray("1,1,2026-12-16T08:00:00,2026-12-27T04:22:00,10.8489,,no"));
     QCOMPARE(QString::fromUtf8(lines[8]),
              QStringLiteral("2,2,2027-03-09T04:22:00,2027-03-24T01:34:00,14.8832,57.1168,sí"));
@@ -950,11 +953,10 @@ void TestSchedule::icalUidsSurviveAChangedPlan()
     CalendarRecord record;
     scheduleICalendar(before, id, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC), nullptr,
                       &record);
-    const QByteArray b = scheduleICalendar(
-        after, id, QDateTime(QDate(2027, 1, 5), QTime(9, 0), Qt::UTC), &record);
+    const QByteArray b =
+        scheduleICalendar(after, id, QDateTime(QDate(2027, 1, 5), QTime(9, 0), Qt::UTC), &record);
     int raised = 0, keptSequence = 0;
-    const QStringList events =
-        QString::fromUtf8(b).split(QStringLiteral("BEGIN:VEVENT")).mid(1);
+    const QStringList events = QString::fromUtf8(b).split(QStringLiteral("BEGIN:VEVENT")).mid(1);
     QCOMPARE(events.size(), qsizetype(after.visits.size()));
     for (const QString &event : events) {
         const QRegularExpressionMatch m =
@@ -969,9 +971,8 @@ void TestSchedule::icalUidsSurviveAChangedPlan()
             QCOMPARE(sequence, 0); // a visit the first export did not send
             continue;
         }
-        const QString oldStart =
-            before.instant(before.visits[std::size_t(k)].entryMinute)
-                .toString(QStringLiteral("yyyyMMddTHHmmss"));
+        const QString oldStart = before.instant(before.visits[std::size_t(k)].entryMinute)
+                                     .toString(QStringLiteral("yyyyMMddTHHmmss"));
         if (oldStart != m.captured(4))
             QCOMPARE(sequence, 1);
         QVERIFY(sequence == 0 || sequence == 1);

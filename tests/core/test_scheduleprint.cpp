@@ -70,7 +70,8 @@ std::vector<DrawOp> textsBetween(const SchedulePrintPage &page, double top, doub
         return int((op.column - SchedulePrintLayout::MARGIN) / blockWidth);
     };
     std::sort(found.begin(), found.end(), [&](const DrawOp &a, const DrawOp &b) {
-        return std::make_tuple(block(a), a.row, a.column) < std::make_tuple(block(b), b.row, b.column);
+        return std::make_tuple(block(a), a.row, a.column)
+               < std::make_tuple(block(b), b.row, b.column);
     });
     return found;
 }
@@ -182,8 +183,8 @@ void TestSchedulePrint::everySheetHasNamesAndLegend()
         const QStringList t = texts(layout.page(number));
         for (int p = 1; p <= 6; ++p)
             QVERIFY2(t.contains(QStringLiteral("Parcela %1").arg(p)), qPrintable(t.join('|')));
-        for (const char *legend : {"Pastoreo", "Descanso", "No rebrota a tiempo",
-                                   "Parcela salteada (permanencia 0)"})
+        for (const char *legend :
+             {"Pastoreo", "Descanso", "No rebrota a tiempo", "Parcela salteada (permanencia 0)"})
             QVERIFY(t.contains(QString::fromUtf8(legend)));
         // The mode in words, not its key.
         QVERIFY(t.contains(
@@ -319,17 +320,19 @@ void TestSchedulePrint::movesAfterTheChart()
         QVERIFY(moves > layout.movesPerPage() || s.paddockCount == 6);
         QCOMPARE(layout.movePageCount(),
                  int((moves + layout.movesPerPage() - 1) / layout.movesPerPage()));
-        const double blockWidth = (SchedulePrintLayout::PAGE_WIDTH - 2 * SchedulePrintLayout::MARGIN)
-                                  / SchedulePrintLayout::MOVE_BLOCKS;
+        const double blockWidth =
+            (SchedulePrintLayout::PAGE_WIDTH - 2 * SchedulePrintLayout::MARGIN)
+            / SchedulePrintLayout::MOVE_BLOCKS;
         std::size_t next = 0;
         bool marked = false;
         for (int number = layout.chartPageCount() + 1; number <= layout.pageCount(); ++number) {
             const SchedulePrintPage page = layout.page(number);
             QVERIFY(page.boxes.empty());
-            QVERIFY(textStarting(page, QStringLiteral("Movimientos del rodeo - Pastoreo rotativo")));
+            QVERIFY(
+                textStarting(page, QStringLiteral("Movimientos del rodeo - Pastoreo rotativo")));
             const std::vector<DrawOp> cells =
-                textsBetween(page, SchedulePrintLayout::CHART_TOP, SchedulePrintLayout::CHART_BOTTOM,
-                             blockWidth);
+                textsBetween(page, SchedulePrintLayout::CHART_TOP,
+                             SchedulePrintLayout::CHART_BOTTOM, blockWidth);
             QCOMPARE(cells.size() % 4, std::size_t(0));
             bool pageMarked = false;
             for (std::size_t c = 0; c < cells.size(); c += 4, ++next) {
@@ -340,10 +343,11 @@ void TestSchedulePrint::movesAfterTheChart()
                                       cells[c + 3].text};
                 QCOMPARE(row, (QStringList{move.date, move.time, move.from, to}));
                 // A cell stays inside its block.
-                QVERIFY(cells[c + 3].column + to.size() * 1.7
-                        <= SchedulePrintLayout::MARGIN
-                               + (int((cells[c].column - SchedulePrintLayout::MARGIN) / blockWidth)
-                                  + 1) * blockWidth);
+                QVERIFY(
+                    cells[c + 3].column + to.size() * 1.7
+                    <= SchedulePrintLayout::MARGIN
+                           + (int((cells[c].column - SchedulePrintLayout::MARGIN) / blockWidth) + 1)
+                                 * blockWidth);
                 pageMarked = pageMarked || move.shortRest;
             }
             QCOMPARE(bool(textStarting(page, QStringLiteral("* No rebrota a tiempo"))), pageMarked);
@@ -376,8 +380,7 @@ void TestSchedulePrint::farmUnderTheTitle()
     QFETCH(bool, movesSheet);
     const GrazingSchedule s = example8(365);
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)), farm);
-    const SchedulePrintPage page =
-        layout.page(movesSheet ? layout.chartPageCount() + 1 : 1);
+    const SchedulePrintPage page = layout.page(movesSheet ? layout.chartPageCount() + 1 : 1);
     const DrawOp *title = textStarting(page, movesSheet ? QStringLiteral("Movimientos del rodeo")
                                                         : QStringLiteral("Calendario de pastoreo"));
     QVERIFY(title);
@@ -419,11 +422,12 @@ void TestSchedulePrint::monthNamesKeepApart()
             std::sort(names.begin(), names.end(),
                       [](const DrawOp *a, const DrawOp *b) { return a->column < b->column; });
             for (std::size_t i = 0; i < names.size(); ++i) {
-                const double end = names[i]->column
-                                   + names[i]->text.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH;
-                const double limit = i + 1 < names.size()
-                                         ? names[i + 1]->column
-                                         : SchedulePrintLayout::PAGE_WIDTH - SchedulePrintLayout::MARGIN;
+                const double end =
+                    names[i]->column
+                    + names[i]->text.size() * SchedulePrintLayout::MONTH_LETTER_WIDTH;
+                const double limit = i + 1 < names.size() ? names[i + 1]->column
+                                                          : SchedulePrintLayout::PAGE_WIDTH
+                                                                - SchedulePrintLayout::MARGIN;
                 QVERIFY2(end <= limit + 1e-9,
                          qPrintable(QStringLiteral("start +%1, sheet %2: \"%3\" runs into %4")
                                         .arg(offset)

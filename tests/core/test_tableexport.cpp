@@ -27,7 +27,8 @@ ExportTable awkward()
 {
     return ExportTable::of(
         {QStringLiteral("parcela"), QStringLiteral("superficie"), QStringLiteral("nota")},
-        {{TableCell::word(QStringLiteral("Bajo; norte")), TableCell::number(QStringLiteral("-1234.50")),
+        {{TableCell::word(QStringLiteral("Bajo; norte")),
+          TableCell::number(QStringLiteral("-1234.50")),
           TableCell::word(QStringLiteral("La Esperanza S.A."))},
          {TableCell::word(QStringLiteral("Loma, \"sur\"")), TableCell::number(QStringLiteral("7")),
           TableCell::moment(QStringLiteral("2027-03-01T08:00:00"))},
@@ -123,10 +124,13 @@ ReadSheet readFods(const QString &path)
 QStringList convert(const QStringList &files, const QString &filter, const QString &outDir,
                     const QString &profile, QString *log)
 {
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--norestore"),
                           QStringLiteral("-env:UserInstallation=file://") + profile,
-                          QStringLiteral("--convert-to"), QStringLiteral("fods"),
-                          QStringLiteral("--outdir"), outDir};
+                          QStringLiteral("--convert-to"),
+                          QStringLiteral("fods"),
+                          QStringLiteral("--outdir"),
+                          outDir};
     if (!filter.isEmpty())
         arguments << QStringLiteral("--infilter=") + filter;
     arguments << files;
@@ -161,12 +165,11 @@ void TestTableExport::csvFormats_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("international")
-        << int(TableFormat::CsvInternational)
-        << QStringLiteral("parcela,superficie,nota\n"
-                          "Bajo; norte,-1234.50,La Esperanza S.A.\n"
-                          "\"Loma, \"\"sur\"\"\",7,2027-03-01T08:00:00\n"
-                          ",**********,12 parcelas\n");
+    QTest::newRow("international") << int(TableFormat::CsvInternational)
+                                   << QStringLiteral("parcela,superficie,nota\n"
+                                                     "Bajo; norte,-1234.50,La Esperanza S.A.\n"
+                                                     "\"Loma, \"\"sur\"\"\",7,2027-03-01T08:00:00\n"
+                                                     ",**********,12 parcelas\n");
     // The decimal point of figures becomes a comma; the point of a name, or
     // of a figure that is not a number, stays.
     QTest::newRow("regional") << int(TableFormat::CsvRegional)
@@ -292,7 +295,8 @@ void TestTableExport::spreadsheetsReadNumbers()
     const std::vector<std::pair<QString, ExportTable>> tables{
         {QStringLiteral("balance"), budgetTable(inputs, budget)},
         {QStringLiteral("calendario"), scheduleTable(schedule)},
-        {QStringLiteral("comparacion"), comparisonTable(rows, QStringLiteral("A"), QStringLiteral("B"))},
+        {QStringLiteral("comparacion"),
+         comparisonTable(rows, QStringLiteral("A"), QStringLiteral("B"))},
         {QStringLiteral("parcelas"), paddockListTable(paddocks)},
     };
     struct Way
@@ -303,8 +307,10 @@ void TestTableExport::spreadsheetsReadNumbers()
     };
     // Separator, quote, UTF-8, from line 1, no column types, language.
     const Way ways[] = {
-        {TableFormat::CsvRegional, QStringLiteral("-es.csv"), QStringLiteral("CSV:59,34,76,1,,14346")},
-        {TableFormat::CsvInternational, QStringLiteral("-en.csv"), QStringLiteral("CSV:44,34,76,1,,1033")},
+        {TableFormat::CsvRegional, QStringLiteral("-es.csv"),
+         QStringLiteral("CSV:59,34,76,1,,14346")},
+        {TableFormat::CsvInternational, QStringLiteral("-en.csv"),
+         QStringLiteral("CSV:44,34,76,1,,1033")},
         {TableFormat::Xlsx, QStringLiteral(".xlsx"), QString()},
     };
     const QString profile = dir.filePath(QStringLiteral("perfil"));
@@ -331,8 +337,8 @@ void TestTableExport::spreadsheetsReadNumbers()
         for (int f = 0; f < files.size(); ++f) {
             const ReadSheet sheet = readFods(converted[f]);
             QVERIFY2(!sheet.empty(), qPrintable(files[f] + QStringLiteral(": ") + log));
-            const auto &[name, table] = *std::find_if(
-                tables.begin(), tables.end(), [&](const auto &t) {
+            const auto &[name, table] =
+                *std::find_if(tables.begin(), tables.end(), [&](const auto &t) {
                     return files[f].contains(QLatin1Char('/') + t.first + way.suffix);
                 });
             QVERIFY(sheet.size() >= table.rowCount + 1);
@@ -344,20 +350,21 @@ void TestTableExport::spreadsheetsReadNumbers()
                 table.row(r, cells);
                 for (std::size_t c = 0; c < cells.size(); ++c) {
                     const TableCell &cell = cells[c];
-                    const ReadCell read =
-                        c < sheet[r + 1].size() ? sheet[r + 1][c] : ReadCell{};
-                    const QString where = QStringLiteral("%1, row %2, column %3: \"%4\" read as %5 %6")
-                                              .arg(QFileInfo(files[f]).fileName())
-                                              .arg(r + 2)
-                                              .arg(c + 1)
-                                              .arg(cell.text, read.type, read.value);
+                    const ReadCell read = c < sheet[r + 1].size() ? sheet[r + 1][c] : ReadCell{};
+                    const QString where =
+                        QStringLiteral("%1, row %2, column %3: \"%4\" read as %5 %6")
+                            .arg(QFileInfo(files[f]).fileName())
+                            .arg(r + 2)
+                            .arg(c + 1)
+                            .arg(cell.text, read.type, read.value);
                     bool plain = false;
                     const double value = cell.text.toDouble(&plain);
                     if (cell.kind == TableCell::Kind::Figure && plain) {
                         QVERIFY2(read.type == QLatin1String("float"), qPrintable(where));
                         QVERIFY2(std::abs(read.value.toDouble() - value) < 1e-9, qPrintable(where));
                         ++numbers;
-                    } else if (cell.kind == TableCell::Kind::Moment && way.format == TableFormat::Xlsx) {
+                    } else if (cell.kind == TableCell::Kind::Moment
+                               && way.format == TableFormat::Xlsx) {
                         QVERIFY2(read.type == QLatin1String("date"), qPrintable(where));
                         QVERIFY2(read.value.startsWith(cell.text.left(16)), qPrintable(where));
                         ++dates;

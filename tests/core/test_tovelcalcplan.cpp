@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(expected.code, 0);
 
         const CalcRun run = runCalc({QStringLiteral("--plan"), m_plan, QString::number(number),
-                                 QStringLiteral("--format=") + format});
+                                     QStringLiteral("--format=") + format});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, expected.out);
         QCOMPARE(run.err, expected.err);

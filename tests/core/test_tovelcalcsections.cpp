@@ -127,18 +127,19 @@ private slots:
         // A version-1 plan holds no budget: the one its rotational mode suggests.
         QJsonObject root = QJsonDocument::fromJson(planData(examplePlan())).object();
         root.insert(QStringLiteral("formatVersion"), 1);
-        const QString path =
-            write(QStringLiteral("antiguo.tovel"), QJsonDocument(root).toJson());
+        const QString path = write(QStringLiteral("antiguo.tovel"), QJsonDocument(root).toJson());
         const QDate today = QDate::currentDate();
-        const CalcRun run =
-            runCalc({QStringLiteral("--budget"), path, QStringLiteral("--format"), QStringLiteral("json")});
+        const CalcRun run = runCalc(
+            {QStringLiteral("--budget"), path, QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(run.code, 0);
         if (QDate::currentDate() != today)
             QSKIP("the day changed during the run");
-        QCOMPARE(run.out,
-                 budgetOutput(defaultPlanSections(examplePlan(), today).budget, OutputFormat::Json));
+        QCOMPARE(run.out, budgetOutput(defaultPlanSections(examplePlan(), today).budget,
+                                       OutputFormat::Json));
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
-        QCOMPARE(json.value(QLatin1String("months")).toArray().first()[QLatin1String("month")]
+        QCOMPARE(json.value(QLatin1String("months"))
+                     .toArray()
+                     .first()[QLatin1String("month")]
                      .toString(),
                  today.toString(QStringLiteral("yyyy-MM")));
     }
@@ -180,28 +181,30 @@ private slots:
     void scheduleForms()
     {
         QFETCH(QString, name);
-        const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(),
-                                 QStringLiteral("--format=") + name});
+        const CalcRun run = runCalc(
+            {QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--format=") + name});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
         const CalculationResult result = exampleResult();
         // The stays follow the season of the plan's budget.
         const SeasonTable season = typedSeason();
-        const ScheduleRun expected =
-            runSchedule(calculationMode(8), &result, typedSections().schedule,
-                        *outputFormatNamed(name, true), QString(), QDateTime::currentDateTimeUtc(), &season);
+        const ScheduleRun expected = runSchedule(
+            calculationMode(8), &result, typedSections().schedule, *outputFormatNamed(name, true),
+            QString(), QDateTime::currentDateTimeUtc(), &season);
         QVERIFY(expected.error.isEmpty());
         QCOMPARE(run.out, expected.output);
     }
 
     void scheduleFromAndDays()
     {
-        const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--days"),
-                                 QStringLiteral("30"), QStringLiteral("--from=2027-01-02"),
-                                 QStringLiteral("--format"), QStringLiteral("json")});
+        const CalcRun run =
+            runCalc({QStringLiteral("--schedule"), typedPlan(), QStringLiteral("--days"),
+                     QStringLiteral("30"), QStringLiteral("--from=2027-01-02"),
+                     QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(run.code, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
-        QCOMPARE(json.value(QLatin1String("mode")).toString(), QStringLiteral("ROTATIVO_DIFERENTE"));
+        QCOMPARE(json.value(QLatin1String("mode")).toString(),
+                 QStringLiteral("ROTATIVO_DIFERENTE"));
         // The date moves, the plan's hour stays.
         QCOMPARE(json.value(QLatin1String("start")).toString(),
                  QStringLiteral("2027-01-02T08:00:00"));
@@ -229,8 +232,8 @@ private slots:
         }
 
         const CalcRun timed = runCalc({QStringLiteral("--schedule"), typedPlan(),
-                                   QStringLiteral("--from"), QStringLiteral("2027-01-02T06:30"),
-                                   QStringLiteral("--format"), QStringLiteral("json")});
+                                       QStringLiteral("--from"), QStringLiteral("2027-01-02T06:30"),
+                                       QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(timed.code, 0);
         QCOMPARE(QJsonDocument::fromJson(timed.out)[QLatin1String("start")].toString(),
                  QStringLiteral("2027-01-02T06:30:00"));
@@ -239,7 +242,7 @@ private slots:
     void scheduleAsICalendar()
     {
         const CalcRun run = runCalc({QStringLiteral("--schedule"), typedPlan(),
-                                 QStringLiteral("--format"), QStringLiteral("ics")});
+                                     QStringLiteral("--format"), QStringLiteral("ics")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.startsWith("BEGIN:VCALENDAR\r\n"));
         // The plan's own calendar id names the events.
@@ -251,14 +254,14 @@ private slots:
         QCOMPARE(december.month, 12);
         const QDateTime exit = scheduleDateTime(QDate(2026, 12, 16), QTime(8, 0))
                                    .addSecs(std::llround(december.stays.at(0) * 24 * 60) * 60);
-        QVERIFY(run.out.contains("DTEND:" + exit.toString(QStringLiteral("yyyyMMddTHHmmss")).toLatin1()
-                                 + "\r\n"));
+        QVERIFY(run.out.contains(
+            "DTEND:" + exit.toString(QStringLiteral("yyyyMMddTHHmmss")).toLatin1() + "\r\n"));
         QVERIFY(run.out.endsWith("END:VCALENDAR\r\n"));
     }
 
     void mistakes_data()
     {
-        QTest::addColumn<QByteArray>("content"); // empty: no file written
+        QTest::addColumn<QByteArray>("content");    // empty: no file written
         QTest::addColumn<QStringList>("arguments"); // FILE stands for the plan's path
         QTest::addColumn<QString>("message");
         const QByteArray good = planData(examplePlan(), planSectionsJson(typedSections()));
@@ -272,12 +275,12 @@ private slots:
         const QStringList schedule{QStringLiteral("--schedule"), file};
 
         QTest::newRow("bad budget, --budget")
-            << badBudget << budget
-            << QStringLiteral(": budget.months: debe estar entre 1 y 24");
+            << badBudget << budget << QStringLiteral(": budget.months: debe estar entre 1 y 24");
         QTest::newRow("bad budget, --schedule")
             << badBudget << schedule << QStringLiteral(": budget.months: debe estar entre 1 y 24");
         QTest::newRow("bad schedule, --budget")
-            << badSchedule << budget << QStringLiteral(": schedule.days: debe ser un número entero");
+            << badSchedule << budget
+            << QStringLiteral(": schedule.days: debe ser un número entero");
         // Every command checks the whole file, --plan included.
         const QStringList plan{QStringLiteral("--plan"), file};
         QTest::newRow("bad schedule, --plan")
@@ -297,8 +300,9 @@ private slots:
         QTest::newRow("days") << good << schedule + QStringList{QStringLiteral("--days=0")}
                               << QStringLiteral("--days: \"0\" no es un número entero de días");
         QTest::newRow("from") << good
-                              << schedule + QStringList{QStringLiteral("--from"),
-                                                        QStringLiteral("16/12/2026")}
+                              << schedule
+                                     + QStringList{QStringLiteral("--from"),
+                                                   QStringLiteral("16/12/2026")}
                               << QStringLiteral("--from: \"16/12/2026\" no es una fecha");
         QTest::newRow("from in 9999")
             << good
@@ -310,8 +314,10 @@ private slots:
             << QStringLiteral("\"--from=2026-12-16\": con --budget solo se indican --format");
         QTest::newRow("mode") << good << schedule + QStringList{QStringLiteral("8")}
                               << QStringLiteral("\"8\": con --schedule solo se indican");
-        QTest::newRow("twice") << good << schedule + QStringList{QStringLiteral("--days=3"),
-                                                                  QStringLiteral("--days=4")}
+        QTest::newRow("twice") << good
+                               << schedule
+                                      + QStringList{QStringLiteral("--days=3"),
+                                                    QStringLiteral("--days=4")}
                                << QStringLiteral("--days se indica dos veces");
         QTest::newRow("no file") << good << QStringList{QStringLiteral("--budget")}
                                  << QStringLiteral("--budget necesita un valor");
@@ -319,7 +325,8 @@ private slots:
                               << QStringLiteral("\"--schedule\": con --budget solo se indican");
         QTest::newRow("every stay 0")
             << bare << schedule
-            << QStringLiteral("Todas las permanencias del modo \"Pastoreo rotativo, parcelas iguales\" son 0");
+            << QStringLiteral(
+                   "Todas las permanencias del modo \"Pastoreo rotativo, parcelas iguales\" son 0");
     }
 
     void mistakes()
@@ -327,10 +334,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const QString path = m_dir.filePath(QStringLiteral("mal-%1.tovel")
-                                                .arg(QString::fromLatin1(QTest::currentDataTag())
-                                                         .replace(QLatin1Char(' '), QLatin1Char('-'))
-                                                         .remove(QLatin1Char(','))));
+        const QString path =
+            m_dir.filePath(QStringLiteral("mal-%1.tovel")
+                               .arg(QString::fromLatin1(QTest::currentDataTag())
+                                        .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                        .remove(QLatin1Char(','))));
         if (!content.isEmpty())
             write(QFileInfo(path).fileName(), content);
         arguments.replaceInStrings(QStringLiteral("FILE"), path);
@@ -388,8 +396,8 @@ private slots:
 
     void helpNamesBoth()
     {
-        const CalcRun run = runCalc({QStringLiteral("--budget"), QStringLiteral("x.tovel"),
-                                 QStringLiteral("--help")});
+        const CalcRun run = runCalc(
+            {QStringLiteral("--budget"), QStringLiteral("x.tovel"), QStringLiteral("--help")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("tovel-calc --budget ARCHIVO.tovel [--format text|csv|json]\n"));
         QVERIFY(run.out.contains("tovel-calc --schedule ARCHIVO.tovel [--from FECHA] [--days N]"));

@@ -21,9 +21,9 @@ struct CalcRun
 };
 
 // Standard output goes to `outputFile` instead when one is named.
-inline CalcRun runCalc(const QStringList &arguments, const QString &outputFile = QString(),
-                       const QProcessEnvironment &environment =
-                           QProcessEnvironment::systemEnvironment())
+inline CalcRun
+runCalc(const QStringList &arguments, const QString &outputFile = QString(),
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);

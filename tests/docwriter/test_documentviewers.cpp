@@ -151,7 +151,8 @@ void DocumentViewersTest::articlesButtonsOpenTheirParts()
     QTRY_VERIFY(articles->currentPage() > 0);
     press(QStringLiteral("Ventana_PDF"), button);
     QTRY_COMPARE(articles->currentPage(), page);
-    QVERIFY2(shownPageText(articles).startsWith(opening), qPrintable(shownPageText(articles).left(80)));
+    QVERIFY2(shownPageText(articles).startsWith(opening),
+             qPrintable(shownPageText(articles).left(80)));
 }
 
 void DocumentViewersTest::errataOpensTheTableItNames()

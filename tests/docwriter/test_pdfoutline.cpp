@@ -145,7 +145,8 @@ void PdfOutlineTest::outlineReadsBack()
     QFETCH(QList<Line>, expected);
 
     QString error;
-    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(4, QStringLiteral("Prueba")), {entries, {}, {}}, &error);
+    const QByteArray pdf =
+        addPdfNavigation(numberedPagesPdf(4, QStringLiteral("Prueba")), {entries, {}, {}}, &error);
     QVERIFY2(!pdf.isEmpty(), qPrintable(error));
     const QList<Line> lines = readOutline(pdf);
     QVERIFY2(lines == expected, qPrintable(describe(lines)));
@@ -179,11 +180,12 @@ void PdfOutlineTest::linksLeadToTheirPages()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
         QSKIP("qpdf is not installed");
-    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(3, QStringLiteral("Prueba")), {{},
-                                                            {{1, QRectF(72, 100, 200, 20), 3, 0},
-                                                             {1, QRectF(72, 130, 200, 20), 2, 0},
-                                                             {3, QRectF(10, 10, 50, 10), 1, 0}},
-                                                            {}});
+    const QByteArray pdf = addPdfNavigation(numberedPagesPdf(3, QStringLiteral("Prueba")),
+                                            {{},
+                                             {{1, QRectF(72, 100, 200, 20), 3, 0},
+                                              {1, QRectF(72, 130, 200, 20), 2, 0},
+                                              {3, QRectF(10, 10, 50, 10), 1, 0}},
+                                             {}});
     QVERIFY(!pdf.isEmpty());
 
     const QJsonArray pages = qpdfJson(pdf, QStringLiteral("pages")).toArray();
@@ -238,12 +240,13 @@ void PdfOutlineTest::linksLeadToTheirPages()
 
 void PdfOutlineTest::informationReplacesAndAdds()
 {
-    const QByteArray pdf = addPdfNavigation(
-        numberedPagesPdf(1, QStringLiteral("Prueba")), {{},
-                        {},
-                        {{QStringLiteral("Author"), QStringLiteral("Equipo de Pastoreo — Peña")},
-                         {QStringLiteral("Subject"), QStringLiteral("Planificación")},
-                         {QStringLiteral("Title"), QStringLiteral("Título nuevo")}}});
+    const QByteArray pdf =
+        addPdfNavigation(numberedPagesPdf(1, QStringLiteral("Prueba")),
+                         {{},
+                          {},
+                          {{QStringLiteral("Author"), QStringLiteral("Equipo de Pastoreo — Peña")},
+                           {QStringLiteral("Subject"), QStringLiteral("Planificación")},
+                           {QStringLiteral("Title"), QStringLiteral("Título nuevo")}}});
     QBuffer buffer;
     buffer.setData(pdf);
     buffer.open(QIODevice::ReadOnly);

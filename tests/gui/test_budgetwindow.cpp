@@ -148,10 +148,11 @@ void TestBudgetWindow::showsTheInputsGiven()
     QCOMPARE(o.months->model()->rowCount(), 4);
     QCOMPARE(o.herd->model()->rowCount(), 1);
     QCOMPARE(cell(o.herd, 0, 0), QStringLiteral("Vacas"));
-    QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn), QStringLiteral("1.00")); // 400 kg is one EV
+    QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn),
+             QStringLiteral("1.00")); // 400 kg is one EV
     QCOMPARE(cell(o.months, 0, 0), QStringLiteral("Mayo 2026"));
-    QCOMPARE(cell(o.months, 1, COL_DEFICIT), QStringLiteral("400.00")); // June's deficit
-    QCOMPARE(cell(o.months, 0, COL_DIAS_OFERTA), QStringLiteral("20.00"));  // May's days ahead
+    QCOMPARE(cell(o.months, 1, COL_DEFICIT), QStringLiteral("400.00"));    // June's deficit
+    QCOMPARE(cell(o.months, 0, COL_DIAS_OFERTA), QStringLiteral("20.00")); // May's days ahead
     QCOMPARE(o.window->inputs(), winter());
 }
 
@@ -198,8 +199,8 @@ void TestBudgetWindow::growthTypedInTheMonthTable()
              QStringLiteral("Propia"));
     QCOMPARE(openEditor(o.months), editor);
     QCOMPARE(editor->text(), QStringLiteral("12"));
-    QCOMPARE(cell(o.months, 2, 3), QStringLiteral("3720.00")); // 12 × 10 × 31
-    QCOMPARE(cell(o.months, 2, COL_DEFICIT), QStringLiteral("0.00"));    // July no longer short
+    QCOMPARE(cell(o.months, 2, 3), QStringLiteral("3720.00"));        // 12 × 10 × 31
+    QCOMPARE(cell(o.months, 2, COL_DEFICIT), QStringLiteral("0.00")); // July no longer short
     QVERIFY(changed.count() >= 2);
     // Only the growth column is editable.
     QVERIFY(!(o.months->model()->index(2, 3).flags() & Qt::ItemIsEditable));
@@ -268,15 +269,22 @@ void TestBudgetWindow::unitSelector()
     const Opened o = open(in);
     auto *unit = o.window->findChild<QComboBox *>(QStringLiteral("Combo_BALANCE_UNIDAD"));
     QCOMPARE(unit->count(), 4);
-    QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn), QStringLiteral("0.96")); // (380 / 400)^0.75
+    QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn),
+             QStringLiteral("0.96")); // (380 / 400)^0.75
     QSignalSpy changed(o.window.get(), &BudgetWindow::inputsChanged);
     unit->setFocus();
     QTest::keyClick(unit, Qt::Key_Down); // EV -> UG
     QCOMPARE(o.window->inputs().unit, AnimalUnit::UG);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(cell(o.herd, 0, BudgetHerdModel::UnitsColumn), QStringLiteral("1.00"));
-    QVERIFY(o.herd->model()->headerData(BudgetHerdModel::UnitsColumn, Qt::Horizontal).toString().endsWith(QStringLiteral("UG")));
-    QVERIFY(o.months->model()->headerData(COL_CARGA_UNIDADES, Qt::Horizontal).toString().endsWith(QStringLiteral("UG/ha")));
+    QVERIFY(o.herd->model()
+                ->headerData(BudgetHerdModel::UnitsColumn, Qt::Horizontal)
+                .toString()
+                .endsWith(QStringLiteral("UG")));
+    QVERIFY(o.months->model()
+                ->headerData(COL_CARGA_UNIDADES, Qt::Horizontal)
+                .toString()
+                .endsWith(QStringLiteral("UG/ha")));
     // May's 100 kg a day carry 100 / 9.5 head of 1 UG on 10 ha.
     QCOMPARE(cell(o.months, 0, COL_CARGA_UNIDADES), QStringLiteral("1.05"));
 }
@@ -295,7 +303,11 @@ void TestBudgetWindow::unitsPerHeadOverwrittenAndCleared()
     QCOMPARE(o.window->result().unitsPerHa, 0.8);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!openEditor(o.herd));
-    QVERIFY(o.herd->model()->index(0, BudgetHerdModel::UnitsColumn).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(o.herd->model()
+                ->index(0, BudgetHerdModel::UnitsColumn)
+                .data(Qt::FontRole)
+                .value<QFont>()
+                .bold());
     // Emptied, the cell goes back to the conversion.
     o.herd->edit(o.herd->model()->index(0, BudgetHerdModel::UnitsColumn));
     QTRY_VERIFY(openEditor(o.herd));
@@ -411,7 +423,9 @@ void TestBudgetWindow::setInputsIsNoEdit()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(o.window->inputs(), other);
     QCOMPARE(o.area->text(), QStringLiteral("40.00"));
-    QCOMPARE(o.window->findChild<QComboBox *>(QStringLiteral("Combo_BALANCE_UNIDAD"))->currentData().toString(),
+    QCOMPARE(o.window->findChild<QComboBox *>(QStringLiteral("Combo_BALANCE_UNIDAD"))
+                 ->currentData()
+                 .toString(),
              QStringLiteral("AU"));
     QCOMPARE(cell(o.months, 0, 0), QStringLiteral("Noviembre 2026"));
 }
@@ -454,11 +468,10 @@ void TestBudgetWindow::printedToPdf()
     QVERIFY(text.contains(QStringLiteral("Total a suplementar: 3500.00 kg MS")));
     QVERIFY(text.contains(QStringLiteral("16/12/2026")));
     // A folder that does not exist: refused, nothing left behind.
-    QVERIFY(!writePagesPdf(dir.filePath(QStringLiteral("no/b.pdf")),
-                           QStringLiteral("Balance forrajero"),
-                           layoutBudget(o.window->inputs(), o.window->result(),
-                                        QDateTime::currentDateTime()),
-                           &error));
+    QVERIFY(!writePagesPdf(
+        dir.filePath(QStringLiteral("no/b.pdf")), QStringLiteral("Balance forrajero"),
+        layoutBudget(o.window->inputs(), o.window->result(), QDateTime::currentDateTime()),
+        &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -507,14 +520,14 @@ void TestBudgetWindow::printOnACupsQueue()
     QString printed;
     QPdfDocument pdf;
     QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString &f : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-                    if (!before.contains(f) && f.startsWith(QLatin1String("Balance_forrajero")))
-                        printed = output.filePath(f);
-                return !printed.isEmpty() && pdf.load(printed) == QPdfDocument::Error::None
-                       && pdf.pageCount() == 2;
-            }(),
-            60000);
+        [&] {
+            for (const QString &f : output.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (!before.contains(f) && f.startsWith(QLatin1String("Balance_forrajero")))
+                    printed = output.filePath(f);
+            return !printed.isEmpty() && pdf.load(printed) == QPdfDocument::Error::None
+                   && pdf.pageCount() == 2;
+        }(),
+        60000);
     QCOMPARE(pdf.pagePointSize(0).toSize(), QSize(595, 842));
     QFile::remove(printed);
 }
@@ -569,7 +582,8 @@ void TestBudgetWindow::ceilingMakesSurplus()
     // 900 kg DM/ha the 1000 left on each hectare is 100 above it: 1000 kg DM
     // of surplus. August ends at 8000 + 6200 - 3100 = 11100: 2100 above.
     const Opened o = open(winter());
-    auto *ceiling = o.window->findChild<QLineEdit *>(QStringLiteral("Text_BALANCE_COBERTURA_MAXIMA"));
+    auto *ceiling =
+        o.window->findChild<QLineEdit *>(QStringLiteral("Text_BALANCE_COBERTURA_MAXIMA"));
     QVERIFY(ceiling);
     QCOMPARE(ceiling->text(), QStringLiteral("3000.00"));
     ceiling->selectAll();
@@ -578,7 +592,7 @@ void TestBudgetWindow::ceilingMakesSurplus()
     QCOMPARE(cell(o.months, 0, COL_EXCEDENTE), QStringLiteral("1000.00"));
     QCOMPARE(cell(o.months, 0, COL_PASTO_FINAL), QStringLiteral("900.00"));
     QVERIFY2(o.summary->text().contains(
-                     QStringLiteral("Meses con excedente (2): Mayo 2026, Agosto 2026")),
+                 QStringLiteral("Meses con excedente (2): Mayo 2026, Agosto 2026")),
              qPrintable(o.summary->text()));
 }
 
@@ -588,8 +602,7 @@ void TestBudgetWindow::seasonTableFollowsTheBudget()
     auto *table = o.window->findChild<QTableWidget *>(QStringLiteral("Grid_BALANCE_TEMPORADA"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 0); // no rotation given yet
-    o.window->setRotation({&calculationMode(8), example(8).values,
-                           examplePaddockTable(example(8))},
+    o.window->setRotation({&calculationMode(8), example(8).values, examplePaddockTable(example(8))},
                           SeasonSettings());
     QCOMPARE(table->rowCount(), 4);
     // June grows 2 kg DM/ha/day: (1171.30 - 800) / 2 = 185.6 days, more than
@@ -610,7 +623,8 @@ void TestBudgetWindow::seasonTableFollowsTheBudget()
     QCOMPARE(o.window->seasonTable().months.at(1).rest, 37.13);
     // The rests of the season are set beside the table.
     QSignalSpy changed(o.window.get(), &BudgetWindow::seasonChanged);
-    auto *maximum = o.window->findChild<QLineEdit *>(QStringLiteral("Text_BALANCE_DESCANSO_MAXIMO"));
+    auto *maximum =
+        o.window->findChild<QLineEdit *>(QStringLiteral("Text_BALANCE_DESCANSO_MAXIMO"));
     maximum->selectAll();
     QTest::keyClicks(maximum, QStringLiteral("30"));
     QCOMPARE(o.window->season().maximumRest, 30.0);

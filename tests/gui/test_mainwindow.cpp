@@ -294,8 +294,12 @@ void MainWindowTest::tabControl()
     QCOMPARE(tabs->mapTo(m_window, QPoint(0, 0)), QPoint(10, 10));
     QCOMPARE(tabs->size(), QSize(775, 520));
 
-    const QStringList captions = {"TOVEL", "Nivel Oferta Forrajera", "Pastoreo por Horas",
-                                  "Pastoreo en Franjas", "Pastoreo Rotativo", "Planificación"};
+    const QStringList captions = {"TOVEL",
+                                  "Nivel Oferta Forrajera",
+                                  "Pastoreo por Horas",
+                                  "Pastoreo en Franjas",
+                                  "Pastoreo Rotativo",
+                                  "Planificación"};
     QCOMPARE(tabs->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i)
         QCOMPARE(tabs->tabText(i), captions.at(i));

@@ -260,17 +260,18 @@ void TestPaddockEditor::existsOnlyWhileOpen()
     QVERIFY(!ISWINDOWDEFINED(name));
     PaddockTable table = threePaddocks();
     QPointer<PaddockEditor> seen;
-    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        seen = editor;
-        QVERIFY(ISWINDOWDEFINED(name));
-        QVERIFY(ISWINDOWDEFINED(QStringLiteral("ventana_parcela_rotativo_diferente")));
-        QVERIFY(!ISWINDOWDEFINED(QStringLiteral("Ventana_Parcela_ROTATIVO_IGUAL")));
-        QVERIFY(ISCONTROLDEFINED(QStringLiteral("Grid_Parcela_ROTATIVO_DIFERENTE"), name));
-        QCOMPARE(GETPROPERTY(name, QStringLiteral("Grid_Parcela_ROTATIVO_DIFERENTE"),
-                             QStringLiteral("ItemCount"))
-                     .toInt(),
-                 3);
-    });
+    runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
+            seen = editor;
+            QVERIFY(ISWINDOWDEFINED(name));
+            QVERIFY(ISWINDOWDEFINED(QStringLiteral("ventana_parcela_rotativo_diferente")));
+            QVERIFY(!ISWINDOWDEFINED(QStringLiteral("Ventana_Parcela_ROTATIVO_IGUAL")));
+            QVERIFY(ISCONTROLDEFINED(QStringLiteral("Grid_Parcela_ROTATIVO_DIFERENTE"), name));
+            QCOMPARE(GETPROPERTY(name, QStringLiteral("Grid_Parcela_ROTATIVO_DIFERENTE"),
+                                 QStringLiteral("ItemCount"))
+                         .toInt(),
+                     3);
+        });
     QVERIFY(!ISWINDOWDEFINED(name));
     QVERIFY(!seen); // destroyed, not merely hidden
 }
@@ -278,21 +279,22 @@ void TestPaddockEditor::existsOnlyWhileOpen()
 void TestPaddockEditor::enterStoresTheValue()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
-        PaddockGridView *grid = e->grid();
-        QLineEdit *editor = openEditor(grid, 2, 3);
-        QVERIFY(editor);
-        QCOMPARE(editor->text(), QStringLiteral("1300.00"));
-        QCOMPARE(m_valorCambios, 1300.0);
-        typeAndConfirm(editor, QStringLiteral("1450.5"));
-        QTRY_COMPARE(shown(grid, 2, 3), QStringLiteral("1450.50"));
-        QTRY_VERIFY(!editorOf(grid));
-        QVERIFY(e->FLAG_CAMBIOS());
-        // Enter moved down the column, ready for the next paddock.
-        QCOMPARE(grid->currentIndex(), grid->paddocks()->index(2, 2));
-        // The table itself is written only when the window closes.
-        QCOMPARE(table[1].availability, 1300.0);
-    });
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
+            PaddockGridView *grid = e->grid();
+            QLineEdit *editor = openEditor(grid, 2, 3);
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QStringLiteral("1300.00"));
+            QCOMPARE(m_valorCambios, 1300.0);
+            typeAndConfirm(editor, QStringLiteral("1450.5"));
+            QTRY_COMPARE(shown(grid, 2, 3), QStringLiteral("1450.50"));
+            QTRY_VERIFY(!editorOf(grid));
+            QVERIFY(e->FLAG_CAMBIOS());
+            // Enter moved down the column, ready for the next paddock.
+            QCOMPARE(grid->currentIndex(), grid->paddocks()->index(2, 2));
+            // The table itself is written only when the window closes.
+            QCOMPARE(table[1].availability, 1300.0);
+        });
     QVERIFY(changed);
     QCOMPARE(table[1].availability, 1450.5);
     QCOMPARE(table[1].area, 20.5);
@@ -317,26 +319,27 @@ void TestPaddockEditor::negativeIsRefused()
 {
     PaddockTable table = threePaddocks();
     const PaddockTable before = table;
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
-        PaddockGridView *grid = e->grid();
-        QLineEdit *editor = openEditor(grid, 1, 4);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("-5"));
-        ModalAnswers answers;
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(answers.boxes().size(), 1);
-        QCOMPARE(answers.boxes()[0].text, QStringLiteral("Entrada no válida"));
-        QCOMPARE(answers.boxes()[0].title, QString());
-        QCOMPARE(answers.boxes()[0].icon, QMessageBox::Warning);
-        // The editor stays open with the typed text; the cell is unchanged.
-        QCOMPARE(editorOf(grid), editor);
-        QCOMPARE(editor->text(), QStringLiteral("-5"));
-        QCOMPARE(shown(grid, 1, 4), QStringLiteral("8.00"));
-        QVERIFY(!e->FLAG_CAMBIOS());
-        QTest::keyClick(editor, Qt::Key_Escape);
-        QTRY_VERIFY(!editorOf(grid));
-    });
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
+            PaddockGridView *grid = e->grid();
+            QLineEdit *editor = openEditor(grid, 1, 4);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("-5"));
+            ModalAnswers answers;
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCOMPARE(answers.boxes().size(), 1);
+            QCOMPARE(answers.boxes()[0].text, QStringLiteral("Entrada no válida"));
+            QCOMPARE(answers.boxes()[0].title, QString());
+            QCOMPARE(answers.boxes()[0].icon, QMessageBox::Warning);
+            // The editor stays open with the typed text; the cell is unchanged.
+            QCOMPARE(editorOf(grid), editor);
+            QCOMPARE(editor->text(), QStringLiteral("-5"));
+            QCOMPARE(shown(grid, 1, 4), QStringLiteral("8.00"));
+            QVERIFY(!e->FLAG_CAMBIOS());
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTRY_VERIFY(!editorOf(grid));
+        });
     QVERIFY(!changed);
     QCOMPARE(table, before);
 }
@@ -344,13 +347,14 @@ void TestPaddockEditor::negativeIsRefused()
 void TestPaddockEditor::sameValueIsNoChange()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
-        QLineEdit *editor = openEditor(e->grid(), 1, 2);
-        QVERIFY(editor);
-        typeAndConfirm(editor, QStringLiteral("10"));
-        QTRY_VERIFY(!editorOf(e->grid()));
-        QCOMPARE(shown(e->grid(), 1, 2), QStringLiteral("10.00"));
-    });
+    const bool changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
+            QLineEdit *editor = openEditor(e->grid(), 1, 2);
+            QVERIFY(editor);
+            typeAndConfirm(editor, QStringLiteral("10"));
+            QTRY_VERIFY(!editorOf(e->grid()));
+            QCOMPARE(shown(e->grid(), 1, 2), QStringLiteral("10.00"));
+        });
     QVERIFY(!changed);
     QCOMPARE(table[0].area, 10.0);
 }
@@ -358,18 +362,19 @@ void TestPaddockEditor::sameValueIsNoChange()
 void TestPaddockEditor::restoredValueStillCounts()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
-        QLineEdit *editor = openEditor(e->grid(), 1, 2);
-        QVERIFY(editor);
-        typeAndConfirm(editor, QStringLiteral("12"));
-        QTRY_COMPARE(shown(e->grid(), 1, 2), QStringLiteral("12.00"));
-        QTRY_VERIFY(!editorOf(e->grid()));
-        editor = openEditor(e->grid(), 1, 2);
-        QVERIFY(editor);
-        QCOMPARE(m_valorCambios, 12.0);
-        typeAndConfirm(editor, QStringLiteral("10"));
-        QTRY_COMPARE(shown(e->grid(), 1, 2), QStringLiteral("10.00"));
-    });
+    const bool changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
+            QLineEdit *editor = openEditor(e->grid(), 1, 2);
+            QVERIFY(editor);
+            typeAndConfirm(editor, QStringLiteral("12"));
+            QTRY_COMPARE(shown(e->grid(), 1, 2), QStringLiteral("12.00"));
+            QTRY_VERIFY(!editorOf(e->grid()));
+            editor = openEditor(e->grid(), 1, 2);
+            QVERIFY(editor);
+            QCOMPARE(m_valorCambios, 12.0);
+            typeAndConfirm(editor, QStringLiteral("10"));
+            QTRY_COMPARE(shown(e->grid(), 1, 2), QStringLiteral("10.00"));
+        });
     QVERIFY(changed);
     QCOMPARE(table, threePaddocks());
 }
@@ -386,17 +391,18 @@ void TestPaddockEditor::savedHoweverItCloses()
     QFETCH(bool, closeBox);
     PaddockTable table = threePaddocks();
     bool closedHere = false;
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
-        QLineEdit *editor = openEditor(e->grid(), 3, 2);
-        QVERIFY(editor);
-        typeAndConfirm(editor, QStringLiteral("7.25"));
-        QTRY_COMPARE(shown(e->grid(), 3, 2), QStringLiteral("7.25"));
-        if (closeBox)
-            e->close(); // what the window's close box does
-        else
-            QTest::mouseClick(e->acceptButton(), Qt::LeftButton);
-        closedHere = !e->isVisible();
-    });
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
+            QLineEdit *editor = openEditor(e->grid(), 3, 2);
+            QVERIFY(editor);
+            typeAndConfirm(editor, QStringLiteral("7.25"));
+            QTRY_COMPARE(shown(e->grid(), 3, 2), QStringLiteral("7.25"));
+            if (closeBox)
+                e->close(); // what the window's close box does
+            else
+                QTest::mouseClick(e->acceptButton(), Qt::LeftButton);
+            closedHere = !e->isVisible();
+        });
     QVERIFY(closedHere);
     QVERIFY(changed);
     QCOMPARE(table[2].area, 7.25);
@@ -406,7 +412,8 @@ void TestPaddockEditor::savedHoweverItCloses()
 void TestPaddockEditor::untouchedOpeningChangesNothing()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [](PaddockEditor *) {});
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
+                                          [](PaddockEditor *) {});
     QVERIFY(!changed);
     QCOMPARE(table, threePaddocks());
 }
@@ -474,30 +481,31 @@ void TestPaddockEditor::onlyEditableColumnsEdit()
 void TestPaddockEditor::typingStartsTheEdit()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
-        PaddockGridView *grid = e->grid();
-        grid->setFocus();
-        // A figure on a cell that cannot be edited leaves the selection where
-        // it is, rather than jumping to a paddock whose name it matches.
-        const QModelIndex name = grid->paddocks()->index(1, 0);
-        grid->setCurrentIndex(name);
-        QTest::keyClicks(grid, QStringLiteral("3"));
-        QVERIFY(!editorOf(grid));
-        QCOMPARE(grid->currentIndex(), name);
-        // On Parcela 2's area it starts the edit with the typed figure.
-        m_valorCambios = -1;
-        const QModelIndex area = grid->paddocks()->index(1, 1);
-        grid->setCurrentIndex(area);
-        QTest::keyClicks(grid, QStringLiteral("2"));
-        QLineEdit *editor = editorOf(grid);
-        QVERIFY(editor);
-        QCOMPARE(m_valorCambios, 20.5);
-        QCOMPARE(grid->currentIndex(), area);
-        QTest::keyClicks(editor, QStringLiteral(",5"));
-        QCOMPARE(editor->text(), QStringLiteral("2,5"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(shown(grid, 2, 2), QStringLiteral("2.50"));
-    });
+    const bool changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
+            PaddockGridView *grid = e->grid();
+            grid->setFocus();
+            // A figure on a cell that cannot be edited leaves the selection where
+            // it is, rather than jumping to a paddock whose name it matches.
+            const QModelIndex name = grid->paddocks()->index(1, 0);
+            grid->setCurrentIndex(name);
+            QTest::keyClicks(grid, QStringLiteral("3"));
+            QVERIFY(!editorOf(grid));
+            QCOMPARE(grid->currentIndex(), name);
+            // On Parcela 2's area it starts the edit with the typed figure.
+            m_valorCambios = -1;
+            const QModelIndex area = grid->paddocks()->index(1, 1);
+            grid->setCurrentIndex(area);
+            QTest::keyClicks(grid, QStringLiteral("2"));
+            QLineEdit *editor = editorOf(grid);
+            QVERIFY(editor);
+            QCOMPARE(m_valorCambios, 20.5);
+            QCOMPARE(grid->currentIndex(), area);
+            QTest::keyClicks(editor, QStringLiteral(",5"));
+            QCOMPARE(editor->text(), QStringLiteral("2,5"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(shown(grid, 2, 2), QStringLiteral("2.50"));
+        });
     QVERIFY(changed);
     QCOMPARE(table[1].area, 2.5);
 }
@@ -532,20 +540,22 @@ void TestPaddockEditor::undoAndRedo()
 void TestPaddockEditor::escapeAbandons()
 {
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
-        PaddockGridView *grid = e->grid();
-        QLineEdit *editor = openEditor(grid, 2, 2);
-        QVERIFY(editor);
-        QCOMPARE(m_valorCambios, 20.5);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("77"));
-        QTest::keyClick(editor, Qt::Key_Escape);
-        QTRY_VERIFY(!editorOf(grid));
-        QCOMPARE(shown(grid, 2, 2), QStringLiteral("20.50"));
-        // Escape on the grid itself does not close the window either.
-        QTest::keyClick(grid, Qt::Key_Escape);
-        QVERIFY(e->isVisible());
-    });
+    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
+                                          [&](PaddockEditor *e) {
+                                              PaddockGridView *grid = e->grid();
+                                              QLineEdit *editor = openEditor(grid, 2, 2);
+                                              QVERIFY(editor);
+                                              QCOMPARE(m_valorCambios, 20.5);
+                                              editor->selectAll();
+                                              QTest::keyClicks(editor, QStringLiteral("77"));
+                                              QTest::keyClick(editor, Qt::Key_Escape);
+                                              QTRY_VERIFY(!editorOf(grid));
+                                              QCOMPARE(shown(grid, 2, 2), QStringLiteral("20.50"));
+                                              // Escape on the grid itself does not close the window
+                                              // either.
+                                              QTest::keyClick(grid, Qt::Key_Escape);
+                                              QVERIFY(e->isVisible());
+                                          });
     QVERIFY(!changed);
     QCOMPARE(table, threePaddocks());
 }
@@ -570,40 +580,42 @@ void TestPaddockEditor::openEntryIsConfirmedOnClose()
     // A figure typed but not confirmed when the window is closed is kept,
     // through the same rule.
     PaddockTable table = threePaddocks();
-    bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
-        QLineEdit *editor = openEditor(e->grid(), 2, 2);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("33"));
-        closeWindow(e);
-        QVERIFY(!e->isVisible());
-    });
+    bool changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
+            QLineEdit *editor = openEditor(e->grid(), 2, 2);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("33"));
+            closeWindow(e);
+            QVERIFY(!e->isVisible());
+        });
     QVERIFY(changed);
     QCOMPARE(table[1].area, 33.0);
 
     // A negative one is refused as Enter refuses it: the warning, and the
     // window stays open with the entry as typed.
     ModalAnswers answers;
-    changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
-        QLineEdit *editor = openEditor(e->grid(), 2, 2);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("-3"));
-        closeWindow(e);
-        QCOMPARE(answers.boxes().size(), 1);
-        QCOMPARE(answers.boxes().first().text, QStringLiteral("Entrada no válida"));
-        QCOMPARE(answers.boxes().first().icon, QMessageBox::Warning);
-        QVERIFY(answers.boxes().first().title.isEmpty());
-        QVERIFY(e->isVisible());
-        QCOMPARE(editorOf(e->grid()), editor);
-        QCOMPARE(editor->text(), QStringLiteral("-3"));
-        QCOMPARE(shown(e->grid(), 2, 2), QStringLiteral("33.00"));
-        // Abandoned with Escape, the window closes as usual.
-        QTest::keyClick(editor, Qt::Key_Escape);
-        QTRY_VERIFY(!editorOf(e->grid()));
-        closeWindow(e);
-        QVERIFY(!e->isVisible());
-    });
+    changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *e) {
+            QLineEdit *editor = openEditor(e->grid(), 2, 2);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("-3"));
+            closeWindow(e);
+            QCOMPARE(answers.boxes().size(), 1);
+            QCOMPARE(answers.boxes().first().text, QStringLiteral("Entrada no válida"));
+            QCOMPARE(answers.boxes().first().icon, QMessageBox::Warning);
+            QVERIFY(answers.boxes().first().title.isEmpty());
+            QVERIFY(e->isVisible());
+            QCOMPARE(editorOf(e->grid()), editor);
+            QCOMPARE(editor->text(), QStringLiteral("-3"));
+            QCOMPARE(shown(e->grid(), 2, 2), QStringLiteral("33.00"));
+            // Abandoned with Escape, the window closes as usual.
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTRY_VERIFY(!editorOf(e->grid()));
+            closeWindow(e);
+            QVERIFY(!e->isVisible());
+        });
     QVERIFY(!changed);
     QCOMPARE(table[1].area, 33.0);
     QCOMPARE(answers.boxes().size(), 1);
@@ -614,26 +626,29 @@ void TestPaddockEditor::movingAwayHoldsToTheRule()
     // Clicking another cell with an entry open commits it: an acceptable one
     // counts as a change, a negative one never reaches the cell.
     PaddockTable table = threePaddocks();
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
-        PaddockGridView *grid = e->grid();
-        QLineEdit *editor = openEditor(grid, 1, 2);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("-3"));
-        const QModelIndex other = grid->paddocks()->index(2, 3);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(other).center());
-        QTRY_VERIFY(!editorOf(grid));
-        QCOMPARE(shown(grid, 1, 2), QStringLiteral("10.00"));
-        QVERIFY(!e->FLAG_CAMBIOS());
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *e) {
+            PaddockGridView *grid = e->grid();
+            QLineEdit *editor = openEditor(grid, 1, 2);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("-3"));
+            const QModelIndex other = grid->paddocks()->index(2, 3);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(other).center());
+            QTRY_VERIFY(!editorOf(grid));
+            QCOMPARE(shown(grid, 1, 2), QStringLiteral("10.00"));
+            QVERIFY(!e->FLAG_CAMBIOS());
 
-        editor = openEditor(grid, 1, 2);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("11"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(other).center());
-        QTRY_COMPARE(shown(grid, 1, 2), QStringLiteral("11.00"));
-        QVERIFY(e->FLAG_CAMBIOS());
-    });
+            editor = openEditor(grid, 1, 2);
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("11"));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(other).center());
+            QTRY_COMPARE(shown(grid, 1, 2), QStringLiteral("11.00"));
+            QVERIFY(e->FLAG_CAMBIOS());
+        });
     QVERIFY(changed);
     QCOMPARE(table[0].area, 11.0);
 }
@@ -643,13 +658,14 @@ void TestPaddockEditor::toolkitWritesAreNoChange()
     PaddockTable table = threePaddocks();
     const QString window = QStringLiteral("Ventana_Parcela_ROTATIVO_IGUAL");
     const QString grid = QStringLiteral("Grid_Parcela_ROTATIVO_IGUAL");
-    const bool changed = runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *) {
-        QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 1).toString(),
-                 QStringLiteral("Parcela    2"));
-        QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 2).toDouble(), 20.5);
-        SETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 4, 9.999);
-        QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 4).toDouble(), 10.0);
-    });
+    const bool changed =
+        runPaddockEditor(PaddockEditorKind::Igual, table, m_valorCambios, [&](PaddockEditor *) {
+            QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 1).toString(),
+                     QStringLiteral("Parcela    2"));
+            QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 2).toDouble(), 20.5);
+            SETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 4, 9.999);
+            QCOMPARE(GETPROPERTY(window, grid, QStringLiteral("Cell"), 2, 4).toDouble(), 10.0);
+        });
     QVERIFY(!changed);
     QCOMPARE(table[1].growth, 10.0);
 }

@@ -245,23 +245,24 @@ void TestPaddockExchange::pasteUpToTheLimit()
     PaddockTable table;
     for (int i = 1; i <= MAX_PADDOCK_LINES - 2; ++i)
         table.push_back({paddockName(i), 1, 1000, 5});
-    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        PaddockGridView *grid = editor->grid();
-        const int last = grid->paddocks()->rowCount() - 1;
-        // Four lines from the last paddock would make 100 000.
-        selectCells(grid, last, 1, last, 1);
-        pasteWithKeys(grid, QStringLiteral("2\n3\n4\n5\n"));
-        QCOMPARE(grid->paddocks()->rowCount(), MAX_PADDOCK_LINES - 2);
-        QCOMPARE(answers.boxes().size(), 1);
-        QVERIFY2(answers.boxes().constFirst().text.contains(QStringLiteral("a lo sumo 99999")),
-                 qPrintable(answers.boxes().constFirst().text));
-        // Three reach the largest count exactly.
-        selectCells(grid, last, 1, last, 1);
-        pasteWithKeys(grid, QStringLiteral("2\n3\n4\n"));
-        QCOMPARE(grid->paddocks()->rowCount(), MAX_PADDOCK_LINES);
-        QCOMPARE(grid->paddocks()->quantity(MAX_PADDOCK_LINES - 1, 1), 4.0);
-        QCOMPARE(grid->paddocks()->name(MAX_PADDOCK_LINES - 1), paddockName(MAX_PADDOCK_LINES));
-    });
+    runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
+            PaddockGridView *grid = editor->grid();
+            const int last = grid->paddocks()->rowCount() - 1;
+            // Four lines from the last paddock would make 100 000.
+            selectCells(grid, last, 1, last, 1);
+            pasteWithKeys(grid, QStringLiteral("2\n3\n4\n5\n"));
+            QCOMPARE(grid->paddocks()->rowCount(), MAX_PADDOCK_LINES - 2);
+            QCOMPARE(answers.boxes().size(), 1);
+            QVERIFY2(answers.boxes().constFirst().text.contains(QStringLiteral("a lo sumo 99999")),
+                     qPrintable(answers.boxes().constFirst().text));
+            // Three reach the largest count exactly.
+            selectCells(grid, last, 1, last, 1);
+            pasteWithKeys(grid, QStringLiteral("2\n3\n4\n"));
+            QCOMPARE(grid->paddocks()->rowCount(), MAX_PADDOCK_LINES);
+            QCOMPARE(grid->paddocks()->quantity(MAX_PADDOCK_LINES - 1, 1), 4.0);
+            QCOMPARE(grid->paddocks()->name(MAX_PADDOCK_LINES - 1), paddockName(MAX_PADDOCK_LINES));
+        });
     QCOMPARE(answers.boxes().size(), 1);
     QCOMPARE(table.size(), std::size_t(MAX_PADDOCK_LINES));
 }
@@ -298,17 +299,18 @@ void TestPaddockExchange::outsizedPasteRefusedAtOnce()
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
     const PaddockTable before = table;
     qint64 elapsed = -1;
-    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        PaddockGridView *grid = editor->grid();
-        selectCells(grid, 1, 1, 1, 1);
-        QElapsedTimer clock;
-        clock.start();
-        auto *clipboard = editor->findChild<PaddockClipboard *>();
-        QVERIFY(clipboard);
-        QVERIFY(!clipboard->pasteText(text));
-        elapsed = clock.elapsed();
-        QCOMPARE(grid->paddocks()->shownTable(), before);
-    });
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
+                     [&](PaddockEditor *editor) {
+                         PaddockGridView *grid = editor->grid();
+                         selectCells(grid, 1, 1, 1, 1);
+                         QElapsedTimer clock;
+                         clock.start();
+                         auto *clipboard = editor->findChild<PaddockClipboard *>();
+                         QVERIFY(clipboard);
+                         QVERIFY(!clipboard->pasteText(text));
+                         elapsed = clock.elapsed();
+                         QCOMPARE(grid->paddocks()->shownTable(), before);
+                     });
     QVERIFY2(elapsed >= 0 && elapsed < 10000, qPrintable(QString::number(elapsed)));
     QCOMPARE(answers.boxes().size(), 1);
     const ModalAnswers::Box &box = answers.boxes().constFirst();
@@ -320,29 +322,30 @@ void TestPaddockExchange::outsizedPasteRefusedAtOnce()
 void TestPaddockExchange::copySelection()
 {
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
-    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        PaddockGridView *grid = editor->grid();
-        QGuiApplication::clipboard()->clear();
-        selectCells(grid, 0, 1, 1, 3);
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("10.00\t1200.00\t8.00\n20.50\t1300.00\t6.00\n"));
-        // The context menu's "Copiar" does the same, names included.
-        selectCells(grid, 1, 0, 2, 1);
-        grid->actions().at(0)->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Parcela    2\t20.50\nParcela    3\t0.00\n"));
-        // A copied block pastes back elsewhere through "Pegar".
-        selectCells(grid, 0, 0, 2, 3);
-        grid->actions().at(0)->trigger();
-        selectCells(grid, 2, 0, 2, 0);
-        grid->actions().at(1)->trigger();
-        QCOMPARE(grid->paddocks()->rowCount(), 5);
-        QCOMPARE(grid->paddocks()->quantity(4, 1), 0.0);
-        QCOMPARE(grid->paddocks()->quantity(3, 2), 1300.0);
-        QCOMPARE(grid->paddocks()->quantity(2, 1), 10.0);
-    });
+    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
+                     [&](PaddockEditor *editor) {
+                         PaddockGridView *grid = editor->grid();
+                         QGuiApplication::clipboard()->clear();
+                         selectCells(grid, 0, 1, 1, 3);
+                         grid->setFocus();
+                         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+                         QCOMPARE(QGuiApplication::clipboard()->text(),
+                                  QStringLiteral("10.00\t1200.00\t8.00\n20.50\t1300.00\t6.00\n"));
+                         // The context menu's "Copiar" does the same, names included.
+                         selectCells(grid, 1, 0, 2, 1);
+                         grid->actions().at(0)->trigger();
+                         QCOMPARE(QGuiApplication::clipboard()->text(),
+                                  QStringLiteral("Parcela    2\t20.50\nParcela    3\t0.00\n"));
+                         // A copied block pastes back elsewhere through "Pegar".
+                         selectCells(grid, 0, 0, 2, 3);
+                         grid->actions().at(0)->trigger();
+                         selectCells(grid, 2, 0, 2, 0);
+                         grid->actions().at(1)->trigger();
+                         QCOMPARE(grid->paddocks()->rowCount(), 5);
+                         QCOMPARE(grid->paddocks()->quantity(4, 1), 0.0);
+                         QCOMPARE(grid->paddocks()->quantity(3, 2), 1300.0);
+                         QCOMPARE(grid->paddocks()->quantity(2, 1), 10.0);
+                     });
 }
 
 void TestPaddockExchange::importGoodFile_data()
@@ -396,9 +399,9 @@ void TestPaddockExchange::importShorterList()
     const QString path = dir.filePath(QStringLiteral("dos.txt"));
     QVERIFY(writeFile(path, "30\t1000\t5\n40\t1100\t6\n"));
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        QVERIFY(filesOf(editor)->importFile(path));
-    });
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios,
+        [&](PaddockEditor *editor) { QVERIFY(filesOf(editor)->importFile(path)); });
     QVERIFY(changed);
     QCOMPARE(table, rows({{30, 1000, 5}, {40, 1100, 6}}));
 }
@@ -411,12 +414,13 @@ void TestPaddockExchange::importBadFile()
     ModalAnswers answers;
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
     const PaddockTable before = table;
-    const bool changed = runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        QVERIFY(!filesOf(editor)->importFile(path));
-        QCOMPARE(editor->grid()->paddocks()->shownTable(), before);
-        // A missing file is told too.
-        QVERIFY(!filesOf(editor)->importFile(dir.filePath(QStringLiteral("no-existe.csv"))));
-    });
+    const bool changed = runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
+            QVERIFY(!filesOf(editor)->importFile(path));
+            QCOMPARE(editor->grid()->paddocks()->shownTable(), before);
+            // A missing file is told too.
+            QVERIFY(!filesOf(editor)->importFile(dir.filePath(QStringLiteral("no-existe.csv"))));
+        });
     QCOMPARE(answers.boxes().size(), 2);
     const QString text = answers.boxes().at(0).text;
     QCOMPARE(answers.boxes().at(0).title, QStringLiteral("TOVEL - Editar Parcelas"));
@@ -456,7 +460,7 @@ void TestPaddockExchange::importedFileNameShowsAsText()
     ModalAnswers answers;
     PaddockTable table = threePaddocks(PaddockEditorKind::Diferente);
     runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios,
-              [&](PaddockEditor *editor) { QVERIFY(!filesOf(editor)->importFile(path)); });
+                     [&](PaddockEditor *editor) { QVERIFY(!filesOf(editor)->importFile(path)); });
     QCOMPARE(answers.boxes().size(), 1);
     QVERIFY2(answers.boxes().first().text.contains(name), qPrintable(answers.boxes().first().text));
     QVERIFY(answers.boxes().first().plainText);
@@ -469,20 +473,21 @@ void TestPaddockExchange::exportThenImport()
     ModalAnswers answers;
     PaddockTable table = rows({{16.25, 1500, 6}, {20, 99999.99, 0.5}, {0, 0, 0}});
     const PaddockTable original = table;
-    runPaddockEditor(PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
-        PaddockFiles *files = filesOf(editor);
-        files->setChooser([&](PaddockFiles::Question q) {
-            return q == PaddockFiles::Question::Export ? path : QString();
+    runPaddockEditor(
+        PaddockEditorKind::Diferente, table, m_valorCambios, [&](PaddockEditor *editor) {
+            PaddockFiles *files = filesOf(editor);
+            files->setChooser([&](PaddockFiles::Question q) {
+                return q == PaddockFiles::Question::Export ? path : QString();
+            });
+            files->exportButton()->click();
+            QVERIFY(QFile::exists(path));
+            // Changed in the grid, then brought back from the file.
+            selectCells(editor->grid(), 0, 1, 0, 1);
+            editor->findChild<PaddockClipboard *>()->pasteText(QStringLiteral("1\n2\n3\n4\n5\n"));
+            QCOMPARE(editor->grid()->paddocks()->rowCount(), 5);
+            QVERIFY(files->importFile(path));
+            QCOMPARE(editor->grid()->paddocks()->shownTable(), original);
         });
-        files->exportButton()->click();
-        QVERIFY(QFile::exists(path));
-        // Changed in the grid, then brought back from the file.
-        selectCells(editor->grid(), 0, 1, 0, 1);
-        editor->findChild<PaddockClipboard *>()->pasteText(QStringLiteral("1\n2\n3\n4\n5\n"));
-        QCOMPARE(editor->grid()->paddocks()->rowCount(), 5);
-        QVERIFY(files->importFile(path));
-        QCOMPARE(editor->grid()->paddocks()->shownTable(), original);
-    });
     QVERIFY(answers.boxes().isEmpty());
     QCOMPARE(table, original);
     // tovel-calc reads the same file.

@@ -242,7 +242,8 @@ private slots:
         QCOMPARE(saved.replace(id.toLatin1(), "grande-0001"), original);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Marvesta - grande-otra.tovel[*]"));
         // Back to a small plan for the tests that follow.
-        QVERIFY(m_session->open(writeTestPlan(m_dir.path(), QStringLiteral("pequeno.tovel"), samplePlan())));
+        QVERIFY(m_session->open(
+            writeTestPlan(m_dir.path(), QStringLiteral("pequeno.tovel"), samplePlan())));
     }
 
     void refusedFileLeavesTheScreen_data()
@@ -339,7 +340,8 @@ private slots:
         const QString named = QDir(folder).filePath(markup + QStringLiteral(".tovel"));
         {
             ModalAnswers unsaved({QMessageBox::Discard}); // a change left by an earlier test
-            QVERIFY(m_session->open(writeTestPlan(m_dir.path(), QStringLiteral("base.tovel"), samplePlan())));
+            QVERIFY(m_session->open(
+                writeTestPlan(m_dir.path(), QStringLiteral("base.tovel"), samplePlan())));
         }
 
         ModalAnswers answers({QMessageBox::Ok});
@@ -356,9 +358,9 @@ private slots:
             // Into a folder that is not there: the message names it.
             QVERIFY(!m_session->saveAs(QDir(named).filePath(QStringLiteral("plan.tovel"))));
         } else if (action == QLatin1String("recent")) {
-            QVERIFY(m_session->open(
-                writeTestPlan(m_dir.path(), QStringLiteral("marcado-recent/") + markup + QStringLiteral(".tovel"),
-                          samplePlan())));
+            QVERIFY(m_session->open(writeTestPlan(
+                m_dir.path(), QStringLiteral("marcado-recent/") + markup + QStringLiteral(".tovel"),
+                samplePlan())));
             QVERIFY(m_session->open(m_dir.filePath(QStringLiteral("base.tovel"))));
             QVERIFY(QFile::remove(named));
             QListWidgetItem *gone = m_page->recentList()->item(1);
@@ -442,7 +444,8 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(int, answer);
         QFETCH(QString, fileHolds);
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("compartido.tovel"), samplePlan());
+        const QString path =
+            writeTestPlan(m_dir.path(), QStringLiteral("compartido.tovel"), samplePlan());
         {
             ModalAnswers unsaved({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -510,7 +513,8 @@ private slots:
 
     void closingAsksOnlyWithUnsavedChanges()
     {
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("cierre.tovel"), samplePlan());
+        const QString path =
+            writeTestPlan(m_dir.path(), QStringLiteral("cierre.tovel"), samplePlan());
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path)); // the earlier change is dropped
@@ -574,7 +578,8 @@ private slots:
     // the plan is open, and are gone once the plan is saved without them.
     void setAsidePaddocksLastUntilSaved()
     {
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("apartadas.tovel"), samplePlan(5));
+        const QString path =
+            writeTestPlan(m_dir.path(), QStringLiteral("apartadas.tovel"), samplePlan(5));
         ModalAnswers answers;
         QVERIFY(m_session->open(path));
         CalculatorPage *page = pageWith(calculationMode(8));
@@ -603,7 +608,8 @@ private slots:
 
     void failedSave()
     {
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("guardado.tovel"), samplePlan());
+        const QString path =
+            writeTestPlan(m_dir.path(), QStringLiteral("guardado.tovel"), samplePlan());
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -767,7 +773,8 @@ private slots:
     // arguments (they select the print preview) open nothing.
     void planArgument()
     {
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("Argumento.TOVEL"), samplePlan());
+        const QString path =
+            writeTestPlan(m_dir.path(), QStringLiteral("Argumento.TOVEL"), samplePlan());
         const QString before = m_session->path();
         openPlanArgument(m_session, m_dir.filePath(QStringLiteral("informe.pdf")));
         openPlanArgument(m_session, QStringLiteral("-p"));
@@ -797,8 +804,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("preview");
-        const QString plan = writeTestPlan(m_dir.path(), QStringLiteral("Desde el gestor.tovel"), samplePlan());
-        const QString upper = writeTestPlan(m_dir.path(), QStringLiteral("MAYUSCULAS.TOVEL"), samplePlan());
+        const QString plan =
+            writeTestPlan(m_dir.path(), QStringLiteral("Desde el gestor.tovel"), samplePlan());
+        const QString upper =
+            writeTestPlan(m_dir.path(), QStringLiteral("MAYUSCULAS.TOVEL"), samplePlan());
         QTest::newRow("plan") << QStringList{plan} << false;
         QTest::newRow("plan, upper-case suffix") << QStringList{upper} << false;
         QTest::newRow("no arguments") << QStringList{} << false;
@@ -861,7 +870,8 @@ private slots:
     {
         QStringList paths;
         for (int i = 0; i < 10; ++i) {
-            paths << writeTestPlan(m_dir.path(), QStringLiteral("reciente-%1.tovel").arg(i), samplePlan());
+            paths << writeTestPlan(m_dir.path(), QStringLiteral("reciente-%1.tovel").arg(i),
+                                   samplePlan());
             QVERIFY(m_session->open(paths.last()));
         }
         QStringList expected;

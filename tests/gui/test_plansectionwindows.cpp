@@ -96,8 +96,7 @@ private:
     PlanSections savedSections(const QString &path)
     {
         const PlanReading reading = readPlanFile(path);
-        const PlanSectionsReading sections =
-            readPlanSections(reading, path, QDate::currentDate());
+        const PlanSectionsReading sections = readPlanSections(reading, path, QDate::currentDate());
         if (!sections.ok())
             qWarning("%s", qPrintable(sections.error.message()));
         return sections.sections.value_or(PlanSections());
@@ -212,7 +211,8 @@ private slots:
             rotational->calculate(2, true);
         }
         QTRY_VERIFY(calendarMessage(m_windows->calendarWindow()).isEmpty());
-        saveScreenshot(m_windows->calendarWindow(), QStringLiteral("calendario-desde-planificacion"));
+        saveScreenshot(m_windows->calendarWindow(),
+                       QStringLiteral("calendario-desde-planificacion"));
 
         // The budget the page suggests, from this month.
         m_page->budgetButton()->click();
@@ -221,8 +221,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(budget));
         const CalculationMode &different = calculationMode(8);
         QVERIFY(budget->inputs()
-                == rotationalBudget(different, example(8).values,
-                                    examplePaddockTable(example(8)), QDate::currentDate()));
+                == rotationalBudget(different, example(8).values, examplePaddockTable(example(8)),
+                                    QDate::currentDate()));
         QCOMPARE(budget->inputs().area, 108.0);
         saveScreenshot(budget, QStringLiteral("balance-desde-planificacion"));
 
@@ -290,8 +290,8 @@ private slots:
     void openingRestoresTheSections()
     {
         const PlanSections typed = typedSections();
-        const QString path =
-            writeTestPlan(m_dir.path(), QStringLiteral("tipeado.tovel"), examplePlan(), planSectionsJson(typed));
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("tipeado.tovel"),
+                                           examplePlan(), planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -321,7 +321,8 @@ private slots:
         QCOMPARE(calendar->schedule().regrowthNeeded,
                  std::max(season.entryCover - season.residual, 0.0));
         QCOMPARE(calendar->findChild<QSpinBox *>(QStringLiteral("Dias_Calendario"))->value(), 90);
-        auto *notice = m_windows->budgetWindow()->findChild<QLabel *>(QStringLiteral("Label_BALANCE_AVISO"));
+        auto *notice =
+            m_windows->budgetWindow()->findChild<QLabel *>(QStringLiteral("Label_BALANCE_AVISO"));
         QVERIFY(notice);
         QVERIFY(!notice->isVisible()); // a plan of this version
 
@@ -395,8 +396,8 @@ private slots:
         typed.budget.setMonths(12);
         for (int i = 0; i < 12; ++i)
             typed.budget.growth[std::size_t(i)] = 10 + i; // December 10, ... November 21
-        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("fecha.tovel"), examplePlan(),
-                                       planSectionsJson(typed));
+        const QString path = writeTestPlan(m_dir.path(), QStringLiteral("fecha.tovel"),
+                                           examplePlan(), planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(path));
@@ -419,8 +420,8 @@ private slots:
         typed.budget.firstYear = 2026;
         typed.budget.firstMonth = 7;
         typed.schedule.start = scheduleDateTime(QDate(2026, 12, 20), QTime(6, 0));
-        const QString apart = writeTestPlan(m_dir.path(), QStringLiteral("aparte.tovel"), examplePlan(),
-                                        planSectionsJson(typed));
+        const QString apart = writeTestPlan(m_dir.path(), QStringLiteral("aparte.tovel"),
+                                            examplePlan(), planSectionsJson(typed));
         {
             ModalAnswers answers({QMessageBox::Discard});
             QVERIFY(m_session->open(apart));

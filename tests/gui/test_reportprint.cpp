@@ -819,8 +819,7 @@ void TestReportPrint::unreadablePageIsNoBlankSheet()
     preview->show();
     QTRY_COMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes()[0].text,
-             QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: ")
-                 + why);
+             QStringLiteral("ATENCION!\nNo se pudo preparar la vista previa del informe: ") + why);
     QTRY_VERIFY(!preview);
 }
 

@@ -234,8 +234,8 @@ void TestScheduleWindow::modeNotComputed()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *message = window.findChild<QLabel *>("Label_Calendario_Mensaje");
     QVERIFY(message->isVisible());
-    QVERIFY(
-        message->text().startsWith(QStringLiteral("El modo \"Pastoreo rotativo, parcelas diferentes\" no está calculado")));
+    QVERIFY(message->text().startsWith(
+        QStringLiteral("El modo \"Pastoreo rotativo, parcelas diferentes\" no está calculado")));
     QVERIFY(!window.chart()->isVisible());
     QVERIFY(!window.findChild<QPushButton *>("Boton_Exportar_Calendario")->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>("Boton_Exportar_CSV")->isEnabled());

@@ -4,8 +4,8 @@
 // must come up with their frame 760 x 480 and centred on the screen, and
 // stay there; they cannot be minimised or maximised. The articles viewer
 // keeps its size through maximise and restore; the print preview fits the
-// screen; a window built to replace another comes up in its place. Geometry and window-manager properties are read with xwininfo and
-// xprop, as a user's tools see them, not through Qt.
+// screen; a window built to replace another comes up in its place. Geometry and window-manager
+// properties are read with xwininfo and xprop, as a user's tools see them, not through Qt.
 
 #include "tovelfixture.h"
 
@@ -299,9 +299,9 @@ private slots:
         if (viewer->isMaximized())
             viewer->showNormal();
         QTRY_VERIFY_WITH_TIMEOUT(!maximisedOnScreen() && !viewer->isMaximized(), 15000);
-        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(id),
-                                       QStringLiteral("-b"),
-                                       QStringLiteral("add,maximized_vert,maximized_horz")});
+        run(QStringLiteral("wmctrl"),
+            {QStringLiteral("-i"), QStringLiteral("-r"), hex(id), QStringLiteral("-b"),
+             QStringLiteral("add,maximized_vert,maximized_horz")});
         QTRY_VERIFY_WITH_TIMEOUT(maximisedOnScreen() && viewer->isMaximized(), 15000);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -374,8 +374,8 @@ private slots:
     void replacementTakesThePlace()
     {
         const auto settledFrame = [](QWidget *window) {
-            const auto *placement = window->findChild<WindowPlacement *>(
-                QString(), Qt::FindDirectChildrenOnly);
+            const auto *placement =
+                window->findChild<WindowPlacement *>(QString(), Qt::FindDirectChildrenOnly);
             QElapsedTimer still;
             QString last;
             const bool settled = QTest::qWaitFor(
