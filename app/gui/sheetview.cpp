@@ -8,8 +8,6 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QUndoStack>
 
 namespace tovel {
 
@@ -111,15 +109,7 @@ void SheetView::addItem(const QVariantList &row)
 void SheetView::contextMenuEvent(QContextMenuEvent *event)
 {
     // The window's undo history, where the user looks for it.
-    QUndoStack *history = undoHistoryOf(this);
-    QMenu menu(this);
-    QAction *undo = history->createUndoAction(&menu, QStringLiteral("Deshacer"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = history->createRedoAction(&menu, QStringLiteral("Rehacer"));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    menu.addAction(undo);
-    menu.addAction(redo);
-    menu.exec(event->globalPos());
+    showUndoMenu(this, event->globalPos());
 }
 
 void SheetView::keyPressEvent(QKeyEvent *event)

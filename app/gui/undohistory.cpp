@@ -1,6 +1,8 @@
 #include "app/gui/undohistory.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QShortcut>
 #include <QUndoStack>
 #include <QWidget>
@@ -20,6 +22,26 @@ void addShortcut(QWidget *window, const QKeySequence &keys, QUndoStack *history,
 }
 
 } // namespace
+
+void showUndoMenu(QWidget *widget, const QPoint &where)
+{
+    QUndoStack *history = undoHistoryOf(widget);
+    QMenu menu(widget);
+    QAction *undo = history->createUndoAction(&menu, QStringLiteral("Deshacer"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = history->createRedoAction(&menu, QStringLiteral("Rehacer"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    menu.addAction(undo);
+    menu.addAction(redo);
+    menu.exec(where);
+}
+
+void offerUndoMenu(QWidget *view)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, view,
+                     [view](const QPoint &at) { showUndoMenu(view, view->mapToGlobal(at)); });
+}
 
 QUndoStack *undoHistoryOf(QWidget *widget)
 {

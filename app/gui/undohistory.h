@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 
+class QPoint;
 class QUndoStack;
 class QWidget;
 
@@ -12,6 +13,12 @@ namespace tovel {
 // undo and Ctrl+Shift+Z or Ctrl+Y to redo anywhere in it; a text field with
 // the focus keeps those keys for its own text.
 QUndoStack *undoHistoryOf(QWidget *widget);
+
+// The menu of "Deshacer" and "Rehacer" of the window's history, at `where`
+// on the screen: what a right click on a table or sheet offers.
+void showUndoMenu(QWidget *widget, const QPoint &where);
+// Gives `view` that menu on a right click.
+void offerUndoMenu(QWidget *view);
 
 // A step recorded once it is done: pushing it changes nothing, undo puts
 // back the state before it and redo the state after.

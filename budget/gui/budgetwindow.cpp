@@ -6,6 +6,7 @@
 #include "app/gui/programvalues.h"
 #include "app/gui/tableexportdialog.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/undohistory.h"
 #include "app/core/quantityformat.h"
 #include "app/gui/windowplacement.h"
 #include "budget/core/budgetcolumns.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -36,9 +38,50 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace tovel {
+
+namespace {
+
+// A change of the budget's inputs: undo puts the ones before it back. What
+// is typed into one field, keystroke after keystroke, is one step.
+class BudgetStep : public RecordedStep
+{
+public:
+    BudgetStep(BudgetWindow *window, BudgetInputs before, BudgetInputs after, QObject *source)
+        : m_window(window), m_before(std::move(before)), m_after(std::move(after)), m_source(source)
+    {
+        setText(QStringLiteral("balance"));
+    }
+
+    int id() const override { return 0x42414c; } // "BAL"
+
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const BudgetStep *>(other);
+        if (!m_source || next->m_source != m_source || next->m_window != m_window)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
+
+protected:
+    void putBack(State state) override
+    {
+        if (m_window)
+            m_window->restoreInputs(state == State::Before ? m_before : m_after);
+    }
+
+private:
+    QPointer<BudgetWindow> m_window;
+    BudgetInputs m_before;
+    BudgetInputs m_after;
+    QPointer<QObject> m_source;
+};
+
+} // namespace
 
 namespace {
 
@@ -49,7 +92,7 @@ const QString windowTitleText = QStringLiteral("TOVEL - Balance forrajero");
 } // namespace
 
 BudgetWindow::BudgetWindow(const BudgetInputs &inputs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_inputs(inputs)
+    : QWidget(parent, Qt::Window), m_inputs(inputs), m_recorded(inputs)
 {
     setObjectName(QStringLiteral("Ventana_BALANCE"));
     setHelpChapter(this, QStringLiteral("El balance forrajero"));
@@ -247,6 +290,7 @@ QWidget *BudgetWindow::buildHerd()
     m_herdView->setModel(m_herd);
     m_herdView->setItemDelegate(new BudgetCellDelegate(BudgetHerdModel::NameColumn, m_herdView));
     m_herdView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    offerUndoMenu(m_herdView);
     m_herdView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_herdView->horizontalHeader()->setSectionResizeMode(BudgetHerdModel::NameColumn,
                                                          QHeaderView::Interactive);
@@ -302,6 +346,7 @@ QWidget *BudgetWindow::buildSupplement()
     m_supplementView->setModel(m_supplement);
     m_supplementView->setItemDelegate(new BudgetCellDelegate(-1, m_supplementView));
     m_supplementView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    offerUndoMenu(m_supplementView);
     m_supplementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_supplement, &BudgetSupplementModel::supplementEdited, this,
             [this](int category, const std::vector<double> &byMonth) {
@@ -322,6 +367,7 @@ QWidget *BudgetWindow::buildMonths()
     m_monthView->setModel(m_monthModel);
     m_monthView->setItemDelegate(new BudgetCellDelegate(-1, m_monthView));
     m_monthView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    offerUndoMenu(m_monthView);
     m_monthView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_monthView->horizontalHeader()->setSectionResizeMode(COL_MES, QHeaderView::ResizeToContents);
     m_monthView->horizontalHeader()->setSectionResizeMode(COL_DIAS, QHeaderView::ResizeToContents);
@@ -402,7 +448,11 @@ void BudgetWindow::showInputs()
 
 void BudgetWindow::setInputs(const BudgetInputs &inputs)
 {
+    // Another plan's budget, or one made again from the rotation: what was
+    // done before cannot be undone into it.
+    undoHistoryOf(this)->clear();
     m_inputs = inputs;
+    m_recorded = inputs;
     showInputs();
     recompute();
 }
@@ -438,6 +488,19 @@ void BudgetWindow::recompute()
 void BudgetWindow::edited()
 {
     m_notice->hide();
+    recompute();
+    if (!(m_inputs == m_recorded)) {
+        undoHistoryOf(this)->push(new BudgetStep(this, m_recorded, m_inputs, focusWidget()));
+        m_recorded = m_inputs;
+    }
+    emit inputsChanged();
+}
+
+void BudgetWindow::restoreInputs(const BudgetInputs &inputs)
+{
+    m_inputs = inputs;
+    m_recorded = inputs;
+    showInputs();
     recompute();
     emit inputsChanged();
 }

@@ -46,6 +46,9 @@ public:
     const BudgetResult &result() const { return m_result; }
     // Shows other inputs (a plan opened meanwhile) without reporting a change.
     void setInputs(const BudgetInputs &inputs);
+    // Puts back inputs from the window's undo history (Ctrl+Z, Ctrl+Y), and
+    // reports the change.
+    void restoreInputs(const BudgetInputs &inputs);
 
     // The rotational mode whose rotation the season table follows, as the
     // page holds it, and the season's rests.
@@ -92,6 +95,8 @@ private:
     void print();
 
     BudgetInputs m_inputs;
+    // The inputs as the undo history last recorded them.
+    BudgetInputs m_recorded;
     BudgetResult m_result;
     std::optional<Rotation> m_rotation;
     SeasonSettings m_season;

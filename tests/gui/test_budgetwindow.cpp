@@ -116,6 +116,7 @@ private slots:
     void typingRecomputesAndReports();
     void growthTypedInTheMonthTable();
     void supplementMonthByMonth();
+    void undoAndRedo();
     void deficitMonthsInRed();
     void unitSelector();
     void unitsPerHeadOverwrittenAndCleared();
@@ -238,6 +239,43 @@ void TestBudgetWindow::supplementMonthByMonth()
     QVERIFY(o.window->inputs().herd[0].supplementByMonth.empty());
     QCOMPARE(o.window->inputs().herd[0].supplement, 2.0);
     QCOMPARE(cell(grid, 1, 0), QStringLiteral("2.00"));
+}
+
+// One undo history for the window: a field typed keystroke by keystroke is
+// one step, a table cell another; Ctrl+Z puts them back in turn and Ctrl+Y
+// brings them again, each time reporting the change.
+void TestBudgetWindow::undoAndRedo()
+{
+    const Opened o = open(winter());
+    QSignalSpy changed(o.window.get(), &BudgetWindow::inputsChanged);
+    o.area->setFocus();
+    o.area->selectAll();
+    QTest::keyClicks(o.area, QStringLiteral("25"));
+    QCOMPARE(o.window->inputs().area, 25.0);
+    o.months->setFocus();
+    o.months->setCurrentIndex(o.months->model()->index(2, COL_CRECIMIENTO_DIA));
+    QTRY_VERIFY(openEditor(o.months));
+    QLineEdit *editor = openEditor(o.months);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(o.window->inputs().growth, (std::vector<double>{10, 2, 12, 20}));
+    o.months->setFocus();
+    QTRY_VERIFY(!openEditor(o.months));
+
+    const int before = changed.count();
+    QTest::keyClick(o.months, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(o.window->inputs().growth, (std::vector<double>{10, 2, 0, 20}));
+    QCOMPARE(o.window->inputs().area, 25.0);
+    QCOMPARE(cell(o.months, 2, COL_CRECIMIENTO_DIA), QStringLiteral("0.00"));
+    QTest::keyClick(o.months, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(o.window->inputs().area, 10.0); // "2" and "5" were one step
+    QCOMPARE(o.area->text(), QStringLiteral("10.00"));
+    QVERIFY(changed.count() >= before + 2);
+    QTest::keyClick(o.months, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(o.window->inputs().area, 25.0);
+    QTest::keyClick(o.months, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(o.window->inputs().growth, (std::vector<double>{10, 2, 12, 20}));
 }
 
 void TestBudgetWindow::deficitMonthsInRed()
