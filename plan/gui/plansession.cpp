@@ -403,11 +403,15 @@ bool PlanSession::mayCloseExported()
 {
     // Without the plan, the calendar id and the record of what was sent are
     // lost: exporting the same plan again would double its events.
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"),
-                    QStringLiteral("El calendario de pastoreo de este plan se exportó, pero el "
-                                   "plan no está guardado. Sin guardarlo, una nueva exportación "
-                                   "no podrá actualizar los eventos ya enviados.\n\n"
-                                   "¿Guardar el plan?"),
+    return askToSave(QStringLiteral("El calendario de pastoreo de este plan se exportó, pero el "
+                                    "plan no está guardado. Sin guardarlo, una nueva exportación "
+                                    "no podrá actualizar los eventos ya enviados.\n\n"
+                                    "¿Guardar el plan?"));
+}
+
+bool PlanSession::askToSave(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
@@ -431,21 +435,7 @@ bool PlanSession::mayClose()
         return mayCloseExported();
     if (m_path.isEmpty() || !m_modified)
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Marvesta"),
-                    QStringLiteral("¿Guardar los cambios del plan?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("No guardar"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return save();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return askToSave(QStringLiteral("¿Guardar los cambios del plan?"));
 }
 
 } // namespace tovel

@@ -84,6 +84,9 @@ private:
     void checkModified();
     void recordCalendarExport();
     bool mayCloseExported();
+    // "Guardar", "No guardar" or "Cancelar" to `question`: true when the plan
+    // may close (saved, or not to be saved).
+    bool askToSave(const QString &question);
     void setState(const QString &path, const Plan &saved, const PlanSections &savedSections);
     enum class Overwrite { Save, SaveElsewhere, Cancel };
     Overwrite askOverChangedFile();
