@@ -2,6 +2,7 @@
 
 #include "app/core/exampledata.h"
 #include "app/core/grazingmodel.h"
+#include "app/core/outputfile.h"
 #include "calc/core/calculationmodes.h"
 #include "calc/core/sheetcalculation.h"
 #include "cli/core/calcrun.h"
@@ -11,10 +12,21 @@
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/icalendar.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace tovel {
+
+namespace {
+
+// `text` in a file named `name` in `dir`, written by the program's file
+// writer, for tovel-calc to read as a user's file; empty when it cannot be.
+QString scratchFile(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    return dir.isValid() && writeOutputFile(path, text.toUtf8()) ? path : QString();
+}
+
+} // namespace
 
 QString samplePlanFile()
 {
@@ -60,12 +72,10 @@ QByteArray sampleICalendar()
     // The sample plan file read and calendared as tovel-calc --schedule reads
     // and calendars it, so that the UIDs are the ones it writes.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("La Esperanza 2026.tovel"));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(samplePlanFile().toUtf8()) < 0 || !file.flush())
+    const QString path =
+        scratchFile(dir, QStringLiteral("La Esperanza 2026.tovel"), samplePlanFile());
+    if (path.isEmpty())
         return {};
-    file.close();
     const WholePlanReading reading = readWholePlanFile(path, QDate(2026, 7, 1));
     if (!reading.ok())
         return {};
@@ -87,12 +97,9 @@ QString sampleBatchOutput()
     // The batch run tovel-calc makes of the sample, with the example's other
     // inputs.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("casos.csv"));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(sampleBatchFile().toUtf8()) < 0 || !file.flush())
+    const QString path = scratchFile(dir, QStringLiteral("casos.csv"), sampleBatchFile());
+    if (path.isEmpty())
         return {};
-    file.close();
     QByteArray out;
     const int code = runCalc(
         {QStringLiteral("1"), QStringLiteral("--batch"), path, QStringLiteral("--example")},

@@ -4,6 +4,7 @@
 // --manual-document, and it writes the other two documents too when the same
 // run asks for them.
 
+#include "app/core/outputfile.h"
 #include "app/core/printabletext.h"
 #include "cli/core/reportmodule.h"
 #include "cli/core/documentoptions.h"
@@ -13,7 +14,6 @@
 #include "shell/gui/manualpictures.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
@@ -35,13 +35,10 @@ extern "C" Q_DECL_EXPORT int tovelRunManualCommand(int &argc, char **argv,
              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })";
     QTemporaryDir screenFolder;
     const QString screen = screenFolder.filePath(QStringLiteral("screen.json"));
-    QFile screenFile(screen);
-    if (!screenFolder.isValid() || !screenFile.open(QIODevice::WriteOnly)
-        || screenFile.write(desktopScreen) < 0) {
+    if (!screenFolder.isValid() || !tovel::writeOutputFile(screen, desktopScreen)) {
         err(QStringLiteral("tovel-calc: no se pudo preparar la pantalla de las figuras\n"));
         return 1;
     }
-    screenFile.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     QApplication app(argc, argv);
     tovel::prepareManualApplication(app);

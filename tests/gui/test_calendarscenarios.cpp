@@ -7,6 +7,7 @@
 
 #include "khalcalendar.h"
 #include "modalanswers.h"
+#include "planfixtures.h"
 #include "tovelfixture.h"
 
 #include "app/core/exampledata.h"
@@ -18,7 +19,6 @@
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansectionwindows.h"
 #include "plan/gui/plansession.h"
-#include "plan/gui/recentplans.h"
 #include "schedule/gui/schedulewindow.h"
 
 #include <QCheckBox>
@@ -172,17 +172,12 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         QVERIFY2(m_khal.problem().isEmpty(), qPrintable(m_khal.problem()));
-        for (const QString &path : RecentPlans::list())
-            RecentPlans::remove(path);
-        m_window = startTovel();
-        QVERIFY(m_window);
-        m_session = m_window->findChild<PlanSession *>();
-        QVERIFY(m_session);
-        m_windows = m_session->sectionWindows();
-        m_page = control<PlanningPage>(QStringLiteral("Pagina_PLAN"));
-        QVERIFY(m_page);
-        m_session->setFileChooser(
-            [this](PlanSession::FileQuestion, const QString &) { return m_chosen; });
+        const PlanningParts parts = startPlanning(&m_chosen);
+        QVERIFY(parts.ok());
+        m_window = parts.window;
+        m_session = parts.session;
+        m_windows = parts.windows;
+        m_page = parts.page;
         m_plan = m_dir.filePath(QStringLiteral("esperanza.tovel"));
         QCOMPARE(writeOldPlan(m_plan), QString());
     }

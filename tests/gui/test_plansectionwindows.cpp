@@ -20,7 +20,6 @@
 #include "plan/gui/planningpage.h"
 #include "plan/gui/plansectionwindows.h"
 #include "plan/gui/plansession.h"
-#include "plan/gui/recentplans.h"
 #include "schedule/gui/schedulewindow.h"
 
 #include <QDir>
@@ -107,18 +106,12 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
-        for (const QString &path : RecentPlans::list())
-            RecentPlans::remove(path);
-        m_window = startTovel();
-        QVERIFY(m_window);
-        m_session = m_window->findChild<PlanSession *>();
-        QVERIFY(m_session);
-        m_windows = m_session->sectionWindows();
-        QVERIFY(m_windows);
-        m_page = control<PlanningPage>(QStringLiteral("Pagina_PLAN"));
-        QVERIFY(m_page);
-        m_session->setFileChooser(
-            [this](PlanSession::FileQuestion, const QString &) { return m_chosen; });
+        const PlanningParts parts = startPlanning(&m_chosen);
+        QVERIFY(parts.ok());
+        m_window = parts.window;
+        m_session = parts.session;
+        m_windows = parts.windows;
+        m_page = parts.page;
     }
 
     void init() { putAwayLeftovers(); }

@@ -4,6 +4,7 @@
 #include "calc/core/calculationmodes.h"
 #include "cupspdfqueue.h"
 #include "modalanswers.h"
+#include "progresscancel.h"
 #include "printdialoganswer.h"
 #include "report/core/pagefile.h"
 #include "report/core/reportlayout.h"
@@ -978,24 +979,12 @@ void TestReportPrint::longReportCancelled()
     const QString path = m_work.filePath(QStringLiteral("cancelado-%1.pdf").arg(param1));
     PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
     ModalAnswers boxes;
-    bool pressed = false;
-    QTimer cancel;
-    cancel.setInterval(10);
-    connect(&cancel, &QTimer::timeout, &cancel, [&] {
-        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (auto *button = dialog->findChild<QPushButton *>()) {
-            QCOMPARE(button->text(), QStringLiteral("Cancelar"));
-            button->click();
-            pressed = true;
-        }
-    });
+    ProgressCancel cancel;
     cancel.start();
     PRINTDOC(differentExample(40000));
     cancel.stop();
     QVERIFY(answer.answered());
-    QVERIFY(pressed);
+    QVERIFY(cancel.pressed());
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(!reportInProgress());
     QVERIFY(!openReportPreview());

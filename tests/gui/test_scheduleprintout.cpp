@@ -11,6 +11,7 @@
 #include "app/core/paddocktable.h"
 #include "cupspdfqueue.h"
 #include "modalanswers.h"
+#include "progresscancel.h"
 #include "printdialoganswer.h"
 #include "schedulefixtures.h"
 #include "report/gui/printdoc.h"
@@ -260,24 +261,13 @@ void TestSchedulePrintout::thousandsOfSheetsCancelled()
     const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
     PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
     ModalAnswers sheets({QMessageBox::Yes}); // "ocupa ... hojas A4": print it
-    bool pressed = false;
-    QTimer cancel;
-    cancel.setInterval(10);
-    connect(&cancel, &QTimer::timeout, &cancel, [&] {
-        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (auto *button = dialog->findChild<QPushButton *>()) {
-            button->click();
-            pressed = true;
-        }
-    });
+    ProgressCancel cancel;
     cancel.start();
     window.print();
     cancel.stop();
     QVERIFY(answer.answered());
     QCOMPARE(sheets.boxes().size(), 1);
-    QVERIFY(pressed);
+    QVERIFY(cancel.pressed());
     QVERIFY(!reportInProgress());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

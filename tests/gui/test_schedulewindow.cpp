@@ -8,6 +8,7 @@
 #include "calc/core/calculationmodes.h"
 #include "app/core/paddocktable.h"
 #include "modalanswers.h"
+#include "progresscancel.h"
 #include "schedulefixtures.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/scheduleprintlayout.h"
@@ -409,23 +410,12 @@ void TestScheduleWindow::cancelledExportLeavesNoFile()
     };
 
     // "Cancelar" pressed as soon as the dialog shows.
-    QTimer cancel;
-    cancel.setInterval(10);
-    bool pressed = false;
-    connect(&cancel, &QTimer::timeout, &window, [&] {
-        if (QProgressDialog *dialog = progressOf(&window)) {
-            auto *button = dialog->findChild<QPushButton *>();
-            if (button && button->text() == QLatin1String("Cancelar")) {
-                button->click();
-                pressed = true;
-            }
-        }
-    });
+    ProgressCancel cancel;
     ModalAnswers answers({QMessageBox::Yes, QMessageBox::Yes});
     cancel.start();
     QVERIFY(!exportTo(QStringLiteral("grande")));
     cancel.stop();
-    QVERIFY(pressed);
+    QVERIFY(cancel.pressed());
     // Nothing written, no temporary file left, nothing recorded as sent.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(exported.count(), 0);
@@ -436,11 +426,10 @@ void TestScheduleWindow::cancelledExportLeavesNoFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("antes");
     old.close();
-    pressed = false;
     cancel.start();
     QVERIFY(!exportTo(QStringLiteral("viejo")));
     cancel.stop();
-    QVERIFY(pressed);
+    QVERIFY(cancel.pressed());
     QCOMPARE(answers.boxes().size(), questions);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("antes"));
