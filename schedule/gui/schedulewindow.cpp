@@ -104,6 +104,17 @@ ScheduleWindow::~ScheduleWindow() = default;
 
 void ScheduleWindow::buildControls()
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buildSettingsRow());
+    layout->addLayout(buildSummaryRow());
+    layout->addWidget(buildChartAndMoves(), 1);
+    layout->addLayout(buildLegend());
+    connectControls();
+}
+
+// Start, horizon, fixed hour and scale.
+QHBoxLayout *ScheduleWindow::buildSettingsRow()
+{
     m_start = new QDateTimeEdit(this);
     m_start->setObjectName(QStringLiteral("Inicio_Calendario"));
     m_start->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -140,7 +151,12 @@ void ScheduleWindow::buildControls()
     settingsRow->addWidget(new QLabel(QStringLiteral("Escala:"), this));
     settingsRow->addWidget(m_zoom);
     settingsRow->addStretch();
+    return settingsRow;
+}
 
+// The summary line and the buttons beside it.
+QHBoxLayout *ScheduleWindow::buildSummaryRow()
+{
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Label_Calendario_Resumen"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -155,7 +171,13 @@ void ScheduleWindow::buildControls()
     summaryRow->addWidget(m_print);
     summaryRow->addWidget(m_exportCalendar);
     summaryRow->addWidget(m_exportCsv);
+    return summaryRow;
+}
 
+// The chart beside the list of moves, or the message that stands in for
+// both when the mode gives no calendar.
+QStackedWidget *ScheduleWindow::buildChartAndMoves()
+{
     m_chart = new ScheduleChartView(this);
     m_moves = new ScheduleMovesModel(this);
     m_movesView = new QTableView(this);
@@ -198,7 +220,11 @@ void ScheduleWindow::buildControls()
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(splitter);
     m_stack->addWidget(m_message);
+    return m_stack;
+}
 
+QHBoxLayout *ScheduleWindow::buildLegend()
+{
     auto *legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("Referencias:"), this));
     legend->addWidget(
@@ -212,13 +238,11 @@ void ScheduleWindow::buildControls()
     legend->addWidget(legendEntry(colour(CHART_PASSED_OVER), Qt::BDiagPattern,
                                   QStringLiteral("Parcela salteada (permanencia 0)"), this));
     legend->addStretch();
+    return legend;
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(settingsRow);
-    layout->addLayout(summaryRow);
-    layout->addWidget(m_stack, 1);
-    layout->addLayout(legend);
-
+void ScheduleWindow::connectControls()
+{
     connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &ScheduleWindow::readControls);
     connect(m_days, qOverload<int>(&QSpinBox::valueChanged), this, &ScheduleWindow::readControls);
     connect(m_fixedHourOn, &QCheckBox::toggled, this, &ScheduleWindow::readControls);

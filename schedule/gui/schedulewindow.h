@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -76,6 +77,11 @@ signals:
 
 private:
     void buildControls();
+    QHBoxLayout *buildSettingsRow();
+    QHBoxLayout *buildSummaryRow();
+    QStackedWidget *buildChartAndMoves();
+    QHBoxLayout *buildLegend();
+    void connectControls();
     void showSettings();
     void readControls();
     void rebuild();
