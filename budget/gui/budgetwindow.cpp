@@ -348,6 +348,8 @@ QWidget *BudgetWindow::buildSupplement()
     m_supplementView->setEditTriggers(QAbstractItemView::AllEditTriggers);
     offerUndoMenu(m_supplementView);
     m_supplementView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows as tall as the month table's, which the tab stands in for.
+    m_supplementView->verticalHeader()->setDefaultSectionSize(22);
     connect(m_supplement, &BudgetSupplementModel::supplementEdited, this,
             [this](int category, const std::vector<double> &byMonth) {
                 if (category < 0 || category >= int(m_inputs.herd.size()))
