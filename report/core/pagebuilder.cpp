@@ -26,8 +26,7 @@ void PageBuilder::text(double atRow, double column, const QString &text, const c
 
 void PageBuilder::line(double row1, double column1, double row2, double column2, double width)
 {
-    m_pages.back().over.push_back(
-        shapeOp(DrawOp::Kind::Line, row1, column1, row2, column2, width));
+    m_pages.back().over.push_back(shapeOp(DrawOp::Kind::Line, row1, column1, row2, column2, width));
 }
 
 void PageBuilder::rectangle(double top, double left, double bottom, double right, double width)
