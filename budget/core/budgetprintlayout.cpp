@@ -20,17 +20,9 @@ namespace {
 // Every page ends with the rule, the date and time and "Página N de M".
 PageFooter budgetFooter(const QDateTime &when)
 {
-    PageFooter footer;
-    footer.ruleRow = footerLine;
-    footer.textRow = footerText;
-    footer.left = left;
-    footer.right = right;
-    footer.numberColumn = right - 30;
-    footer.font = textFont;
-    footer.pointSize = 9;
-    footer.numbering = PageNumbering::OfTotal;
-    footer.stamp = footerDateTime(when);
-    return footer;
+    return {footerLine,          footerText, left, right,
+            right - 30,          textFont,   9,    PageNumbering::OfTotal,
+            footerDateTime(when)};
 }
 
 // Text in the running row, broken at blanks into lines that fit between the

@@ -17,17 +17,9 @@ const QString paddockHeading =
 // than one page, its number.
 PageFooter reportFooter(const QDateTime &when)
 {
-    PageFooter footer;
-    footer.ruleRow = footerLineRow;
-    footer.textRow = footerTextRow;
-    footer.left = leftColumn;
-    footer.right = rightColumn;
-    footer.numberColumn = pageNumberColumn;
-    footer.font = textFont;
-    footer.pointSize = 12;
-    footer.numbering = PageNumbering::WhenSeveral;
-    footer.stamp = footerDateTime(when);
-    return footer;
+    return {footerLineRow,       footerTextRow, leftColumn, rightColumn,
+            pageNumberColumn,    textFont,      12,         PageNumbering::WhenSeveral,
+            footerDateTime(when)};
 }
 
 // A data row may begin as low as lastRowBeforeBreak: it ends a row lower.

@@ -11,17 +11,9 @@ namespace {
 
 PageFooter footerStyle(PageNumbering numbering)
 {
-    PageFooter footer;
-    footer.ruleRow = 260;
-    footer.textRow = 270;
-    footer.left = 20;
-    footer.right = 190;
-    footer.numberColumn = 170;
-    footer.font = "Times New Roman";
-    footer.pointSize = 12;
-    footer.numbering = numbering;
-    footer.stamp = QStringLiteral("07/03/2024   -   09:05:03 Hs");
-    return footer;
+    return {260, 270,       20,
+            190, 170,       "Times New Roman",
+            12,  numbering, QStringLiteral("07/03/2024   -   09:05:03 Hs")};
 }
 
 QStringList textsAt(const ReportPage &page, double row)
