@@ -1,5 +1,8 @@
 #include "report/core/pagebuilder.h"
 
+#include <iterator>
+#include <utility>
+
 namespace tovel {
 
 PageBuilder::PageBuilder(double top, double bottom, std::optional<PageFooter> footer)

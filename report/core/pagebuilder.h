@@ -64,7 +64,7 @@ public:
     void hatch(double top, double left, double bottom, double right, Rgb colour);
 
     // Every page, the boxes first, then what was drawn over them, then the
-    // footer.
+    // footer. Called once, when everything is drawn.
     std::vector<ReportPage> finish();
 
 private:
