@@ -17,6 +17,7 @@
 #include "app/core/grazingmodel.h"
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
+#include "pdf/a4paper.h"
 #include "report/core/reportlayout.h"
 #include "report/pdf/reportpainter.h"
 #include "report/pdf/reportpdf.h"
@@ -24,8 +25,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -83,8 +82,7 @@ int main(int argc, char **argv)
     {
         QPdfWriter writer(path);
         writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Millimeter));
+        setA4Paper(writer);
         ok = paintReportPages(writer, pages);
     }
     const qint64 pdfMs = timer.elapsed();

@@ -1,14 +1,13 @@
 #include "pdf/pagedpdf.h"
 
 #include "app/core/outputfile.h"
+#include "pdf/a4paper.h"
 #include "pdf/pdfoutline.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -123,8 +122,7 @@ bool writePagedPdf(const QString &path, const QString &title, const QStringList 
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        setA4Paper(writer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("TOVEL"));
 

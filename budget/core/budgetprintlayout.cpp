@@ -3,6 +3,7 @@
 #include "budget/core/budgetcolumns.h"
 #include "budget/core/chartaxis.h"
 #include "budget/core/growthcurves.h"
+#include "report/core/pagebuilder.h"
 #include "report/core/reportlayout.h"
 
 #include <QPointF>
@@ -16,102 +17,40 @@ using namespace budgetlayout;
 
 namespace {
 
-class BudgetPages
+// Every page ends with the rule, the date and time and "Página N de M".
+PageFooter budgetFooter(const QDateTime &when)
 {
-public:
-    explicit BudgetPages(const QDateTime &when) : m_footer(footerDateTime(when))
-    {
-        m_pages.emplace_back();
-    }
+    return {footerLine,          footerText, left, right,
+            right - 30,          textFont,   9,    PageNumbering::OfTotal,
+            footerDateTime(when)};
+}
 
-    double row = top;
-
-    // Room for `height` mm more on this page, or a new page; true when a
-    // new page was started.
-    bool need(double height)
-    {
-        if (row + height <= lastRow)
-            return false;
-        m_pages.emplace_back();
-        row = top;
-        return true;
-    }
-
-    void text(double atRow, double column, const QString &text, const char *font, int size,
-              bool bold = false)
-    {
-        m_pages.back().ops.push_back(
-            textOp(atRow, column, text, QString::fromLatin1(font), size, bold));
-    }
-
-    void shape(DrawOp::Kind kind, double row1, double column1, double row2, double column2,
-               double width)
-    {
-        m_pages.back().ops.push_back(shapeOp(kind, row1, column1, row2, column2, width));
-    }
-
-    void line(double row1, double column1, double row2, double column2, double width)
-    {
-        shape(DrawOp::Kind::Line, row1, column1, row2, column2, width);
-    }
-
-    // Text in the running row, broken at blanks into lines that fit
-    // between the margins.
-    void textLine(const QString &text, bool bold = false)
-    {
-        QString rest = text;
-        while (!rest.isEmpty()) {
-            qsizetype cut = rest.size();
-            if (cut > textLineLength) {
-                cut = rest.lastIndexOf(QLatin1Char(' '), textLineLength);
-                if (cut <= 0)
-                    cut = textLineLength;
-            }
-            need(textRowStep);
-            this->text(row, left, rest.left(cut), textFont, 10, bold);
-            row += textRowStep;
-            rest = rest.mid(cut).trimmed();
+// Text in the running row, broken at blanks into lines that fit between the
+// margins.
+void textLine(PageBuilder &pages, const QString &text, bool bold = false)
+{
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        qsizetype cut = rest.size();
+        if (cut > textLineLength) {
+            cut = rest.lastIndexOf(QLatin1Char(' '), textLineLength);
+            if (cut <= 0)
+                cut = textLineLength;
         }
+        pages.need(textRowStep);
+        pages.text(pages.row, left, rest.left(cut), textFont, 10, bold);
+        pages.row += textRowStep;
+        rest = rest.mid(cut).trimmed();
     }
+}
 
-    void tableLine(const QString &text, bool bold = false, int pointSize = tablePointSize)
-    {
-        need(tableRowStep);
-        this->text(row, left, text, tableFont, pointSize, bold);
-        row += tableRowStep;
-    }
-
-    std::vector<ReportPage> finish()
-    {
-        const int count = static_cast<int>(m_pages.size());
-        for (int i = 0; i < count; ++i) {
-            ReportPage &page = m_pages[static_cast<std::size_t>(i)];
-            DrawOp rule;
-            rule.kind = DrawOp::Kind::Line;
-            rule.row = rule.row2 = footerLine;
-            rule.column = left;
-            rule.column2 = right;
-            rule.lineWidth = 0.1;
-            page.ops.push_back(rule);
-            DrawOp stamp;
-            stamp.kind = DrawOp::Kind::Text;
-            stamp.row = footerText;
-            stamp.column = left;
-            stamp.text = m_footer;
-            stamp.font = QString::fromLatin1(textFont);
-            stamp.pointSize = 9;
-            page.ops.push_back(stamp);
-            stamp.column = right - 30;
-            stamp.text = QStringLiteral("Página %1 de %2").arg(i + 1).arg(count);
-            page.ops.push_back(stamp);
-        }
-        return std::move(m_pages);
-    }
-
-private:
-    QString m_footer;
-    std::vector<ReportPage> m_pages;
-};
+void tableLine(PageBuilder &pages, const QString &text, bool bold = false,
+               int pointSize = tablePointSize)
+{
+    pages.need(tableRowStep);
+    pages.text(pages.row, left, text, tableFont, pointSize, bold);
+    pages.row += tableRowStep;
+}
 
 // "Sep 2026": the month column of the printed table, narrower than the
 // window's.
@@ -125,7 +64,7 @@ QString printedCell(const BudgetMonth &m, int column)
     return column == COL_MES ? printedMonth(m) : budgetCell(m, column);
 }
 
-void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
+void monthTable(PageBuilder &pages, const BudgetInputs &inputs, const BudgetResult &result)
 {
     // Titles on two lines and the unit on a third, every column as wide as
     // its widest line.
@@ -159,7 +98,8 @@ void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResu
     };
     const auto headings = [&] {
         for (int h = 0; h < 3; ++h)
-            pages.tableLine(line([&](int c) { return heads[c].at(h); }), true, monthTablePointSize);
+            tableLine(pages, line([&](int c) { return heads[c].at(h); }), true,
+                      monthTablePointSize);
         pages.line(pages.row - 0.5, left, pages.row - 0.5, right, 0.2);
     };
     pages.need(4 * tableRowStep + 2);
@@ -168,12 +108,12 @@ void monthTable(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResu
         // A table carried over to the next page gets its headings again.
         if (pages.need(tableRowStep))
             headings();
-        pages.tableLine(line([&](int c) { return printedCell(m, c); }), m.deficit > 0,
-                        monthTablePointSize);
+        tableLine(pages, line([&](int c) { return printedCell(m, c); }), m.deficit > 0,
+                  monthTablePointSize);
     }
 }
 
-void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
+void herdTable(PageBuilder &pages, const BudgetInputs &inputs)
 {
     const QString unit = unitCode(inputs.unit);
     const auto line = [](const QString &name, const QString &head, const QString &weight,
@@ -182,24 +122,26 @@ void herdTable(BudgetPages &pages, const BudgetInputs &inputs)
                + intake.rightJustified(12) + supplement.rightJustified(14)
                + units.rightJustified(14);
     };
-    pages.tableLine(line(QStringLiteral("Categoría"), QStringLiteral("Cabezas"),
-                         QStringLiteral("Peso vivo"), QStringLiteral("Consumo"),
-                         QStringLiteral("Suplemento"), unit + QStringLiteral(" por cab.")),
-                    true);
-    pages.tableLine(line(QString(), QString(), QStringLiteral("kg"), QStringLiteral("% PV/día"),
-                         QStringLiteral("kg MS/día"), QString()),
-                    true);
+    tableLine(pages,
+              line(QStringLiteral("Categoría"), QStringLiteral("Cabezas"),
+                   QStringLiteral("Peso vivo"), QStringLiteral("Consumo"),
+                   QStringLiteral("Suplemento"), unit + QStringLiteral(" por cab.")),
+              true);
+    tableLine(pages,
+              line(QString(), QString(), QStringLiteral("kg"), QStringLiteral("% PV/día"),
+                   QStringLiteral("kg MS/día"), QString()),
+              true);
     for (const HerdCategory &c : inputs.herd) {
         QString units = budgetFigure(unitsPerHead(c, inputs.unit));
         // The adviser's own factor is told apart from the conversion.
         if (c.unitsPerHead)
             units += QLatin1Char('*');
-        pages.tableLine(line(c.name, headCount(c.head), budgetFigure(c.liveWeight),
-                             budgetFigure(c.intake), categorySupplement(c), units));
+        tableLine(pages, line(c.name, headCount(c.head), budgetFigure(c.liveWeight),
+                              budgetFigure(c.intake), categorySupplement(c), units));
     }
 }
 
-void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &result)
+void chart(PageBuilder &pages, const BudgetInputs &inputs, const BudgetResult &result)
 {
     pages.need(chartHeight);
     const double plotTop = pages.row + 14;
@@ -223,7 +165,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     const auto yKgHa = [&](double v) { return plotBottom - height * v / topKgHa; };
 
     // Frame and five steps on each axis.
-    pages.shape(DrawOp::Kind::Rectangle, plotTop, plotLeft, plotBottom, plotRight, 0.2);
+    pages.rectangle(plotTop, plotLeft, plotBottom, plotRight, 0.2);
     for (int i = 0; i <= 5; ++i) {
         const double y = plotBottom - height * i / 5;
         pages.line(y, plotLeft - 1, y, plotLeft, 0.2);
@@ -245,8 +187,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
         const double barLeft = x0 + slot * 0.2;
         const double barRight = x0 + slot * 0.8;
         if (m.growth > 0)
-            pages.shape(DrawOp::Kind::Rectangle, yKg(m.growth), barLeft, plotBottom, barRight,
-                        0.25);
+            pages.rectangle(yKg(m.growth), barLeft, plotBottom, barRight, 0.25);
         if (m.need > 0)
             pages.line(yKg(m.need), x0 + slot * 0.1, yKg(m.need), x0 + slot * 0.9, 0.9);
         pasture << QPointF(centre, yKgHa(m.pastureEnd));
@@ -258,8 +199,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     for (int i = 1; i < pasture.size(); ++i)
         pages.line(pasture[i - 1].y(), pasture[i - 1].x(), pasture[i].y(), pasture[i].x(), 0.6);
     for (const QPointF &p : pasture)
-        pages.shape(DrawOp::Kind::Rectangle, p.y() - 0.6, p.x() - 0.6, p.y() + 0.6, p.x() + 0.6,
-                    0.4);
+        pages.rectangle(p.y() - 0.6, p.x() - 0.6, p.y() + 0.6, p.x() + 0.6, 0.4);
     // The residual, dashed.
     const double yResidual = yKgHa(inputs.residual);
     for (double x = plotLeft; x < plotRight; x += 3)
@@ -268,7 +208,7 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
     // The legend, drawn with the marks it explains.
     const double legend = plotBottom + 10;
     double x = plotLeft;
-    pages.shape(DrawOp::Kind::Rectangle, legend, x, legend + 3, x + 4, 0.25);
+    pages.rectangle(legend, x, legend + 3, x + 4, 0.25);
     pages.text(legend - 0.3, x + 6, QStringLiteral("Crecimiento (kg MS)"), textFont, 8);
     x += 42;
     pages.line(legend + 1.5, x, legend + 1.5, x + 5, 0.9);
@@ -288,54 +228,55 @@ void chart(BudgetPages &pages, const BudgetInputs &inputs, const BudgetResult &r
 std::vector<ReportPage> layoutBudget(const BudgetInputs &inputs, const BudgetResult &result,
                                      const QDateTime &when, const QString &farmLine)
 {
-    BudgetPages pages(when);
+    PageBuilder pages(top, lastRow, budgetFooter(when));
     const QString unit = unitCode(inputs.unit);
     pages.text(pages.row, left, QStringLiteral("TOVEL - Balance forrajero"), textFont, 16, true);
     pages.row += 10;
     if (!farmLine.isEmpty()) {
-        pages.textLine(farmLine);
+        textLine(pages, farmLine);
         pages.row += 2;
     }
     const BudgetMonth *first = result.months.empty() ? nullptr : &result.months.front();
     const BudgetMonth *last = result.months.empty() ? nullptr : &result.months.back();
     if (first)
-        pages.textLine(
-            QStringLiteral("Período: %1 a %2 (%3 meses)")
-                .arg(monthLabel(first->year, first->month), monthLabel(last->year, last->month))
-                .arg(result.months.size()));
-    pages.textLine(QStringLiteral("Superficie de pastoreo: %1 ha.").arg(budgetFigure(inputs.area)));
-    pages.textLine(
-        QStringLiteral("Disponibilidad inicial: %1 kg MS/ha.   Remanente objetivo: %2 kg MS/ha.   "
-                       "Cobertura máxima: %3 kg MS/ha.")
-            .arg(budgetFigure(inputs.openingAvailability), budgetFigure(inputs.residual),
-                 budgetFigure(inputs.ceiling)));
+        textLine(pages, QStringLiteral("Período: %1 a %2 (%3 meses)")
+                            .arg(monthLabel(first->year, first->month),
+                                 monthLabel(last->year, last->month))
+                            .arg(result.months.size()));
+    textLine(pages,
+             QStringLiteral("Superficie de pastoreo: %1 ha.").arg(budgetFigure(inputs.area)));
+    textLine(pages, QStringLiteral(
+                        "Disponibilidad inicial: %1 kg MS/ha.   Remanente objetivo: %2 kg MS/ha.   "
+                        "Cobertura máxima: %3 kg MS/ha.")
+                        .arg(budgetFigure(inputs.openingAvailability),
+                             budgetFigure(inputs.residual), budgetFigure(inputs.ceiling)));
     // Whoever reads the budget can look up where its growth came from.
     if (inputs.curve.isEmpty()) {
-        pages.textLine(QStringLiteral("Crecimiento mes a mes: valores propios del asesor."));
+        textLine(pages, QStringLiteral("Crecimiento mes a mes: valores propios del asesor."));
     } else {
         const GrowthCurve *curve = findGrowthCurve(inputs.curve);
-        pages.textLine(
-            QStringLiteral("Curva de crecimiento: %1.").arg(inputs.curve)
-            + (curve ? QStringLiteral(" Fuente: ") + curve->source.citation() : QString()));
+        textLine(pages, QStringLiteral("Curva de crecimiento: %1.").arg(inputs.curve)
+                            + (curve ? QStringLiteral(" Fuente: ") + curve->source.citation()
+                                     : QString()));
     }
-    pages.textLine(QStringLiteral("Unidad animal: %1.").arg(unitDescription(inputs.unit)));
-    pages.textLine(QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consumo %4 kg MS/día; suplemento "
-                                  "previsto %5 kg MS/día.")
-                       .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
-                            budgetFigure(result.dailyNeed), plannedSupplement(result)));
+    textLine(pages, QStringLiteral("Unidad animal: %1.").arg(unitDescription(inputs.unit)));
+    textLine(pages, QStringLiteral("Rodeo: %1 cabezas, %2 %3/ha; consumo %4 kg MS/día; suplemento "
+                                   "previsto %5 kg MS/día.")
+                        .arg(headCount(result.head), budgetFigure(result.unitsPerHa), unit,
+                             budgetFigure(result.dailyNeed), plannedSupplement(result)));
     pages.row += 2;
     herdTable(pages, inputs);
     if (std::any_of(inputs.herd.begin(), inputs.herd.end(),
                     [](const HerdCategory &c) { return c.unitsPerHead.has_value(); }))
-        pages.textLine(QStringLiteral("* unidades por cabeza escritas por el asesor; las demás, "
-                                      "(peso vivo / %1 kg)^0.75.")
-                           .arg(budgetFigure(referenceWeight(inputs.unit))));
+        textLine(pages, QStringLiteral("* unidades por cabeza escritas por el asesor; las demás, "
+                                       "(peso vivo / %1 kg)^0.75.")
+                            .arg(budgetFigure(referenceWeight(inputs.unit))));
     pages.row += 3;
     monthTable(pages, inputs, result);
     pages.row += 2;
-    pages.textLine(budgetSummary(result), true);
+    textLine(pages, budgetSummary(result), true);
     for (const QString &warning : result.warnings)
-        pages.textLine(QStringLiteral("ADVERTENCIA: ") + warning);
+        textLine(pages, QStringLiteral("ADVERTENCIA: ") + warning);
     pages.row += 4;
     chart(pages, inputs, result);
     return pages.finish();

@@ -7,6 +7,7 @@
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/pdf/documentcontents.h"
 #include "docwriter/pdf/documentoutline.h"
+#include "pdf/a4paper.h"
 #include "pdf/pagedpdf.h"
 
 #include <QBuffer>
@@ -66,8 +67,7 @@ bool writeGuideDocument(const QString &path, QString *error)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter device(&buffer);
     device.setResolution(PAGE_RESOLUTION);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    setA4Paper(device);
     const QList<QRectF> lines = contentsLineRects(&device, contents);
     for (int i = 0; i < lines.size() && i < navigation.outline.size(); ++i) {
         const PdfOutlineEntry &entry = navigation.outline[i];

@@ -1,5 +1,6 @@
 #include "docwriter/pdf/documentoutline.h"
 
+#include "pdf/a4paper.h"
 #include "pdf/pagedpdf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,8 +30,7 @@ public:
     {
         m_buffer.open(QIODevice::WriteOnly);
         m_writer.setResolution(PAGE_RESOLUTION);
-        m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        setA4Paper(m_writer);
     }
     QPaintDevice *device() { return &m_writer; }
 

@@ -4,6 +4,7 @@
 #include "docwriter/core/articlesdocument.h"
 #include "docwriter/core/htmlblocks.h"
 #include "docwriter/pdf/documentcontents.h"
+#include "pdf/a4paper.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -29,8 +30,7 @@ public:
     {
         m_buffer.open(QIODevice::WriteOnly);
         m_writer.setResolution(PAGE_RESOLUTION);
-        m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        setA4Paper(m_writer);
     }
 
     // The height of a page's HTML in device pixels; -1 when it names a

@@ -2,6 +2,7 @@
 
 #include "app/core/credits.h"
 #include "app/core/quantityformat.h"
+#include "report/core/pagebuilder.h"
 
 namespace tovel {
 
@@ -12,89 +13,31 @@ namespace {
 const QString paddockHeading =
     QStringLiteral("PARCELA      SUPERFICIE(HA)     DISP.(MS/Ha)     CRECIM.(MS/Ha/Día)");
 
-// Builds the pages one operation at a time, keeping the running row and the
-// page counter of the report being laid out.
-class PageBuilder
+// Every page ends with the rule, the date and time and, when there is more
+// than one page, its number.
+PageFooter reportFooter(const QDateTime &when)
 {
-public:
-    explicit PageBuilder(const QDateTime &when) : m_footer(footerDateTime(when))
-    {
-        m_pages.emplace_back();
-    }
+    return {footerLineRow,       footerTextRow, leftColumn, rightColumn,
+            pageNumberColumn,    textFont,      12,         PageNumbering::WhenSeveral,
+            footerDateTime(when)};
+}
 
-    double row = firstDataRow;
+// A data row may begin as low as lastRowBeforeBreak: it ends a row lower.
+constexpr double lowestRowEnd = lastRowBeforeBreak + rowStep;
 
-    void text(double atRow, double column, const QString &text, const char *font, int size,
-              bool bold, bool underline = false)
-    {
-        page().push_back(
-            textOp(atRow, column, text, QString::fromLatin1(font), size, bold, underline));
-    }
+// Made before every data row.
+void pageBreakTest(PageBuilder &b)
+{
+    b.need(rowStep);
+}
 
-    void line(double row1, double column1, double row2, double column2, double width)
-    {
-        page().push_back(shapeOp(DrawOp::Kind::Line, row1, column1, row2, column2, width));
-    }
-
-    void rectangle(double top, double left, double bottom, double right, double width)
-    {
-        page().push_back(shapeOp(DrawOp::Kind::Rectangle, top, left, bottom, right, width));
-    }
-
-    void picture(const QString &name, double atRow, double column, double height, double width)
-    {
-        DrawOp op =
-            shapeOp(DrawOp::Kind::Picture, atRow, column, atRow + height, column + width, 0);
-        op.text = name;
-        page().push_back(std::move(op));
-    }
-
-    // Made before every data row.
-    void pageBreakTest()
-    {
-        if (row > lastRowBeforeBreak)
-            newPage();
-    }
-
-    // Made before a heading: a heading left at the foot of a page without its
-    // first row, or pushed onto the footer, is no use to the reader, so when
-    // the row after it would not fit, both start the next page.
-    void headingBreakTest(bool rowFollows)
-    {
-        if ((rowFollows ? row + rowStep : row) > lastRowBeforeBreak)
-            newPage();
-    }
-
-    std::vector<ReportPage> finish()
-    {
-        footer(m_pageCounter > 1);
-        return std::move(m_pages);
-    }
-
-private:
-    std::vector<DrawOp> &page() { return m_pages.back().ops; }
-
-    void newPage()
-    {
-        footer(true);
-        ++m_pageCounter;
-        m_pages.emplace_back();
-        row = topRow;
-    }
-
-    void footer(bool withPageNumber)
-    {
-        line(footerLineRow, leftColumn, footerLineRow, rightColumn, 0.1);
-        text(footerTextRow, leftColumn, m_footer, textFont, 12, false);
-        if (withPageNumber)
-            text(footerTextRow, pageNumberColumn,
-                 QStringLiteral("Página  ") + QString::number(m_pageCounter), textFont, 12, false);
-    }
-
-    QString m_footer;
-    int m_pageCounter = 1;
-    std::vector<ReportPage> m_pages;
-};
+// Made before a heading: a heading left at the foot of a page without its
+// first row, or pushed onto the footer, is no use to the reader, so when the
+// row after it would not fit, both start the next page.
+void headingBreakTest(PageBuilder &b, bool rowFollows)
+{
+    b.need(rowFollows ? 2 * rowStep : rowStep);
+}
 
 void header(PageBuilder &b, const QString &title)
 {
@@ -113,7 +56,7 @@ void header(PageBuilder &b, const QString &title)
 void sheetRows(PageBuilder &b, const std::vector<ReportRow> &rows)
 {
     for (const ReportRow &r : rows) {
-        b.pageBreakTest();
+        pageBreakTest(b);
         b.text(b.row, leftColumn, r.description, tableFont, 12, false);
         b.text(b.row, quantityColumn, printedQuantity(r.shown), tableFont, 12, true);
         b.text(b.row, unitColumn, r.unit, tableFont, 12, false);
@@ -144,7 +87,7 @@ QString paddockLine(const Paddock &paddock)
 
 std::vector<ReportPage> layoutReport(const ReportContent &content, const QDateTime &when)
 {
-    PageBuilder b(when);
+    PageBuilder b(topRow, lowestRowEnd, reportFooter(when));
     header(b, content.title);
     b.row = firstDataRow;
     if (!content.farmLine.isEmpty()) {
@@ -156,18 +99,18 @@ std::vector<ReportPage> layoutReport(const ReportContent &content, const QDateTi
 
     if (content.hasPaddockTable()) {
         b.row += rowStep;
-        b.headingBreakTest(!content.paddocks.empty());
+        headingBreakTest(b, !content.paddocks.empty());
         b.text(b.row, leftColumn, paddockHeading, tableFont, 12, false, true);
         b.row += rowStep;
         for (const Paddock &paddock : content.paddocks) {
-            b.pageBreakTest();
+            pageBreakTest(b);
             b.text(b.row, leftColumn, paddockLine(paddock), tableFont, 12, false);
             b.row += rowStep;
         }
     }
 
     b.row += 2 * rowStep;
-    b.headingBreakTest(!content.resultRows.empty());
+    headingBreakTest(b, !content.resultRows.empty());
     b.text(b.row, leftColumn, QStringLiteral("Resultados"), textFont, 12, true, true);
     b.row += rowStep;
     sheetRows(b, content.resultRows);

@@ -4,6 +4,7 @@
 #include "app/gui/longtask.h"
 #include "app/gui/programvalues.h"
 #include "app/gui/toolkit.h"
+#include "pdf/a4paper.h"
 #include "report/core/pagefile.h"
 #include "report/core/reportlayout.h"
 #include "report/gui/reportpreview.h"
@@ -247,14 +248,14 @@ void printReportPages(const QString &jobName, const std::vector<ReportPage> &pag
 {
     if (pages.empty())
         return; // no sheet to ask a printer for
-    printRun({jobName, QPageSize(QPageSize::A4), orientation}, [&pages] { return pages; });
+    printRun({jobName, a4Paper(), orientation}, [&pages] { return pages; });
 }
 
 void printReportPagesLater(const QString &jobName,
                            const std::function<std::vector<ReportPage>()> &layout,
                            QPageLayout::Orientation orientation)
 {
-    printRun({jobName, QPageSize(QPageSize::A4), orientation}, layout);
+    printRun({jobName, a4Paper(), orientation}, layout);
 }
 
 } // namespace tovel

@@ -1,17 +1,16 @@
 #include "report/pdf/reportpdf.h"
 
 #include "app/core/outputfile.h"
+#include "pdf/a4paper.h"
 #include "report/core/reportlayout.h"
 #include "report/pdf/reportpainter.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 namespace tovel {
 
 bool writePagesPdf(const QString &path, const QString &title, const std::vector<ReportPage> &pages,
-                   QString *error)
+                   QString *error, QPageLayout::Orientation orientation)
 {
     OutputFile out(path);
     bool painted = false;
@@ -22,8 +21,7 @@ bool writePagesPdf(const QString &path, const QString &title, const std::vector<
         writer.setTitle(title);
         writer.setResolution(1200);
         // No margins: the origin is the paper's corner, as on a full-page printer.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Millimeter));
+        setA4Paper(writer, orientation);
         painted = paintReportPages(writer, pages);
     }
     if (painted && out.commit())

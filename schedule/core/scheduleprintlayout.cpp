@@ -1,6 +1,7 @@
 #include "schedule/core/scheduleprintlayout.h"
 
 #include "calc/core/calculationmodes.h"
+#include "report/core/pagebuilder.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/scheduleformat.h"
 #include "schedule/core/schedulemoves.h"
@@ -18,55 +19,40 @@ constexpr qint64 MINUTES_PER_DAY = 24 * 60;
 const char *const CHART_FONT = "Arial";
 const char *const TITLE_FONT = "Times New Roman";
 
-class SheetBuilder
+// A sheet is a fixed page: nothing on it breaks to another, and it has no
+// footer but its own date of printing.
+PageBuilder sheetBuilder()
 {
-public:
-    explicit SheetBuilder(SchedulePrintPage &page) : m_page(page) {}
+    return PageBuilder(SchedulePrintLayout::MARGIN,
+                       SchedulePrintLayout::PAGE_HEIGHT - SchedulePrintLayout::MARGIN);
+}
 
-    void text(double row, double column, const QString &text, int size, bool bold = false,
-              const char *font = CHART_FONT)
-    {
-        m_page.page.ops.push_back(textOp(row, column, text, QString::fromLatin1(font), size, bold));
-    }
-    void line(double row, double column, double row2, double column2, double width)
-    {
-        m_page.page.ops.push_back(shapeOp(DrawOp::Kind::Line, row, column, row2, column2, width));
-    }
-    void box(double row, double column, double row2, double column2, Rgb fill, bool hatched = false)
-    {
-        m_page.boxes.push_back({row, column, row2, column2, fill, hatched});
-    }
-    void outline(double row, double column, double row2, double column2, double width)
-    {
-        m_page.page.ops.push_back(
-            shapeOp(DrawOp::Kind::Rectangle, row, column, row2, column2, width));
-    }
-
-private:
-    SchedulePrintPage &m_page;
-};
+ReportPage finishSheet(PageBuilder &b)
+{
+    return std::move(b.finish().front());
+}
 
 // The title with the mode in words, the sheet's number and place, and the
 // farm line under the title when there is one; returns the row below them.
-double heading(SheetBuilder &b, const QString &title, const QString &place, const QString &farmLine)
+double heading(PageBuilder &b, const QString &title, const QString &place, const QString &farmLine)
 {
     const double margin = SchedulePrintLayout::MARGIN;
-    b.text(margin, margin, title, 12, true, TITLE_FONT);
-    b.text(margin, SchedulePrintLayout::PAGE_WIDTH - margin - 62, place, 9, false, TITLE_FONT);
+    b.text(margin, margin, title, TITLE_FONT, 12, true);
+    b.text(margin, SchedulePrintLayout::PAGE_WIDTH - margin - 62, place, TITLE_FONT, 9);
     if (farmLine.isEmpty())
         return margin + 6;
-    b.text(margin + 5.3, margin, farmLine, 8, false, TITLE_FONT);
+    b.text(margin + 5.3, margin, farmLine, TITLE_FONT, 8);
     return margin + 8.6;
 }
 
 // The sheet's date of printing, at the right of its foot.
-void printedOn(SheetBuilder &b, double row, const QDateTime &printed)
+void printedOn(PageBuilder &b, double row, const QDateTime &printed)
 {
     const QLocale spanish(QLocale::Spanish, QLocale::Spain);
     b.text(row, SchedulePrintLayout::PAGE_WIDTH - SchedulePrintLayout::MARGIN - 48,
            QStringLiteral("Impreso el %1")
                .arg(spanish.toString(printed, QStringLiteral("dd/MM/yyyy HH:mm"))),
-           7, false, TITLE_FONT);
+           TITLE_FONT, 7);
 }
 
 // The month's name where it begins on a sheet, as long as there is room
@@ -104,15 +90,20 @@ SchedulePrintLayout::SchedulePrintLayout(const GrazingSchedule &schedule, const 
 
 SchedulePrintPage SchedulePrintLayout::page(int number) const
 {
-    if (number < 1 || number > pageCount())
-        return {};
-    return number <= chartPageCount() ? chartPage(number) : movePage(number);
+    SchedulePrintPage split;
+    for (DrawOp &op : sheet(number).ops) {
+        if (op.kind == DrawOp::Kind::Fill || op.kind == DrawOp::Kind::Hatch)
+            split.boxes.push_back({op.row, op.column, op.row2, op.column2, op.colour,
+                                   op.kind == DrawOp::Kind::Hatch});
+        else
+            split.page.ops.push_back(std::move(op));
+    }
+    return split;
 }
 
-SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
+ReportPage SchedulePrintLayout::chartPage(int number) const
 {
-    SchedulePrintPage result;
-    SheetBuilder b(result);
+    PageBuilder b = sheetBuilder();
     const GrazingSchedule &s = m_schedule;
     const int across = (number - 1) % m_across;
     const int down = (number - 1) / m_across;
@@ -147,7 +138,7 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
                .arg(s.days)
                .arg(scheduleShownDays(s.rotationLength), scheduleShownDays(s.regrowthNeeded),
                     s.fixedHour ? QStringLiteral("   Movimientos a hora fija") : QString()),
-           8, false, TITLE_FONT);
+           TITLE_FONT, 8);
 
     // Dates: the month where it begins (and at the sheet's left edge), each
     // Monday's day number, and a grey line for every day, under the bars.
@@ -156,7 +147,7 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
     const double monthRow = CHART_TOP - 8;
     const double dayRow = CHART_TOP - 4;
     const auto gridLine = [&](double column, double top, double width, int grey) {
-        b.box(top, column - width / 2, chartBottom, column + width / 2, Rgb{grey, grey, grey});
+        b.fill(top, column - width / 2, chartBottom, column + width / 2, Rgb{grey, grey, grey});
     };
     for (int day = firstDay; day < lastDay; ++day) {
         const QDate date = startDate.addDays(day);
@@ -168,7 +159,7 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
                                                           : PAGE_WIDTH - MARGIN - column - 0.5;
             const QString label = monthLabel(spanish, date, room);
             if (!label.isEmpty())
-                b.text(monthRow, column + 0.5, label, 7, true);
+                b.text(monthRow, column + 0.5, label, CHART_FONT, 7, true);
             gridLine(column, monthRow, 0.25, 90);
         } else if (date.dayOfWeek() == 1) {
             gridLine(column, dayRow, 0.15, 150);
@@ -176,19 +167,19 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
             gridLine(column, dayRow + 3, 0.1, 215);
         }
         if (date.dayOfWeek() == 1)
-            b.text(dayRow, column + 0.3, QString::number(date.day()), 6);
+            b.text(dayRow, column + 0.3, QString::number(date.day()), CHART_FONT, 6);
     }
 
     // Rows: the name, then the bars and the rests inside the sheet's days.
     for (int row = firstRow; row < lastRow; ++row) {
         const int paddock = row + 1;
         const double top = CHART_TOP + (row - firstRow) * ROW_HEIGHT;
-        b.text(top + 0.9, MARGIN + 1, QStringLiteral("Parcela %1").arg(paddock), 7);
-        b.box(top + ROW_HEIGHT - 0.05, MARGIN, top + ROW_HEIGHT + 0.05, chartRight,
-              Rgb{190, 190, 190});
+        b.text(top + 0.9, MARGIN + 1, QStringLiteral("Parcela %1").arg(paddock), CHART_FONT, 7);
+        b.fill(top + ROW_HEIGHT - 0.05, MARGIN, top + ROW_HEIGHT + 0.05, chartRight,
+               Rgb{190, 190, 190});
         const int visits = s.visitCount(paddock);
         if (visits == 0) {
-            b.box(top + 1, chartLeft, top + ROW_HEIGHT - 1, chartRight, CHART_PASSED_OVER, true);
+            b.hatch(top + 1, chartLeft, top + ROW_HEIGHT - 1, chartRight, CHART_PASSED_OVER);
             continue;
         }
         for (int k = 0; k < visits; ++k) {
@@ -196,21 +187,21 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
             if (k > 0) {
                 const ScheduleVisit &previous = s.visits[std::size_t(s.visitIndex(paddock, k - 1))];
                 if (previous.exitMinute < pageEnd && v.entryMinute > pageStart)
-                    b.box(top + 1.5, columnOf(previous.exitMinute), top + ROW_HEIGHT - 1.5,
-                          columnOf(v.entryMinute), v.shortRest ? CHART_SHORT_REST : CHART_REST);
+                    b.fill(top + 1.5, columnOf(previous.exitMinute), top + ROW_HEIGHT - 1.5,
+                           columnOf(v.entryMinute), v.shortRest ? CHART_SHORT_REST : CHART_REST);
             }
             if (k + 1 == visits && v.exitMinute < pageEnd)
-                b.box(top + 1.5, columnOf(v.exitMinute), top + ROW_HEIGHT - 1.5, chartRight,
-                      CHART_REST);
+                b.fill(top + 1.5, columnOf(v.exitMinute), top + ROW_HEIGHT - 1.5, chartRight,
+                       CHART_REST);
             if (v.exitMinute >= pageStart && v.entryMinute < pageEnd) {
                 const double left = columnOf(v.entryMinute);
                 // A stay of minutes still shows as a hair line.
                 const double right = std::max(left + 0.2, columnOf(v.exitMinute));
-                b.box(top + 0.5, left, top + ROW_HEIGHT - 0.5, right, CHART_GRAZING);
+                b.fill(top + 0.5, left, top + ROW_HEIGHT - 0.5, right, CHART_GRAZING);
             }
         }
     }
-    b.outline(CHART_TOP, MARGIN, chartBottom, chartRight, 0.3);
+    b.rectangle(CHART_TOP, MARGIN, chartBottom, chartRight, 0.3);
     b.line(CHART_TOP, chartLeft, chartBottom, chartLeft, 0.3);
 
     // Legend and foot.
@@ -226,20 +217,22 @@ SchedulePrintPage SchedulePrintLayout::chartPage(int number) const
                    {CHART_SHORT_REST, false, "No rebrota a tiempo"},
                    {CHART_PASSED_OVER, true, "Parcela salteada (permanencia 0)"}};
     for (const auto &entry : entries) {
-        b.box(legendRow, column, legendRow + 3, column + 6, entry.colour, entry.hatched);
-        b.outline(legendRow, column, legendRow + 3, column + 6, 0.1);
+        if (entry.hatched)
+            b.hatch(legendRow, column, legendRow + 3, column + 6, entry.colour);
+        else
+            b.fill(legendRow, column, legendRow + 3, column + 6, entry.colour);
+        b.rectangle(legendRow, column, legendRow + 3, column + 6, 0.1);
         const QString text = QString::fromUtf8(entry.text);
-        b.text(legendRow - 0.2, column + 8, text, 7);
+        b.text(legendRow - 0.2, column + 8, text, CHART_FONT, 7);
         column += 12 + double(text.size()) * 1.5;
     }
     printedOn(b, legendRow - 0.2, m_printed);
-    return result;
+    return finishSheet(b);
 }
 
-SchedulePrintPage SchedulePrintLayout::movePage(int number) const
+ReportPage SchedulePrintLayout::movePage(int number) const
 {
-    SchedulePrintPage result;
-    SheetBuilder b(result);
+    PageBuilder b = sheetBuilder();
     const GrazingSchedule &s = m_schedule;
     const int sheet = number - chartPageCount(); // from 1
     const double top =
@@ -265,17 +258,18 @@ SchedulePrintPage SchedulePrintLayout::movePage(int number) const
         const double headRow = std::max(top + 2, CHART_TOP - 6);
         const char *const heads[] = {"Fecha", "Hora", "De", "A"};
         for (int c = 0; c < 4; ++c)
-            b.text(headRow, left + columns[c], QString::fromLatin1(heads[c]), 8, true);
+            b.text(headRow, left + columns[c], QString::fromLatin1(heads[c]), CHART_FONT, 8, true);
         b.line(CHART_TOP - 1.5, left, CHART_TOP - 1.5, left + blockWidth - 4, 0.2);
         const std::size_t blockEnd = std::min(end, blockFirst + std::size_t(rowsPerBlock));
         for (std::size_t i = blockFirst; i < blockEnd; ++i) {
             const ScheduleMove move = scheduleMove(s, i);
             const double row = CHART_TOP + double(i - blockFirst) * MOVE_ROW_HEIGHT;
-            b.text(row, left + columns[0], move.date, 8);
-            b.text(row, left + columns[1], move.time, 8);
-            b.text(row, left + columns[2], move.from, 8);
+            b.text(row, left + columns[0], move.date, CHART_FONT, 8);
+            b.text(row, left + columns[1], move.time, CHART_FONT, 8);
+            b.text(row, left + columns[2], move.from, CHART_FONT, 8);
             b.text(row, left + columns[3],
-                   move.shortRest ? move.to + QStringLiteral(" *") : move.to, 8, move.shortRest);
+                   move.shortRest ? move.to + QStringLiteral(" *") : move.to, CHART_FONT, 8,
+                   move.shortRest);
             anyShort = anyShort || move.shortRest;
         }
     }
@@ -283,24 +277,16 @@ SchedulePrintPage SchedulePrintLayout::movePage(int number) const
         b.text(CHART_BOTTOM + 4.8, MARGIN,
                QStringLiteral("* No rebrota a tiempo: la parcela no recupera el pasto necesario "
                               "antes de esta entrada."),
-               7);
+               CHART_FONT, 7);
     printedOn(b, CHART_BOTTOM + 4.8, m_printed);
-    return result;
+    return finishSheet(b);
 }
 
 ReportPage SchedulePrintLayout::sheet(int number) const
 {
-    const SchedulePrintPage chart = page(number);
-    ReportPage out;
-    out.ops.reserve(chart.boxes.size() + chart.page.ops.size());
-    for (const ChartBox &box : chart.boxes) {
-        DrawOp op = shapeOp(box.hatched ? DrawOp::Kind::Hatch : DrawOp::Kind::Fill, box.row,
-                            box.column, box.row2, box.column2);
-        op.colour = box.fill;
-        out.ops.push_back(op);
-    }
-    out.ops.insert(out.ops.end(), chart.page.ops.begin(), chart.page.ops.end());
-    return out;
+    if (number < 1 || number > pageCount())
+        return {};
+    return number <= chartPageCount() ? chartPage(number) : movePage(number);
 }
 
 std::vector<ReportPage> SchedulePrintLayout::sheets() const

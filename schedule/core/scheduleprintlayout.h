@@ -13,7 +13,7 @@ namespace tovel {
 struct GrazingSchedule;
 
 // A filled box of the printed chart, in millimetres from the paper's top-left
-// corner; drawn before the page's texts and lines.
+// corner; drawn under the page's texts and lines.
 struct ChartBox
 {
     double row = 0;
@@ -24,7 +24,7 @@ struct ChartBox
     bool hatched = false; // diagonal lines instead of a solid fill
 };
 
-// One printed page of the chart: its boxes, then its texts and lines.
+// One printed sheet taken apart: its coloured boxes, and its texts and lines.
 struct SchedulePrintPage
 {
     std::vector<ChartBox> boxes;
@@ -76,17 +76,18 @@ public:
     int movePageCount() const { return m_movePages; }
     int pageCount() const { return chartPageCount() + m_movePages; }
 
-    // Sheet 1 to pageCount(): the chart's, then the moves'.
-    SchedulePrintPage page(int number) const;
-    // The same sheet as the report layer prints it: the boxes as filled or
-    // hatched rectangles first, then the texts and lines over them.
+    // Sheet 1 to pageCount(), the chart's, then the moves', as it is
+    // printed: the boxes as filled or hatched rectangles first, then the
+    // texts and lines over them. Nothing for any other number.
     ReportPage sheet(int number) const;
+    // The same sheet with its boxes apart from its texts and lines.
+    SchedulePrintPage page(int number) const;
     // Every sheet, numbered across, then down, then the moves.
     std::vector<ReportPage> sheets() const;
 
 private:
-    SchedulePrintPage chartPage(int number) const;
-    SchedulePrintPage movePage(int number) const;
+    ReportPage chartPage(int number) const;
+    ReportPage movePage(int number) const;
 
     const GrazingSchedule &m_schedule;
     QDateTime m_printed;

@@ -1,24 +1,11 @@
 #include "schedule/gui/scheduleprint.h"
 
 #include "report/gui/printdoc.h"
-#include "report/pdf/reportpainter.h"
 #include "schedule/core/scheduleprintlayout.h"
 
 #include <QPageLayout>
-#include <QPagedPaintDevice>
 
 namespace tovel {
-
-void setSchedulePaper(QPagedPaintDevice &device)
-{
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-}
-
-bool paintSchedulePages(QPagedPaintDevice &device, const SchedulePrintLayout &layout)
-{
-    return paintReportPages(device, layout.sheets());
-}
 
 void printSchedule(const SchedulePrintLayout &layout)
 {

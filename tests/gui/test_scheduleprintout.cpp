@@ -16,14 +16,13 @@
 #include "schedulefixtures.h"
 #include "report/gui/printdoc.h"
 #include "report/gui/reportpreview.h"
+#include "report/pdf/reportpdf.h"
 #include "schedule/core/grazingschedule.h"
 #include "schedule/core/scheduleprintlayout.h"
-#include "schedule/gui/scheduleprint.h"
 #include "schedule/gui/schedulewindow.h"
 
 #include <QApplication>
 #include <QPdfDocument>
-#include <QPdfWriter>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -110,11 +109,11 @@ void TestSchedulePrintout::pdfSheets()
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("calendario.pdf"));
-    {
-        QPdfWriter writer(path);
-        setSchedulePaper(writer);
-        QVERIFY(paintSchedulePages(writer, layout));
-    }
+    // Written by the one PDF writer of every printout, on landscape paper.
+    QString error;
+    QVERIFY2(writePagesPdf(path, QStringLiteral("Calendario de pastoreo"), layout.sheets(), &error,
+                           QPageLayout::Landscape),
+             qPrintable(error));
     QPdfDocument pdf;
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
     // Five sheets of chart, then one of moves.
