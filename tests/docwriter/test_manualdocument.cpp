@@ -142,7 +142,8 @@ void ManualDocumentTest::threeDocumentsInOneRun()
     QPdfDocument examples;
     QCOMPARE(examples.load(m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
              QPdfDocument::Error::None);
-    QCOMPARE(examples.pageCount(), 8);
+    // A page opening each mode's example and a continuation of each rotational one.
+    QCOMPARE(examples.pageCount(), 10);
     QCOMPARE(examples.metaData(QPdfDocument::MetaDataField::Title).toString(),
              QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE));
     QPdfDocument articles;
