@@ -48,19 +48,16 @@ QStringList examplesPages(QList<int> *continued)
         QStringList rest;
         // Whole pieces while they fit; the rest goes on together on a later
         // page, and the opening page says where.
+        const int later = int(calculationModes().size() + continuations.size()) + 1;
+        const QString note = exampleCarriedOver(later);
         auto fits = [&] {
-            const QString note =
-                rest.isEmpty()
-                    ? QString()
-                    : exampleCarriedOver(int(calculationModes().size() + continuations.size() + 1));
-            return opening.size() <= 1
-                   || pageHeights({opening.join(QString()) + note}).first() <= room;
+            const QString page = opening.join(QString()) + (rest.isEmpty() ? QString() : note);
+            return opening.size() <= 1 || pageHeights({page}).first() <= room;
         };
         while (!fits())
             rest.prepend(opening.takeLast());
         if (!rest.isEmpty()) {
-            opening << exampleCarriedOver(
-                int(calculationModes().size() + continuations.size() + 1));
+            opening << note;
             continuations << exampleContinuation(mode.number, int(pages.size()) + 1)
                                  + rest.join(QString());
             continued->append(mode.number);
