@@ -12,7 +12,6 @@ namespace {
 
 // Keeps each cell's text clear of its borders.
 constexpr int cellPadding = 4;
-constexpr int compactCellPadding = 3;
 // More rows than this in the data and result tables together put them side by side.
 constexpr std::size_t sideBySideRows = 9;
 
@@ -102,10 +101,10 @@ QString breakingBetweenTerms(const QString &text)
     return html;
 }
 
-// Each formula, then its numbers below it; `compact` runs the two on in one
-// paragraph, wrapping between terms, for the pages with a paddock table.
+// Each formula, then its numbers below it; a short one runs the two on in
+// one paragraph, wrapping between terms.
 constexpr qsizetype shortLine = 80; // characters of the body's type on a line
-QString formulaLines(const WorkedExample &worked, bool compact)
+QString formulaLines(const WorkedExample &worked)
 {
     QString html;
     for (const WorkedExample::Line &line : worked.lines()) {
@@ -124,7 +123,7 @@ QString formulaLines(const WorkedExample &worked, bool compact)
         // A short formula and its numbers fit on one line.
         const qsizetype length = line.symbol.size() + line.expression.size()
                                  + line.withNumbers.size() + line.value.size() + 9;
-        if (compact || (length <= shortLine && line.reduced.isEmpty())) {
+        if (length <= shortLine && line.reduced.isEmpty()) {
             html += QStringLiteral("<p class=\"compactformula\">%1%2%3</p>")
                         .arg(formula, perPaddock ? QStringLiteral("<br/>") : QStringLiteral(" "),
                              numbers);
@@ -155,74 +154,77 @@ QString resultTable(const WorkedExample &worked)
     return table(QString(), sheetHeaders, rows, {1}, cellPadding);
 }
 
+QString exampleRunningLine(int number, bool continued)
+{
+    return QStringLiteral("<p class=\"running\">%1 &#8212; Ejemplo %2 de %3%4</p>")
+        .arg(escaped(QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE)))
+        .arg(number)
+        .arg(calculationModes().size())
+        .arg(continued ? QStringLiteral(" (continuación)") : QString());
+}
+
 } // namespace
 
-QString examplePage(int number)
+QStringList exampleBlocks(int number)
 {
     const WorkedExample worked(number);
     const ExampleStory story = exampleStory(worked);
-    QString html = QStringLiteral("<p class=\"running\">%1 &#8212; Ejemplo %2 de %3</p>")
-                       .arg(escaped(QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE)))
-                       .arg(number)
-                       .arg(calculationModes().size());
     // A short title breaks after its colon, so that its last word is not left
     // alone on a second line; the long rotational ones wrap with several.
     const QString title = worked.mode.reportTitle;
     const qsizetype colon = title.indexOf(QLatin1Char(':'));
-    html += colon < 0 || worked.mode.usesPaddocks()
-                ? heading(1, title)
-                : QStringLiteral("<h1>%1<br/>%2</h1>")
-                      .arg(escaped(title.left(colon + 1)), escaped(title.mid(colon + 1).trimmed()));
-    html += heading(2, QStringLiteral("El problema")) + paragraphHtml(proseHtml(story.problem));
-    // Data and results side by side when both are long: each example keeps
-    // to its one page.
+    QStringList blocks;
+    blocks << exampleRunningLine(number, false)
+                  + (colon < 0 || worked.mode.usesPaddocks()
+                         ? heading(1, title)
+                         : QStringLiteral("<h1>%1<br/>%2</h1>")
+                               .arg(escaped(title.left(colon + 1)),
+                                    escaped(title.mid(colon + 1).trimmed())));
+    blocks << heading(2, QStringLiteral("El problema")) + paragraphHtml(proseHtml(story.problem));
+    // Data and results side by side when both are long.
     const bool sideBySide =
         worked.mode.inputRows.size() + worked.mode.resultRows.size() > sideBySideRows;
     if (sideBySide) {
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                               "style=\"margin-top: 10px\"><tr>"
-                               "<td width=\"49%\">");
-        html += heading(2, QStringLiteral("Datos")) + inputTable(worked);
-        html += QStringLiteral("</td><td width=\"2%\"></td><td width=\"49%\">");
-        html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
-        html += QStringLiteral("</td></tr></table>");
+        blocks << QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                                 "style=\"margin-top: 10px\"><tr><td width=\"49%\">")
+                      + heading(2, QStringLiteral("Datos")) + inputTable(worked)
+                      + QStringLiteral("</td><td width=\"2%\"></td><td width=\"49%\">")
+                      + heading(2, QStringLiteral("Resultados")) + resultTable(worked)
+                      + QStringLiteral("</td></tr></table>");
     } else {
-        html += heading(2, QStringLiteral("Datos")) + inputTable(worked);
+        blocks << heading(2, QStringLiteral("Datos")) + inputTable(worked);
     }
     if (worked.mode.usesPaddocks())
-        html += heading(2, QStringLiteral("Parcelas")) + paddockTable(worked);
-    html += heading(2, QStringLiteral("Cálculo"));
-    if (!worked.mode.usesPaddocks()) {
-        html += paragraph(QStringLiteral(
-            "Las fórmulas en el orden en que el programa las evalúa, con los números del "
-            "ejemplo; cada valor intermedio lleva los decimales necesarios para rehacer la "
-            "cuenta a mano."));
-    }
-    html += formulaLines(worked, worked.mode.usesPaddocks());
+        blocks << heading(2, QStringLiteral("Parcelas")) + paddockTable(worked);
+    // The calculation stays whole on one page: its steps are checked by hand
+    // from there.
+    QString calculation = heading(2, QStringLiteral("Cálculo"));
+    calculation += paragraph(QStringLiteral(
+        "Las fórmulas en el orden en que el programa las evalúa, con los números del "
+        "ejemplo; cada valor intermedio lleva los decimales necesarios para rehacer la "
+        "cuenta a mano."));
+    blocks << calculation + formulaLines(worked);
     if (!sideBySide)
-        html += heading(2, QStringLiteral("Resultados")) + resultTable(worked);
-    html += heading(2, QStringLiteral("Qué significa para el campo"))
-            + paragraphHtml(proseHtml(story.meaning));
-    if (worked.mode.usesPaddocks()) {
-        // Two more tables on these pages: they are set smaller, under the
-        // same headings as the other pages.
-        html +=
-            heading(2, QStringLiteral("Qué probar después")) + paragraphHtml(proseHtml(story.next));
-        html.replace(QStringLiteral("cellpadding=\"%1\"").arg(cellPadding),
-                     QStringLiteral("cellpadding=\"%1\"").arg(compactCellPadding));
-        html.replace(QStringLiteral("<h2>"), QStringLiteral("<h2 class=\"compact\">"));
-        return QStringLiteral("<div style=\"font-size: 8.5pt\">") + html + QStringLiteral("</div>");
-    }
-    return html + heading(2, QStringLiteral("Qué probar después"))
-           + paragraphHtml(proseHtml(story.next));
+        blocks << heading(2, QStringLiteral("Resultados")) + resultTable(worked);
+    blocks << heading(2, QStringLiteral("Qué significa para el campo"))
+                  + paragraphHtml(proseHtml(story.meaning));
+    blocks << heading(2, QStringLiteral("Qué probar después"))
+                  + paragraphHtml(proseHtml(story.next));
+    return blocks;
 }
 
-QStringList examplesDocumentPages()
+QString exampleContinuation(int number, int fromPage)
 {
-    QStringList pages;
-    for (const CalculationMode &mode : calculationModes())
-        pages << examplePage(mode.number);
-    return pages;
+    return exampleRunningLine(number, true)
+           + heading(1, QStringLiteral("Ejemplo %1, continuación de la página %2")
+                            .arg(number)
+                            .arg(fromPage));
+}
+
+QString exampleCarriedOver(int toPage)
+{
+    return QStringLiteral("<p align=\"right\"><i>%1</i></p>")
+        .arg(escaped(QStringLiteral("Sigue en la página %1.").arg(toPage)));
 }
 
 } // namespace tovel

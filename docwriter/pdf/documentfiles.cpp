@@ -1,6 +1,7 @@
 #include "docwriter/pdf/documentfiles.h"
 
 #include "app/core/runtimeerror.h"
+#include "calc/core/calculationmodes.h"
 
 #include "docwriter/core/examplesdocument.h"
 #include "docwriter/core/articlesdocument.h"
@@ -34,13 +35,59 @@ QList<QPair<QString, QString>> documentInformation(const char *subject)
                             "por horas; pastoreo en franjas; pastoreo rotativo")}};
 }
 
+// The examples' pages: page n opens the example of mode n, as the pages'
+// buttons expect; an example too long for its page goes on after the last
+// opening page, on a page of its own. `continued` gets, for each
+// continuation page in order, the mode it carries on.
+QStringList examplesPages(QList<int> *continued)
+{
+    const double room = pageBody().height();
+    QStringList pages;
+    QStringList continuations;
+    for (const CalculationMode &mode : calculationModes()) {
+        QStringList opening = exampleBlocks(mode.number);
+        QStringList rest;
+        // Whole pieces while they fit; the rest goes on together on a later
+        // page, and the opening page says where.
+        const int later = int(calculationModes().size() + continuations.size()) + 1;
+        const QString note = exampleCarriedOver(later);
+        auto fits = [&] {
+            const QString page = opening.join(QString()) + (rest.isEmpty() ? QString() : note);
+            return opening.size() <= 1 || pageHeights({page}).first() <= room;
+        };
+        while (!fits())
+            rest.prepend(opening.takeLast());
+        if (!rest.isEmpty()) {
+            opening << note;
+            continuations << exampleContinuation(mode.number, int(pages.size()) + 1)
+                                 + rest.join(QString());
+            continued->append(mode.number);
+        }
+        pages << opening.join(QString());
+    }
+    return pages + continuations;
+}
+
 } // namespace
 
 bool writeExamplesDocument(const QString &path, QString *error)
 {
-    const QStringList pages = examplesDocumentPages();
+    QList<int> continued;
+    const QStringList pages = examplesPages(&continued);
+    const int openings = int(pages.size() - continued.size());
+    // The outline lists the examples by title; a continuation sits under its
+    // example.
+    QList<PdfOutlineEntry> outline = outlineOfPages(pages.mid(0, openings), 1);
+    for (int c = 0; c < continued.size(); ++c) {
+        const int page = openings + c + 1;
+        qsizetype at = 0;
+        while (at < outline.size()
+               && (outline[at].page <= continued[c] || outline[at].page > openings))
+            ++at;
+        outline.insert(at, {QStringLiteral("Continuación (página %1)").arg(page), page, 2, 0});
+    }
     return writePagedPdf(path, QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE), pages, error,
-                         {outlineOfPages(pages, 1), {}, documentInformation(EXAMPLES_SUBJECT)});
+                         {outline, {}, documentInformation(EXAMPLES_SUBJECT)});
 }
 
 bool writeGuideDocument(const QString &path, QString *error)

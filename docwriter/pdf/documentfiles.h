@@ -10,7 +10,8 @@ namespace tovel {
 // as it was and `error` (when given) says why. They need a QGuiApplication
 // (fonts), not a display: the offscreen platform serves.
 
-// "TOVEL_Ejemplos.pdf": page n holds the worked example of mode n.
+// "TOVEL_Ejemplos.pdf": page n opens the worked example of mode n; what of an
+// example does not fit on its page goes on after the eighth.
 bool writeExamplesDocument(const QString &path, QString *error = nullptr);
 
 // "TOVEL_Articulos.pdf": the three articles, their parts on pages 1, 7 and 17.

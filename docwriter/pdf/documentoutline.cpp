@@ -103,4 +103,16 @@ QList<PdfOutlineEntry> outlineOfPages(const QStringList &pages, int deepest)
     return entries;
 }
 
+QList<double> pageHeights(const QStringList &pages)
+{
+    PageDevice device;
+    QList<double> heights;
+    for (const QString &page : pages) {
+        QTextDocument document;
+        layOutPage(document, device.device(), page, {});
+        heights << document.size().height();
+    }
+    return heights;
+}
+
 } // namespace tovel

@@ -14,4 +14,9 @@ namespace tovel {
 // out. Headings sit under the part or h1 heading before them.
 QList<PdfOutlineEntry> outlineOfPages(const QStringList &pages, int deepest);
 
+// The height of each page's HTML in device pixels, laid out as it is written
+// on the same device the outline is found on; compared with pageBody(), it
+// tells whether the page fits.
+QList<double> pageHeights(const QStringList &pages);
+
 } // namespace tovel

@@ -56,6 +56,12 @@ QString plainText(const QString &html)
     return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
+// The most of a page a chapter's end may leave empty before the next chapter
+// follows on it, and the room above a chapter's heading there (CSS pixels, of
+// 1/96 inch).
+constexpr double largestGap = 0.4;
+constexpr int chapterGap = 32;
+
 bool isSectionHeading(const QString &block)
 {
     return block.startsWith(QLatin1String("<h2"));
@@ -113,12 +119,36 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
     QStringList chapterPages;
     QList<ContentsEntry> entries;
     QList<int> chapterEnds;
+    QString page;
     for (int c = 0; c < chapters.size(); ++c) {
         const ManualChapter &chapter = chapters[c];
         const QString title = QStringLiteral("%1. %2").arg(c + 1).arg(chapter.title);
-        QString page = heading(1, title);
-        entries.append({title, 1, int(chapterPages.size()) + 1, 0});
         const QStringList &blocks = chapter.blocks;
+        // A chapter opens a page of its own, unless the last one would be
+        // left more than 40 % empty: then it follows on, after a gap, when
+        // its heading fits there with what comes first under it.
+        if (!page.isEmpty()) {
+            const QString opening = QStringLiteral("<h1 style=\"margin-top: %1px\">%2</h1>")
+                                        .arg(chapterGap)
+                                        .arg(escaped(title));
+            const int first = blocks.size() > 1 && isSectionHeading(blocks[0]) ? 2 : 1;
+            const QString start = opening + blocks.mid(0, first).join(QString());
+            const double filled = measure.height(page);
+            if (filled < (1 - largestGap) * bodyHeight
+                && measure.height(page + start) <= bodyHeight) {
+                // The outline lands on the heading's line, below the gap.
+                page += opening;
+                entries.append({title, 1, int(chapterPages.size()) + 1,
+                                measure.height(page) - measure.height(heading(1, title))});
+            } else {
+                chapterPages << page;
+                page.clear();
+            }
+        }
+        if (page.isEmpty()) {
+            entries.append({title, 1, int(chapterPages.size()) + 1, 0});
+            page = heading(1, title);
+        }
         for (int b = 0; b < blocks.size(); ++b) {
             const bool section = isSectionHeading(blocks[b]);
             // A section heading is never left alone at a page's foot.
@@ -140,9 +170,9 @@ ManualLayout layOutManual(const QList<ManualChapter> &chapters, const DocumentPi
             }
             page += blocks[b];
         }
-        chapterPages << page;
-        chapterEnds << int(chapterPages.size());
+        chapterEnds << int(chapterPages.size()) + 1;
     }
+    chapterPages << page;
 
     // The contents take as many pages as their lines need; their own count
     // moves the page numbers they show, so they are made until it settles.

@@ -5,17 +5,18 @@
 
 namespace tovel {
 
-// The manual set on pages: a contents page (or more) first, then each
-// chapter from a new page, its blocks packed in order onto as few pages as
-// they fit, and the navigation that goes with them: the outline of chapters
-// and sections, and a link over every line of the contents to the page it
-// names.
+// The manual set on pages: a contents page (or more) first, then the
+// chapters, their blocks packed in order onto as few pages as they fit, and
+// the navigation that goes with them: the outline of chapters and sections,
+// and a link over every line of the contents to the page it names. A chapter
+// opens a new page unless the page where the last one ends would be left
+// more than 40 % empty; then it follows on there.
 struct ManualLayout
 {
     QStringList pages;
     PdfNavigation navigation;
     int contentsPages = 0;
-    // The last page of each chapter, counted from 1.
+    // The page where each chapter ends, counted from 1.
     QList<int> chapterEnds;
 };
 

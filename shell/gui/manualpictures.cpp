@@ -3,6 +3,7 @@
 #include "app/core/programclock.h"
 #include "app/core/runtimeerror.h"
 #include "app/gui/programvalues.h"
+#include "app/gui/sheetview.h"
 #include "app/gui/toolkit.h"
 #include "app/gui/windowplacement.h"
 #include "budget/gui/budgetwindow.h"
@@ -185,6 +186,12 @@ QMap<QString, QImage> drawPictures(const QString &examplesDocument)
     pictures.insert(QStringLiteral("pagina-franjas"), tabPicture(window.get(), strips));
     CalculatorPage *rotation = calculatorPage(tabs, QStringLiteral("ROTATIVO"));
     pictures.insert(QStringLiteral("pagina-rotativo"), tabPicture(window.get(), rotation));
+    // The window keeps its size and the result sheet scrolls: the same page
+    // again with the sheet scrolled down to the stay in every paddock.
+    SheetView *rotationResults = rotation->resultSheet(rotation->selectedPosition());
+    rotationResults->scrollToBottom();
+    pictures.insert(QStringLiteral("pagina-rotativo-permanencias"), pictureOf(window.get()));
+    rotationResults->scrollToTop();
 
     {
         PaddockTable table = plan.differentPaddocks;

@@ -17,14 +17,81 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace tovel;
 
 namespace {
 
+// A page for each mode's example, where its button opens it, and a
+// continuation of each rotational example after them.
+constexpr int examplesPageCount = 10;
+
 QString pageText(QPdfDocument &document, int page)
 {
     return document.getAllText(page - 1).text();
+}
+
+// A word as poppler reads it off the page, its box in points: the box's
+// height follows the size the word is set in.
+struct PrintedWord
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of each page, by pdftotext -bbox.
+QList<QList<PrintedWord>> printedWords(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    QList<QList<PrintedWord>> pages;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.append(QList<PrintedWord>());
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(),
+                                     a.value(QLatin1String("yMin")).toDouble()),
+                             QPointF(a.value(QLatin1String("xMax")).toDouble(),
+                                     a.value(QLatin1String("yMax")).toDouble()));
+            pages.last().append({xml.readElementText(), box});
+        }
+    }
+    return pages;
+}
+
+// The height most of a page's words have: its body type's, in tenths of a
+// point.
+int bodyHeight(const QList<PrintedWord> &words)
+{
+    QMap<int, int> counts;
+    for (const PrintedWord &word : words)
+        ++counts[qRound(word.box.height() * 10)];
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(most))
+            most = it.key();
+    }
+    return most;
+}
+
+// The lines of a page, each the words that share its top, left to right.
+QList<QList<PrintedWord>> printedLines(const QList<PrintedWord> &words)
+{
+    QList<QList<PrintedWord>> lines;
+    for (const PrintedWord &word : words) {
+        if (lines.isEmpty() || qAbs(lines.last().first().box.top() - word.box.top()) > 0.5)
+            lines.append(QList<PrintedWord>());
+        lines.last().append(word);
+    }
+    return lines;
 }
 
 } // namespace
@@ -38,6 +105,9 @@ private slots:
 
     void examplesHoldOneModePerPage_data();
     void examplesHoldOneModePerPage();
+    void examplesBodyIsOneSize();
+    void examplesEndWithWhatToTryNext_data();
+    void examplesEndWithWhatToTryNext();
     void articlesPartsStartOnTheirPages_data();
     void articlesPartsStartOnTheirPages();
     void articlesErrataTableOnItsPage();
@@ -81,7 +151,7 @@ void DocumentsTest::examplesHoldOneModePerPage()
     QFETCH(int, mode);
     QPdfDocument document;
     QCOMPARE(document.load(m_examples), QPdfDocument::Error::None);
-    QCOMPARE(document.pageCount(), 8);
+    QCOMPARE(document.pageCount(), examplesPageCount);
 
     const QString text = pageText(document, mode).simplified();
     QVERIFY2(text.contains(calculationMode(mode).reportTitle.simplified()), qPrintable(text));
@@ -95,6 +165,72 @@ void DocumentsTest::examplesHoldOneModePerPage()
         if (other.number != mode && other.reportTitle != calculationMode(mode).reportTitle)
             QVERIFY(!text.contains(other.reportTitle.simplified()));
     }
+}
+
+void DocumentsTest::examplesBodyIsOneSize()
+{
+    const QList<QList<PrintedWord>> pages = printedWords(m_examples);
+    QCOMPARE(pages.size(), examplesPageCount);
+    const int body = bodyHeight(pages.first());
+    // Set in the 11 pt of the reports' body (Times' box is 1.11 times its
+    // size), never squeezed smaller to make an example fit its page.
+    QVERIFY2(body >= 115, qPrintable(QString::number(body)));
+    for (int page = 2; page <= pages.size(); ++page) {
+        QVERIFY2(bodyHeight(pages[page - 1]) == body,
+                 qPrintable(QStringLiteral("página %1: %2 décimas de punto, no %3")
+                                .arg(page)
+                                .arg(bodyHeight(pages[page - 1]))
+                                .arg(body)));
+    }
+}
+
+void DocumentsTest::examplesEndWithWhatToTryNext_data()
+{
+    examplesHoldOneModePerPage_data();
+}
+
+void DocumentsTest::examplesEndWithWhatToTryNext()
+{
+    QFETCH(int, mode);
+    const QList<QList<PrintedWord>> pages = printedWords(m_examples);
+    QCOMPARE(pages.size(), examplesPageCount);
+    // The example's pages: its own, and those that carry it on, by their
+    // running line.
+    const QString continued = QStringLiteral("TOVEL - Ejemplos de aplicación — Ejemplo %1 de %2 "
+                                             "(continuación)")
+                                  .arg(mode)
+                                  .arg(calculationModes().size());
+    QList<int> ownPages{mode};
+    for (int page = int(calculationModes().size()) + 1; page <= pages.size(); ++page) {
+        const QList<QList<PrintedWord>> lines = printedLines(pages[page - 1]);
+        QStringList first;
+        for (const PrintedWord &word : lines.value(0))
+            first << word.text;
+        if (first.join(QLatin1Char(' ')) == continued)
+            ownPages << page;
+    }
+    // "Qué probar después" once, as a line of its own in a heading's larger
+    // type, with the example's last paragraph below it.
+    int headings = 0;
+    for (int page : ownPages) {
+        const QList<PrintedWord> &words = pages[page - 1];
+        const int body = bodyHeight(words);
+        const QList<QList<PrintedWord>> lines = printedLines(words);
+        for (int l = 0; l < lines.size(); ++l) {
+            QStringList text;
+            for (const PrintedWord &word : lines[l])
+                text << word.text;
+            if (!text.join(QLatin1Char(' ')).contains(QStringLiteral("probar después")))
+                continue;
+            QCOMPARE(text.join(QLatin1Char(' ')), QStringLiteral("Qué probar después"));
+            for (const PrintedWord &word : lines[l])
+                QVERIFY2(qRound(word.box.height() * 10) > body, qPrintable(word.text));
+            QVERIFY(l + 1 < lines.size());
+            QCOMPARE(qRound(lines[l + 1].first().box.height() * 10), body);
+            ++headings;
+        }
+    }
+    QCOMPARE(headings, 1);
 }
 
 void DocumentsTest::articlesPartsStartOnTheirPages_data()
@@ -217,7 +353,7 @@ void DocumentsTest::rewritingReplacesTheWholeFile()
     QVERIFY2(writeExamplesDocument(path, &error), qPrintable(error));
     QPdfDocument document;
     QCOMPARE(document.load(path), QPdfDocument::Error::None);
-    QCOMPARE(document.pageCount(), 8);
+    QCOMPARE(document.pageCount(), examplesPageCount);
     QVERIFY(QFileInfo(path).size() < (4 << 20));
 }
 
@@ -236,7 +372,7 @@ void DocumentsTest::tovelCalcWritesBoth()
     QPdfDocument examples;
     QCOMPARE(examples.load(dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
              QPdfDocument::Error::None);
-    QCOMPARE(examples.pageCount(), 8);
+    QCOMPARE(examples.pageCount(), examplesPageCount);
     const QString last = pageText(examples, 8);
     QVERIFY(last.contains(QStringLiteral("1171.30")));
     for (const char *stay : {"10.85", "14.88", "9.37", "14.29", "11.75", "10.86"})

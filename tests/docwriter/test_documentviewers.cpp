@@ -112,7 +112,8 @@ void DocumentViewersTest::exampleButtonsOpenTheirMode()
     QVERIFY(examples);
     QTRY_VERIFY(examples->isVisible());
     QTRY_COMPARE(examples->currentPage(), mode);
-    QCOMPARE(examples->document()->pageCount(), 8);
+    // Eight opening pages and a continuation of each rotational example.
+    QCOMPARE(examples->document()->pageCount(), 10);
     const QString text = shownPageText(examples);
     QVERIFY2(text.contains(shown.reportTitle.simplified()), qPrintable(text.left(120)));
     QVERIFY(text.contains(QStringLiteral("Ejemplo %1 de 8").arg(mode)));

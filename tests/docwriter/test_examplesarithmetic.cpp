@@ -2,7 +2,7 @@
 // every written-out line "... = a × b = c" worked again from the numbers
 // printed on it, with an evaluator of its own: a figure that cannot be
 // reproduced by hand from what the page shows is a fault. Each mode's
-// example also has to stay on its page, where the viewers jump to.
+// example also has to open on its page, where the viewers jump to.
 
 #include "calc/core/calculationmodes.h"
 #include "docwriter/core/workedexample.h"
@@ -144,6 +144,7 @@ private slots:
 
 private:
     QString pageText(int page) const;
+    QString exampleText(int mode) const;
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -167,6 +168,25 @@ QString ExamplesArithmeticTest::pageText(int page) const
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return QString();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The example's opening page and the pages that carry it on.
+QString ExamplesArithmeticTest::exampleText(int mode) const
+{
+    QPdfDocument document;
+    if (document.load(m_path) != QPdfDocument::Error::None)
+        return QString();
+    QString text = pageText(mode);
+    const QString continued = QStringLiteral("TOVEL - Ejemplos de aplicación — Ejemplo %1 de %2 "
+                                             "(continuación)")
+                                  .arg(mode)
+                                  .arg(calculationModes().size());
+    for (int page = int(calculationModes().size()) + 1; page <= document.pageCount(); ++page) {
+        const QString more = pageText(page);
+        if (more.simplified().startsWith(continued))
+            text += more;
+    }
+    return text;
 }
 
 void ExamplesArithmeticTest::checkerCatchesWhatCannotBeWorked_data()
@@ -213,7 +233,7 @@ void ExamplesArithmeticTest::everyWrittenStepWorksByHand_data()
 void ExamplesArithmeticTest::everyWrittenStepWorksByHand()
 {
     QFETCH(int, mode);
-    const QString text = pageText(mode);
+    const QString text = exampleText(mode);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     const QList<WrittenStep> steps = writtenSteps(text);
     // One written-out step per formula of the mode, none lost to a break.
@@ -239,12 +259,15 @@ void ExamplesArithmeticTest::modeIsOnItsPage()
     QFETCH(int, mode);
     QPdfDocument document;
     QCOMPARE(document.load(m_path), QPdfDocument::Error::None);
-    QCOMPARE(document.pageCount(), int(calculationModes().size()));
+    // An opening page for each mode and a continuation of each rotational
+    // example after them.
+    QCOMPARE(document.pageCount(), 10);
     const QString title = calculationMode(mode).reportTitle.simplified();
 
     // The page opens with its running line and its mode's title.
     const QString text = pageText(mode).simplified();
-    const QString running = QStringLiteral("Ejemplo %1 de %2").arg(mode).arg(document.pageCount());
+    const QString running =
+        QStringLiteral("Ejemplo %1 de %2").arg(mode).arg(calculationModes().size());
     QVERIFY2(text.startsWith(QStringLiteral("TOVEL - Ejemplos de aplicación — ") + running),
              qPrintable(text.left(80)));
     QVERIFY2(text.mid(0, 200).contains(title), qPrintable(text.left(200)));

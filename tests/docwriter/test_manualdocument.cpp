@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -110,7 +111,7 @@ private slots:
     void contentsLinksLandOnTheirPages();
     void everyPictureIsInAndSharp();
     void fontsAreEmbedded();
-    void pagesAreAtLeastHalfFull();
+    void pagesAreAtLeastThreeFifthsFull();
     void refusesWhatItCannotDo_data();
     void refusesWhatItCannotDo();
 
@@ -142,7 +143,8 @@ void ManualDocumentTest::threeDocumentsInOneRun()
     QPdfDocument examples;
     QCOMPARE(examples.load(m_dir.filePath(QStringLiteral("TOVEL_Ejemplos.pdf"))),
              QPdfDocument::Error::None);
-    QCOMPARE(examples.pageCount(), 8);
+    // A page opening each mode's example and a continuation of each rotational one.
+    QCOMPARE(examples.pageCount(), 10);
     QCOMPARE(examples.metaData(QPdfDocument::MetaDataField::Title).toString(),
              QString::fromUtf8(EXAMPLES_DOCUMENT_TITLE));
     QPdfDocument articles;
@@ -176,15 +178,31 @@ void ManualDocumentTest::outlineHasEveryChapterAndSection()
     QCOMPARE(outline.rowCount(), int(chapters.size()) + 1);
     QCOMPARE(outline.index(0, 0).data().toString(), QStringLiteral("Índice"));
     int previousPage = 0;
+    double previousTop = 0;
     for (int c = 0; c < chapters.size(); ++c) {
         const QModelIndex chapter = outline.index(c + 1, 0);
         const QString title = QStringLiteral("%1. %2").arg(c + 1).arg(chapters[c].title);
         QCOMPARE(chapter.data().toString(), title);
         const int page = chapter.data(int(QPdfBookmarkModel::Role::Page)).toInt();
-        QVERIFY(page > previousPage);
+        // In order; a short chapter may share its page with the one before.
+        QVERIFY(page >= previousPage);
+        // The chapter's heading is on its page, opening it or after the end
+        // of the chapter before, and the outline lands on its line.
+        const QString text = m_document->getAllText(page).text();
+        const qsizetype at = text.indexOf(chapters[c].title);
+        QVERIFY2(at >= 0, qPrintable(title));
+        const QRectF line =
+            m_document->getSelectionAtIndex(page, int(at), int(chapters[c].title.size()))
+                .boundingRectangle();
+        const QPointF landing = chapter.data(int(QPdfBookmarkModel::Role::Location)).toPointF();
+        QVERIFY2(landing.y() <= line.top() && landing.y() > line.top() - 12,
+                 qPrintable(QStringLiteral("%1: %2 for a line at %3")
+                                .arg(title)
+                                .arg(landing.y())
+                                .arg(line.top())));
+        QVERIFY(page > previousPage || line.top() > previousTop);
         previousPage = page;
-        // The chapter opens its page.
-        QVERIFY2(pageText(*m_document, page).startsWith(title.simplified()), qPrintable(title));
+        previousTop = line.top();
         int sections = 0;
         for (const QString &block : chapters[c].blocks)
             sections += block.startsWith(QLatin1String("<h2")) ? 1 : 0;
@@ -272,15 +290,23 @@ void ManualDocumentTest::fontsAreEmbedded()
     }
 }
 
-void ManualDocumentTest::pagesAreAtLeastHalfFull()
+void ManualDocumentTest::pagesAreAtLeastThreeFifthsFull()
 {
     QPdfBookmarkModel outline;
     outline.setDocument(m_document.get());
     QTRY_VERIFY(outline.rowCount() > 1);
-    // A page may be short only when a chapter (or the contents) ends on it.
+    // A page may be left more than 40 % empty only at the end, and where a
+    // chapter (or the contents) ends and the next chapter opens the
+    // following page: a short chapter's end is followed by the next one.
     QList<int> endings{m_document->pageCount() - 1};
-    for (int r = 1; r < outline.rowCount(); ++r)
-        endings << outline.index(r, 0).data(int(QPdfBookmarkModel::Role::Page)).toInt() - 1;
+    for (int r = 1; r < outline.rowCount(); ++r) {
+        const QModelIndex chapter = outline.index(r, 0);
+        const int page = chapter.data(int(QPdfBookmarkModel::Role::Page)).toInt();
+        const QString title =
+            chapter.data(int(QPdfBookmarkModel::Role::Title)).toString().simplified();
+        if (pageText(*m_document, page).startsWith(title))
+            endings << page - 1;
+    }
 
     const double scale = 0.5; // pixels per point
     const double top = 18 * mmPt;
@@ -307,7 +333,7 @@ void ManualDocumentTest::pagesAreAtLeastHalfFull()
         }
         const double filled = (lowest / scale - top) / (bottom - top);
         QVERIFY2(
-            filled >= 0.5,
+            filled >= 0.6,
             qPrintable(QStringLiteral("página %1: %2 %").arg(page + 1).arg(qRound(filled * 100))));
         ++checked;
     }

@@ -370,9 +370,24 @@ void PdfOutlineTest::writtenDocumentsHaveOutlines()
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    // The examples: mode n on page n, one line each.
-    const QList<Line> modes = readOutline(read(examples));
+    // The examples: mode n on page n, one line each; a page that carries an
+    // example on after the eighth is a line under it.
+    const QList<Line> examplesLines = readOutline(read(examples));
+    QList<Line> modes;
+    int lastPage = 8;
+    for (const Line &line : examplesLines) {
+        if (line.level == 1) {
+            modes.append(line);
+            continue;
+        }
+        QCOMPARE(line.level, 2);
+        QVERIFY(!modes.isEmpty());
+        QCOMPARE(line.page, lastPage + 1);
+        lastPage = line.page;
+        QCOMPARE(line.title, QStringLiteral("Continuación (página %1)").arg(line.page));
+    }
     QCOMPARE(modes.size(), 8);
+    QCOMPARE(lastPage, 10);
     for (int mode = 1; mode <= 8; ++mode) {
         QCOMPARE(modes[mode - 1].level, 1);
         QCOMPARE(modes[mode - 1].page, mode);
