@@ -12,8 +12,6 @@
 #include "pdf/pagedpdf.h"
 
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 namespace tovel {

@@ -8,8 +8,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
