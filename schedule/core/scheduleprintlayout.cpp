@@ -88,19 +88,6 @@ SchedulePrintLayout::SchedulePrintLayout(const GrazingSchedule &schedule, const 
     m_movePages = int((moves + m_movesPerPage - 1) / m_movesPerPage);
 }
 
-SchedulePrintPage SchedulePrintLayout::page(int number) const
-{
-    SchedulePrintPage split;
-    for (DrawOp &op : sheet(number).ops) {
-        if (op.kind == DrawOp::Kind::Fill || op.kind == DrawOp::Kind::Hatch)
-            split.boxes.push_back({op.row, op.column, op.row2, op.column2, op.colour,
-                                   op.kind == DrawOp::Kind::Hatch});
-        else
-            split.page.ops.push_back(std::move(op));
-    }
-    return split;
-}
-
 ReportPage SchedulePrintLayout::chartPage(int number) const
 {
     PageBuilder b = sheetBuilder();

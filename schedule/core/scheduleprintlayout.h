@@ -12,25 +12,6 @@ namespace tovel {
 
 struct GrazingSchedule;
 
-// A filled box of the printed chart, in millimetres from the paper's top-left
-// corner; drawn under the page's texts and lines.
-struct ChartBox
-{
-    double row = 0;
-    double column = 0;
-    double row2 = 0;
-    double column2 = 0;
-    Rgb fill{0, 0, 0};
-    bool hatched = false; // diagonal lines instead of a solid fill
-};
-
-// One printed sheet taken apart: its coloured boxes, and its texts and lines.
-struct SchedulePrintPage
-{
-    std::vector<ChartBox> boxes;
-    ReportPage page;
-};
-
 // The colours of the chart, on screen and on paper.
 inline constexpr Rgb CHART_GRAZING{46, 125, 50};
 inline constexpr Rgb CHART_REST{200, 230, 201};
@@ -80,8 +61,6 @@ public:
     // printed: the boxes as filled or hatched rectangles first, then the
     // texts and lines over them. Nothing for any other number.
     ReportPage sheet(int number) const;
-    // The same sheet with its boxes apart from its texts and lines.
-    SchedulePrintPage page(int number) const;
     // Every sheet, numbered across, then down, then the moves.
     std::vector<ReportPage> sheets() const;
 

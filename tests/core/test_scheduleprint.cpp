@@ -48,6 +48,37 @@ GrazingSchedule uniform(int paddocks, int days, const QDate &start = QDate(2026,
     return buildSchedule(rotation, settings);
 }
 
+// A printed sheet with its filled and hatched boxes apart from its texts and
+// lines.
+struct ChartBox
+{
+    double row = 0;
+    double column = 0;
+    double row2 = 0;
+    double column2 = 0;
+    Rgb fill{0, 0, 0};
+    bool hatched = false;
+};
+
+struct SchedulePrintPage
+{
+    std::vector<ChartBox> boxes;
+    ReportPage page;
+};
+
+SchedulePrintPage printedSheet(const SchedulePrintLayout &layout, int number)
+{
+    SchedulePrintPage split;
+    for (DrawOp &op : layout.sheet(number).ops) {
+        if (op.kind == DrawOp::Kind::Fill || op.kind == DrawOp::Kind::Hatch)
+            split.boxes.push_back({op.row, op.column, op.row2, op.column2, op.colour,
+                                   op.kind == DrawOp::Kind::Hatch});
+        else
+            split.page.ops.push_back(std::move(op));
+    }
+    return split;
+}
+
 QStringList texts(const SchedulePrintPage &page)
 {
     QStringList list;
@@ -155,7 +186,7 @@ void TestSchedulePrint::tiling()
     QCOMPARE(layout.pageCount(), across * down + layout.movePageCount());
     // Nothing drawn off the paper or into its margins.
     for (int number : {1, layout.chartPageCount()}) {
-        const SchedulePrintPage page = layout.page(number);
+        const SchedulePrintPage page = printedSheet(layout, number);
         for (const ChartBox &box : page.boxes) {
             QVERIFY(box.column >= SchedulePrintLayout::MARGIN - 1e-9);
             QVERIFY(box.column2
@@ -170,8 +201,8 @@ void TestSchedulePrint::tiling()
                                          .arg((number - 1) % across + 1)
                                          .arg((number - 1) / across + 1)));
     }
-    QVERIFY(layout.page(0).page.ops.empty());
-    QVERIFY(layout.page(layout.pageCount() + 1).page.ops.empty());
+    QVERIFY(printedSheet(layout, 0).page.ops.empty());
+    QVERIFY(printedSheet(layout, layout.pageCount() + 1).page.ops.empty());
 }
 
 void TestSchedulePrint::everySheetHasNamesAndLegend()
@@ -180,7 +211,7 @@ void TestSchedulePrint::everySheetHasNamesAndLegend()
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     QCOMPARE(layout.chartPageCount(), 5);
     for (int number = 1; number <= 5; ++number) {
-        const QStringList t = texts(layout.page(number));
+        const QStringList t = texts(printedSheet(layout, number));
         for (int p = 1; p <= 6; ++p)
             QVERIFY2(t.contains(QStringLiteral("Parcela %1").arg(p)), qPrintable(t.join('|')));
         for (const char *legend :
@@ -191,8 +222,9 @@ void TestSchedulePrint::everySheetHasNamesAndLegend()
             QStringLiteral("Calendario de pastoreo - Pastoreo rotativo, parcelas diferentes")));
     }
     // Each sheet names the month it begins in.
-    QVERIFY(texts(layout.page(1)).contains(QStringLiteral("diciembre 2026")));
-    QVERIFY(texts(layout.page(2)).contains(QStringLiteral("marzo 2027"))); // day 84 = 10/03/2027
+    QVERIFY(texts(printedSheet(layout, 1)).contains(QStringLiteral("diciembre 2026")));
+    QVERIFY(texts(printedSheet(layout, 2))
+                .contains(QStringLiteral("marzo 2027"))); // day 84 = 10/03/2027
 }
 
 void TestSchedulePrint::barsAddUpAcrossSheets()
@@ -201,7 +233,7 @@ void TestSchedulePrint::barsAddUpAcrossSheets()
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     std::map<int, double> printed; // paddock -> mm of grazing bars
     for (int number = 1; number <= layout.pageCount(); ++number)
-        for (const ChartBox &box : layout.page(number).boxes)
+        for (const ChartBox &box : printedSheet(layout, number).boxes)
             if (sameColour(box.fill, CHART_GRAZING))
                 printed[paddockOfBox(box, 0)] += box.column2 - box.column;
     const double horizon = double(s.horizonMinutes());
@@ -226,7 +258,7 @@ void TestSchedulePrint::shortRestsInRed()
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     // Paddock 2 rests from day 25.73 to day 82.85, short: red on sheet 1 only.
     int red = 0;
-    for (const ChartBox &box : layout.page(1).boxes) {
+    for (const ChartBox &box : printedSheet(layout, 1).boxes) {
         if (sameColour(box.fill, CHART_SHORT_REST) && box.row < SchedulePrintLayout::CHART_BOTTOM) {
             const int paddock = paddockOfBox(box, 0);
             QVERIFY2(paddock == 2 || paddock == 4, qPrintable(QString::number(paddock)));
@@ -251,7 +283,7 @@ void TestSchedulePrint::passedOverHatched()
     const GrazingSchedule s = buildSchedule(rotation, defaultScheduleSettings(QDate(2026, 12, 16)));
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     int hatched = 0;
-    for (const ChartBox &box : layout.page(1).boxes) {
+    for (const ChartBox &box : printedSheet(layout, 1).boxes) {
         if (box.row < SchedulePrintLayout::CHART_TOP || box.row > SchedulePrintLayout::CHART_BOTTOM)
             continue; // the legend
         if (isGrid(box))
@@ -271,7 +303,7 @@ void TestSchedulePrint::lastSheetOfAHugeTable()
     const GrazingSchedule s = uniform(99999, 365);
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     QCOMPARE(layout.chartPageCount(), 5 * 3125);
-    const SchedulePrintPage last = layout.page(layout.chartPageCount());
+    const SchedulePrintPage last = printedSheet(layout, layout.chartPageCount());
     const QStringList t = texts(last);
     QVERIFY(t.contains(QStringLiteral("Parcela 99999")));
     QVERIFY(t.contains(QStringLiteral("Parcela 99969"))); // 3124 * 32 + 1
@@ -288,7 +320,7 @@ void TestSchedulePrint::sheetsForTheReportLayer()
     QCOMPARE(int(sheets.size()), layout.pageCount());
     bool sawHatch = false;
     for (int number = 1; number <= layout.pageCount(); ++number) {
-        const SchedulePrintPage chart = layout.page(number);
+        const SchedulePrintPage chart = printedSheet(layout, number);
         const ReportPage &sheet = sheets[std::size_t(number - 1)];
         QVERIFY(sheet == layout.sheet(number));
         QCOMPARE(sheet.ops.size(), chart.boxes.size() + chart.page.ops.size());
@@ -326,7 +358,7 @@ void TestSchedulePrint::movesAfterTheChart()
         std::size_t next = 0;
         bool marked = false;
         for (int number = layout.chartPageCount() + 1; number <= layout.pageCount(); ++number) {
-            const SchedulePrintPage page = layout.page(number);
+            const SchedulePrintPage page = printedSheet(layout, number);
             QVERIFY(page.boxes.empty());
             QVERIFY(
                 textStarting(page, QStringLiteral("Movimientos del rodeo - Pastoreo rotativo")));
@@ -380,7 +412,8 @@ void TestSchedulePrint::farmUnderTheTitle()
     QFETCH(bool, movesSheet);
     const GrazingSchedule s = example8(365);
     const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)), farm);
-    const SchedulePrintPage page = layout.page(movesSheet ? layout.chartPageCount() + 1 : 1);
+    const SchedulePrintPage page =
+        printedSheet(layout, movesSheet ? layout.chartPageCount() + 1 : 1);
     const DrawOp *title = textStarting(page, movesSheet ? QStringLiteral("Movimientos del rodeo")
                                                         : QStringLiteral("Calendario de pastoreo"));
     QVERIFY(title);
@@ -414,7 +447,7 @@ void TestSchedulePrint::monthNamesKeepApart()
         const SchedulePrintLayout layout(s, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
         for (int number = 1; number <= layout.chartPageCount(); ++number) {
             std::vector<const DrawOp *> names;
-            const SchedulePrintPage page = layout.page(number);
+            const SchedulePrintPage page = printedSheet(layout, number);
             for (const DrawOp &op : page.page.ops)
                 if (op.kind == DrawOp::Kind::Text && std::abs(op.row - monthRow) < 1e-9)
                     names.push_back(&op);
