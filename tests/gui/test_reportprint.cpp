@@ -3,6 +3,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "cupspdfqueue.h"
+#include "eventloopwatch.h"
 #include "modalanswers.h"
 #include "progresscancel.h"
 #include "printdialoganswer.h"
@@ -927,38 +928,21 @@ void TestReportPrint::longReportKeepsTheProgramServed()
     const QString path = m_work.filePath(QStringLiteral("largo.pdf"));
     PrintDialogAnswer answer(PrintDialogAnswer::Action::PrintToFile, path);
     const ReportContent content = differentExample(20000);
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0, late = 0;
-    QString label;
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, &timer, [&] {
-        const qint64 now = clock.elapsed();
-        if (answer.answered()) { // the printer dialog's own wait is not counted
-            longest = std::max(longest, now - last);
-            late += now - last > 100 ? 1 : 0;
-            ++ticks;
-        }
-        last = now;
-        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (dialog)
-            label = dialog->labelText();
-    });
-    clock.start();
-    timer.start();
+    // The printer dialog's own wait is not counted.
+    EventLoopWatch watch([&answer] { return answer.answered(); });
+    watch.start();
     PRINTDOC(content);
-    timer.stop();
+    watch.stop();
     QVERIFY(answer.answered());
     qInfo("report of 20000 paddocks: %lld ms, %d ticks, %d after more than 100 ms, longest %lld ms",
-          clock.elapsed(), ticks, late, longest);
-    QVERIFY(ticks > 50);
+          watch.elapsed(), watch.ticks(), watch.late(), watch.longest());
+    QVERIFY(watch.ticks() > 50);
     // Served all along: on the GUI thread the report would be one wait as
     // long as itself. A loaded machine delays ticks now and then; the
     // figures above are the measure, this only the fault.
-    QVERIFY2(longest < std::max<qint64>(1000, clock.elapsed() / 2),
-             qPrintable(QString::number(longest)));
-    QCOMPARE(label, QStringLiteral("Preparando el informe para imprimirlo…"));
+    QVERIFY2(watch.longest() < std::max<qint64>(1000, watch.elapsed() / 2),
+             qPrintable(QString::number(watch.longest())));
+    QCOMPARE(watch.progressLabel(), QStringLiteral("Preparando el informe para imprimirlo…"));
     QVERIFY(!reportInProgress());
     QVERIFY(QFileInfo(path).size() > 1000000);
 }

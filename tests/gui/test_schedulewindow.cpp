@@ -7,6 +7,7 @@
 #include "calc/core/calculation.h"
 #include "calc/core/calculationmodes.h"
 #include "app/core/paddocktable.h"
+#include "eventloopwatch.h"
 #include "modalanswers.h"
 #include "progresscancel.h"
 #include "schedulefixtures.h"
@@ -335,43 +336,30 @@ void TestScheduleWindow::longExportKeepsTheProgramServed()
     // wait. Run on the window's thread, the export would hold one wait of
     // seconds. On a machine shared with other work the system may hold the
     // program back now and then: a few waits past 100 ms are let pass.
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0, late = 0;
-    QString label;
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, &window, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        late += now - last > 100 ? 1 : 0;
-        last = now;
-        ++ticks;
-        if (QProgressDialog *dialog = progressOf(&window))
-            label = dialog->labelText();
-    });
-    clock.start();
-    timer.start();
+    EventLoopWatch watch;
+    watch.start();
     {
         ModalAnswers answers({QMessageBox::Yes}); // past 50 MB: export it anyway
         QVERIFY(window.exportCalendar(path));
         QCOMPARE(answers.boxes().size(), 1);
     }
-    timer.stop();
-    const qint64 took = clock.elapsed();
+    watch.stop();
+    const qint64 took = watch.elapsed();
     qInfo("export of %zu events took %lld ms; %d ticks, %d of them after more than 100 ms, "
           "longest wait %lld ms",
-          window.schedule().visits.size(), took, ticks, late, longest);
+          window.schedule().visits.size(), took, watch.ticks(), watch.late(), watch.longest());
     QVERIFY(took > 500); // long enough to need the dialog
-    QVERIFY(ticks > took / 100);
+    QVERIFY(watch.ticks() > took / 100);
     // Served all along: on the GUI thread the export would be one wait as
     // long as itself. A loaded machine delays ticks now and then; the
     // figures above are the measure, this only the fault.
-    QVERIFY2(longest < std::max<qint64>(1000, took / 2),
-             qPrintable(
-                 QStringLiteral("%1 late of %2, longest %3 ms").arg(late).arg(ticks).arg(longest)));
-    QCOMPARE(label, QStringLiteral("Exportando el calendario (%1 eventos)…")
-                        .arg(window.schedule().visits.size()));
+    QVERIFY2(watch.longest() < std::max<qint64>(1000, took / 2),
+             qPrintable(QStringLiteral("%1 late of %2, longest %3 ms")
+                            .arg(watch.late())
+                            .arg(watch.ticks())
+                            .arg(watch.longest())));
+    QCOMPARE(watch.progressLabel(), QStringLiteral("Exportando el calendario (%1 eventos)…")
+                                        .arg(window.schedule().visits.size()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ics = file.readAll();
