@@ -3,7 +3,8 @@
 #   start_xvfb WORKDIR WIDTHxHEIGHT
 # starts Xvfb on a free display (the server picks it and writes its number
 # once it accepts connections), sets DISPLAY and leaves the server's pid in
-# $xvfb.
+# $xvfb. The server is never reset: by default it resets when its last
+# client leaves, and a program started in that moment cannot connect.
 #
 #   start_openbox WORKDIR
 # starts openbox on that display and returns once it manages windows (it
@@ -12,7 +13,7 @@
 # output is printed.
 start_xvfb() {
   local workdir="$1" size="$2" number=""
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$workdir/display" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 400); do
     number=$(head -n1 "$workdir/display" 2>/dev/null)
