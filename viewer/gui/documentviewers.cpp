@@ -125,12 +125,14 @@ void ABRIR_PDF(bool show)
         flags.articlesMinimised = false;
         articlesWindow->restoreFromMinimised();
     }
-    articlesWindow->showInFront();
-    articlesWindow->takeFocus();
     if (!flags.articlesMaximisedOnce) {
         flags.articlesMaximisedOnce = true;
-        articlesWindow->showMaximized();
+        // Asked for before the window maps: asked for just after, it can
+        // reach the window manager before the window is its own, and be lost.
+        articlesWindow->setWindowState(articlesWindow->windowState() | Qt::WindowMaximized);
     }
+    articlesWindow->showInFront();
+    articlesWindow->takeFocus();
 }
 
 void ABRIR_PDF2(bool show, int page)
